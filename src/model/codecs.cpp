@@ -1,0 +1,339 @@
+#include "model/codecs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qm310::model {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::string_view kNibbleBits =
+    "0000000100100011010001010110011110001001101010111100110111101111";
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The eight digit characters of a frequency text in the order of its packed-decimal digits,
+// "ddddd" with three integer places. Texts not made by the editors (fewer integer digits, a
+// missing point) are brought to that form; a value of 1000 MHz or more cannot be held and is
+// held as the largest value instead.
+std::string frequencyDigits(const FrequencyValue& value) {
+    const std::size_t point = value.find('.');
+    std::string integer = value.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : value.substr(point + 1);
+    if (integer.size() > 3) {
+        const std::size_t firstSignificant = integer.find_first_not_of('0');
+        if (firstSignificant != std::string::npos && integer.size() - firstSignificant > 3) {
+            return "99999999";
+        }
+        integer = integer.substr(integer.size() - 3);
+    }
+    integer.insert(0, 3 - integer.size(), '0');
+    fraction.resize(5, '0');
+    return integer + fraction;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+}  // namespace
+
+std::string HexByte(long long v) {
+    if (v < 0) {
+        v = 0;
+    }
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kHexDigits[v % 16]);
+        v /= 16;
+    } while (v > 0);
+    if (digits.size() == 1) {
+        digits.insert(digits.begin(), '0');
+    }
+    return digits;
+}
+
+std::string HexWord(std::int16_t v) {
+    const auto u = static_cast<std::uint16_t>(v);
+    return {kHexDigits[(u >> 12) & 0xF], kHexDigits[(u >> 8) & 0xF], kHexDigits[(u >> 4) & 0xF],
+            kHexDigits[u & 0xF]};
+}
+
+std::string HexToBits(std::string_view hex) {
+    std::string bits;
+    bits.reserve(hex.size() * 4);
+    for (char c : hex) {
+        const int v = std::max(hexValue(c), 0);
+        bits.append(kNibbleBits.substr(static_cast<std::size_t>(v) * 4, 4));
+    }
+    return bits;
+}
+
+std::string BitsToHex(std::string_view bits) {
+    std::string padded(static_cast<std::size_t>((4 - bits.size() % 4) % 4), '0');
+    padded.append(bits);
+    std::string hex;
+    hex.reserve(padded.size() / 4);
+    for (std::size_t i = 0; i < padded.size(); i += 4) {
+        int v = 0;
+        for (std::size_t j = 0; j < 4; ++j) {
+            v = v * 2 + (padded[i + j] == '1' ? 1 : 0);
+        }
+        hex.push_back(kHexDigits[v]);
+    }
+    return hex;
+}
+
+std::string bytesToHex(std::span<const std::uint8_t> bytes) {
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (std::uint8_t b : bytes) {
+        hex.push_back(kHexDigits[b >> 4]);
+        hex.push_back(kHexDigits[b & 0xF]);
+    }
+    return hex;
+}
+
+std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view hex) {
+    if (hex.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = hexValue(hex[i]);
+        const int lo = hexValue(hex[i + 1]);
+        if (hi < 0 || lo < 0) {
+            return std::nullopt;
+        }
+        bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+    }
+    return bytes;
+}
+
+void encodeFrequency(const FrequencyValue& value, std::span<std::uint8_t, 4> out) {
+    if (value.empty()) {
+        std::fill(out.begin(), out.end(), std::uint8_t{0xFF});
+        return;
+    }
+    const std::string d = frequencyDigits(value);  // d1 d2 d3 d5 d6 d7 d8 d9
+    auto pair = [&](std::size_t hi, std::size_t lo) {
+        return static_cast<std::uint8_t>(std::max(hexValue(d[hi]), 0) * 16 +
+                                         std::max(hexValue(d[lo]), 0));
+    };
+    out[0] = pair(6, 7);  // c8 c9
+    out[1] = pair(4, 5);  // c6 c7
+    out[2] = pair(2, 3);  // c3 c5
+    out[3] = pair(0, 1);  // c1 c2
+}
+
+FrequencyValue decodeFrequency(std::span<const std::uint8_t, 4> bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0xFF; })) {
+        return {};
+    }
+    const std::string h = bytesToHex(bytes);  // h1 .. h8
+    return {h[6], h[7], h[4], '.', h[5], h[2], h[3], h[0], h[1]};
+}
+
+std::uint16_t encodeTone(const ToneCode& tone) {
+    switch (tone.form()) {
+        case ToneCode::Form::Empty:
+        case ToneCode::Form::Off:
+            return 0xFFFF;
+        case ToneCode::Form::DcsNormal:
+            return static_cast<std::uint16_t>(0x2800 + *tone.dcsCode());
+        case ToneCode::Form::DcsInverted:
+            return static_cast<std::uint16_t>(0xA800 + *tone.dcsCode());
+        case ToneCode::Form::Ctcss:
+            break;
+    }
+    // A CTCSS text without digits holds 0 Hz; more than the word holds is kept at its largest.
+    return static_cast<std::uint16_t>(std::clamp(tone.ctcssTenths().value_or(0), 0, 0xFFFF));
+}
+
+ToneCode decodeTone(std::uint16_t word, bool sideHasFrequency) {
+    if (word == 0xFFFF) {
+        return sideHasFrequency ? ToneCode::off() : ToneCode();
+    }
+    const unsigned top = word >> 12;
+    if (top == 0x2 || top == 0xA) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%o", word & 0xFFFU);
+        std::string code(octal);
+        if (code.size() > 3) {
+            code = code.substr(code.size() - 3);
+        }
+        return ToneCode::fromText("D" + code + (top == 0x2 ? "N" : "I"));
+    }
+    std::string digits = std::to_string(word);
+    digits.insert(digits.size() - 1, ".");
+    return ToneCode::fromText(digits);
+}
+
+std::u32string utf8ToCodePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        std::size_t len = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if (b0 < 0x80) {
+            out.push_back(b0);
+            ++i;
+            continue;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            len = 2, cp = b0 & 0x1F, min = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            len = 3, cp = b0 & 0x0F, min = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            len = 4, cp = b0 & 0x07, min = 0x10000;
+        }
+        bool ok = len != 0 && i + len <= utf8.size();
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            const auto b = static_cast<unsigned char>(utf8[i + k]);
+            ok = (b & 0xC0) == 0x80;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        ok = ok && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (ok) {
+            out.push_back(cp);
+            i += len;
+        } else {
+            out.push_back(U'\uFFFD');
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string codePointsToUtf8(std::u32string_view codePoints) {
+    std::string out;
+    out.reserve(codePoints.size());
+    for (char32_t cp : codePoints) {
+        appendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::string trimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+void encodeText(std::string_view utf8, std::span<std::uint8_t> out, DigitRule rule) {
+    const std::u32string chars = utf8ToCodePoints(utf8);
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        if (k >= chars.size()) {
+            out[k] = 0xFF;
+            continue;
+        }
+        const char32_t cp = chars[k];
+        std::uint8_t b = cp <= 0xFE ? static_cast<std::uint8_t>(cp) : std::uint8_t{'?'};
+        if (rule == DigitRule::DtmfZero && b == '0') {
+            b = 0x3A;
+        }
+        out[k] = b;
+    }
+}
+
+std::string decodeText(std::span<const std::uint8_t> bytes, DigitRule rule) {
+    std::string out;
+    for (std::uint8_t b : bytes) {
+        if (b == 0xFF) {
+            continue;
+        }
+        appendUtf8(out, rule == DigitRule::DtmfZero && b == 0x3A ? U'0' : char32_t{b});
+    }
+    return out;
+}
+
+long long readStoredNumber(std::string_view text) {
+    constexpr long long kCeiling = 1'000'000'000'000LL;
+    long long integer = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        integer = std::min(kCeiling, integer * 10 + (text[i] - '0'));
+    }
+    if (i == text.size() || text[i] != '.') {
+        return integer;
+    }
+    // Round by the fraction: above one half up, exactly one half to the even neighbour.
+    const std::string_view fraction = text.substr(i + 1);
+    std::size_t digits = 0;
+    while (digits < fraction.size() && isDigit(fraction[digits])) {
+        ++digits;
+    }
+    if (digits == 0 || fraction[0] < '5') {
+        return integer;
+    }
+    if (fraction[0] > '5') {
+        return std::min(kCeiling, integer + 1);
+    }
+    const bool moreThanHalf = std::any_of(fraction.begin() + 1, fraction.begin() + digits,
+                                          [](char c) { return c != '0'; });
+    if (moreThanHalf || integer % 2 == 1) {
+        return std::min(kCeiling, integer + 1);
+    }
+    return integer;
+}
+
+double StepRemainder(double f, double s) {
+    if (!(s > 0.0) || !std::isfinite(f) || !std::isfinite(s)) {
+        return 0.0;
+    }
+    if (f < s) {
+        return f;
+    }
+    // Exact multiples are found on the quotient written with 15 significant digits, which
+    // absorbs the noise of binary fractions such as 0.00625.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", f / s);
+    const double quotient = std::strtod(buffer, nullptr);
+    if (quotient == std::floor(quotient)) {
+        return 0.0;
+    }
+    // The first k >= 1 with f - k*s < s, as counting up from 1 would find it.
+    long long k = std::max(1LL, static_cast<long long>(std::floor(f / s)) - 2);
+    while (f - static_cast<double>(k) * s >= s) {
+        ++k;
+    }
+    return f - static_cast<double>(k) * s;
+}
+
+}  // namespace qm310::model

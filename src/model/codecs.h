@@ -1,0 +1,69 @@
+// The small conversions the memory image is built from: hex digits, bit texts, packed-decimal
+// frequencies, tone words, fixed-length text fields, stored numbers and the raster remainder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/radio_profile.h"
+#include "model/tone_code.h"
+
+namespace qm310::model {
+
+// --- hex and bit texts ---------------------------------------------------------------------
+// Upper-case hex digits of v >= 0 without leading zeros, padded to two digits: 10 -> "0A",
+// 300 -> "12C". A negative v gives "00".
+std::string HexByte(long long v);
+// Four hex digits of a 16-bit value, two's complement for negatives: -1 -> "FFFF".
+std::string HexWord(std::int16_t v);
+// Four bits per hex digit, most significant first; a character that is not a hex digit counts as 0.
+std::string HexToBits(std::string_view hex);
+// Left-pads with "0" to a multiple of four bits, then one hex digit per group; only "1" is a 1 bit.
+std::string BitsToHex(std::string_view bits);
+
+// Two upper-case hex digits per byte, and back; hexToBytes refuses odd lengths and non-hex digits.
+std::string bytesToHex(std::span<const std::uint8_t> bytes);
+std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view hex);
+
+// --- frequencies -----------------------------------------------------------------------------
+// 4 bytes of packed decimal, low-order digit pair first: "462.56250" -> 50 62 25 46; empty -> FF x4.
+void encodeFrequency(const FrequencyValue& value, std::span<std::uint8_t, 4> out);
+// The exact reverse; FF FF FF FF is empty, and nibbles A-F are kept as letters.
+FrequencyValue decodeFrequency(std::span<const std::uint8_t, 4> bytes);
+
+// --- tones -------------------------------------------------------------------------------------
+// The 16-bit tone word: 0xFFFF for empty or off, 0x2800 + code for DCS normal, 0xA800 + code for
+// DCS inverted, tenths of a hertz for CTCSS.
+std::uint16_t encodeTone(const ToneCode& tone);
+// 0xFFFF is off when the side has a frequency and empty when it has none.
+ToneCode decodeTone(std::uint16_t word, bool sideHasFrequency);
+
+// --- texts ---------------------------------------------------------------------------------------
+enum class DigitRule { None, DtmfZero };  // DtmfZero: "0" is held as 0x3A
+// Exactly out.size() bytes: one per character position, 0xFF after the end of the text. Characters
+// that one byte cannot hold (above U+00FE, or broken UTF-8) are stored as "?"; characters after
+// the last position are dropped.
+void encodeText(std::string_view utf8, std::span<std::uint8_t> out, DigitRule rule = DigitRule::None);
+// Every byte other than 0xFF adds its character (U+0000..U+00FE), as UTF-8.
+std::string decodeText(std::span<const std::uint8_t> bytes, DigitRule rule = DigitRule::None);
+
+// The characters of a UTF-8 text as code points; a broken sequence gives U+FFFD per bad byte.
+std::u32string utf8ToCodePoints(std::string_view utf8);
+std::string codePointsToUtf8(std::u32string_view codePoints);
+// The text without leading and trailing spaces (U+0020 only).
+std::string trimSpaces(std::string_view text);
+
+// --- numbers -----------------------------------------------------------------------------------
+// A stored decimal text read as a number: its leading digits with at most one decimal point,
+// 0 when it starts with neither, rounded to the nearest integer with halves to the even
+// neighbour. Saturates at a value far above any field's width.
+long long readStoredNumber(std::string_view text);
+
+// Remainder of f above the raster of step s (both MHz, positive); exact multiples give 0.
+double StepRemainder(double f, double s);
+
+}  // namespace qm310::model
