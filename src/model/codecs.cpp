@@ -26,7 +26,9 @@ int hexValue(char c) {
     return -1;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The eight digit characters of a frequency text in the order of its packed-decimal digits,
 // "ddddd" with three integer places. Texts not made by the editors (fewer integer digits, a

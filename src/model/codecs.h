@@ -30,7 +30,8 @@ std::string bytesToHex(std::span<const std::uint8_t> bytes);
 std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view hex);
 
 // --- frequencies -----------------------------------------------------------------------------
-// 4 bytes of packed decimal, low-order digit pair first: "462.56250" -> 50 62 25 46; empty -> FF x4.
+// 4 bytes of packed decimal, low-order digit pair first: "462.56250" -> 50 62 25 46; empty -> FF
+// x4.
 void encodeFrequency(const FrequencyValue& value, std::span<std::uint8_t, 4> out);
 // The exact reverse; FF FF FF FF is empty, and nibbles A-F are kept as letters.
 FrequencyValue decodeFrequency(std::span<const std::uint8_t, 4> bytes);
@@ -47,7 +48,8 @@ enum class DigitRule { None, DtmfZero };  // DtmfZero: "0" is held as 0x3A
 // Exactly out.size() bytes: one per character position, 0xFF after the end of the text. Characters
 // that one byte cannot hold (above U+00FE, or broken UTF-8) are stored as "?"; characters after
 // the last position are dropped.
-void encodeText(std::string_view utf8, std::span<std::uint8_t> out, DigitRule rule = DigitRule::None);
+void encodeText(std::string_view utf8, std::span<std::uint8_t> out,
+                DigitRule rule = DigitRule::None);
 // Every byte other than 0xFF adds its character (U+0000..U+00FE), as UTF-8.
 std::string decodeText(std::span<const std::uint8_t> bytes, DigitRule rule = DigitRule::None);
 

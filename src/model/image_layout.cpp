@@ -22,7 +22,9 @@ constexpr auto& fieldOf(P& profile) {
     return (profile.*....*Path);
 }
 
-std::uint8_t clampByte(long long v) { return static_cast<std::uint8_t>(std::clamp(v, 0LL, 255LL)); }
+std::uint8_t clampByte(long long v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0LL, 255LL));
+}
 
 // --- generic field codecs ------------------------------------------------------------------------
 
@@ -95,7 +97,8 @@ void decodeDelay(In in, RadioProfile& p) {
     }
 }
 
-// --- fields with their own rules -------------------------------------------------------------------
+// --- fields with their own rules
+// -------------------------------------------------------------------
 
 constexpr auto kDtmf = &RadioProfile::optionalFunctions;
 constexpr auto kDtmfSettings = &OptionalFunctions::dtmfSettings;
@@ -126,7 +129,9 @@ void decodeGroupCall(In in, RadioProfile& p) {
 void encodeDuplicate(const RadioProfile& p, Out out) {
     out[0] = p.optionalFunctions.duplicateEnable == 1 ? 0xFF : 0xFE;
 }
-void decodeDuplicate(In in, RadioProfile& p) { p.optionalFunctions.duplicateEnable = in[0] & 1; }
+void decodeDuplicate(In in, RadioProfile& p) {
+    p.optionalFunctions.duplicateEnable = in[0] & 1;
+}
 
 template <int PowerCalibration::*Level>
 void encodeLevel(const RadioProfile& p, Out out) {
@@ -414,7 +419,9 @@ static_assert(coversImage(kLayout), "the image layout must name every byte exact
 
 }  // namespace
 
-std::span<const ImageField> imageLayout() { return kLayout; }
+std::span<const ImageField> imageLayout() {
+    return kLayout;
+}
 
 const ImageField* imageFieldAt(std::uint16_t address) {
     for (const ImageField& f : kLayout) {

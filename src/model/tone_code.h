@@ -9,7 +9,7 @@
 namespace qm310::model {
 
 class ToneCode {
-public:
+  public:
     enum class Form { Empty, Off, Ctcss, DcsNormal, DcsInverted };
 
     ToneCode() = default;  // empty
@@ -17,8 +17,8 @@ public:
     // A CTCSS or DCS cell text. The off entry is not a text (its words depend on the language);
     // an empty text gives an empty tone.
     static ToneCode fromText(std::string text);
-    static ToneCode ctcss(int tenthsOfHertz);                // 670 -> "67.0"
-    static ToneCode dcs(int code, bool inverted);            // 19, false -> "D023N"
+    static ToneCode ctcss(int tenthsOfHertz);      // 670 -> "67.0"
+    static ToneCode dcs(int code, bool inverted);  // 19, false -> "D023N"
 
     // The form by the same rule the radio encoder uses: "D...N" normal DCS, "D...I" inverted
     // DCS, any other text CTCSS.
@@ -37,7 +37,7 @@ public:
 
     bool operator==(const ToneCode&) const = default;
 
-private:
+  private:
     bool off_ = false;
     std::string text_;
 };

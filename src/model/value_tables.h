@@ -38,7 +38,7 @@ inline constexpr int kCtcssToneCount = 50;
 inline constexpr int kDcsCodeCount = 105;
 
 extern const std::array<int, kCtcssToneCount> kCtcssTenths;  // 670 .. 2541
-extern const std::array<int, kDcsCodeCount> kDcsCodes;        // octal values, 023 .. 754
+extern const std::array<int, kDcsCodeCount> kDcsCodes;       // octal values, 023 .. 754
 
 // The tone at a list position; the off entry at 0. Positions outside the list give nothing.
 std::optional<ToneCode> toneAt(int position);

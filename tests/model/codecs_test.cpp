@@ -1,0 +1,240 @@
+#include "model/codecs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "image_test_support.h"
+
+namespace qm310::model {
+namespace {
+
+using testing::hexBytes;
+
+TEST(HexCodecs, HexByteGivesAtLeastTwoUpperCaseDigits) {
+    const std::pair<long long, const char*> cases[] = {
+        {0, "00"}, {10, "0A"}, {15, "0F"}, {16, "10"}, {255, "FF"}, {300, "12C"}, {4095, "FFF"}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(HexByte(value), expected) << value;
+    }
+}
+
+TEST(HexCodecs, HexWordIsFourDigitsTwosComplement) {
+    const std::pair<std::int16_t, const char*> cases[] = {
+        {5, "0005"}, {-1, "FFFF"}, {0x7FFF, "7FFF"}, {-32768, "8000"}, {0x0ABC, "0ABC"}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(HexWord(value), expected) << value;
+    }
+}
+
+TEST(HexCodecs, HexToBitsAndBack) {
+    EXPECT_EQ(HexToBits("A5"), "10100101");
+    EXPECT_EQ(HexToBits("0F"), "00001111");
+    EXPECT_EQ(HexToBits("G"), "0000");  // not a hex digit: counts as 0
+    EXPECT_EQ(BitsToHex("1111111"), "7F");
+    EXPECT_EQ(BitsToHex("11110000"), "F0");
+    EXPECT_EQ(BitsToHex("11111100"), "FC");
+    EXPECT_EQ(BitsToHex("100000010011"), "813");
+    EXPECT_EQ(BitsToHex("1x1"), "5");  // only "1" is a 1 bit
+    EXPECT_EQ(BitsToHex(""), "");
+}
+
+TEST(HexCodecs, BytesAndHexText) {
+    const std::vector<std::uint8_t> bytes{0x00, 0x9E, 0xFF};
+    EXPECT_EQ(bytesToHex(bytes), "009EFF");
+    EXPECT_EQ(hexToBytes("009eFF"), bytes);
+    EXPECT_FALSE(hexToBytes("0"));
+    EXPECT_FALSE(hexToBytes("0G"));
+}
+
+struct FrequencyCase {
+    const char* text;
+    const char* bytes;
+};
+
+TEST(FrequencyCodec, EncodesPackedDecimalLowPairFirst) {
+    const FrequencyCase cases[] = {
+        {"462.56250", "50 62 25 46"},
+        {"136.00000", "00 00 60 13"},
+        {"438.12500", "00 25 81 43"},
+        {"719.99999", "99 99 99 71"},
+        {"", "FF FF FF FF"},
+        // Test frequencies typed with fewer integer digits are held with leading zeros.
+        {"0.00000", "00 00 00 00"},
+        {"12.5", "00 00 25 01"},
+        // A frequency read from a radio with non-decimal nibbles goes back unchanged.
+        {"4A2.5625B", "5B 62 25 4A"},
+    };
+    for (const auto& c : cases) {
+        std::array<std::uint8_t, 4> out{};
+        encodeFrequency(c.text, out);
+        EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end()), hexBytes(c.bytes)) << c.text;
+    }
+}
+
+TEST(FrequencyCodec, ValuesAboveTheFieldAreHeldAsTheLargest) {
+    std::array<std::uint8_t, 4> out{};
+    encodeFrequency("1000.00000", out);
+    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end()), hexBytes("99 99 99 99"));
+}
+
+TEST(FrequencyCodec, DecodesTheExactReverse) {
+    const FrequencyCase cases[] = {
+        {"462.56250", "50 62 25 46"}, {"136.00000", "00 00 60 13"}, {"", "FF FF FF FF"},
+        {"400.0000A", "0A 00 00 40"},  // nibbles A-F appear as letters
+        {"FFF.FFFFE", "FE FF FF FF"},  // only all four FF bytes are empty
+    };
+    for (const auto& c : cases) {
+        const auto bytes = hexBytes(c.bytes);
+        EXPECT_EQ(decodeFrequency(std::span<const std::uint8_t, 4>(bytes.data(), 4)), c.text)
+            << c.bytes;
+    }
+}
+
+TEST(ToneCodec, EncodesEachForm) {
+    const std::pair<ToneCode, std::uint16_t> cases[] = {
+        {ToneCode(), 0xFFFF},
+        {ToneCode::off(), 0xFFFF},
+        {ToneCode::fromText("67.0"), 670},
+        {ToneCode::fromText("100.0"), 1000},
+        {ToneCode::fromText("254.1"), 2541},
+        {ToneCode::fromText("D023N"), 0x2813},
+        {ToneCode::fromText("D754I"), 0xA9EC},
+        {ToneCode::fromText("D777N"), 0x29FF},
+        // Forms only a radio image produces read back to the same word.
+        {ToneCode::fromText("D23N"), 0x2813},
+        {ToneCode::fromText(".5"), 5},
+        {ToneCode::fromText("1228.8"), 12288},
+    };
+    for (const auto& [tone, word] : cases) {
+        EXPECT_EQ(encodeTone(tone), word) << tone.text();
+    }
+}
+
+TEST(ToneCodec, DecodesEachForm) {
+    struct Case {
+        std::uint16_t word;
+        bool hasFrequency;
+        ToneCode expected;
+    };
+    const Case cases[] = {
+        {0xFFFF, true, ToneCode::off()},
+        {0xFFFF, false, ToneCode()},
+        {0x029E, true, ToneCode::fromText("67.0")},
+        {0x09ED, false, ToneCode::fromText("254.1")},  // a tone beside an empty frequency
+        {0x2813, true, ToneCode::fromText("D023N")},
+        {0x2013, true, ToneCode::fromText("D23N")},  // the octal text has two digits only
+        {0xA9EC, true, ToneCode::fromText("D754I")},
+        {0x2FFF, true, ToneCode::fromText("D777N")},
+        {0x2800, true, ToneCode::fromText("D000N")},
+        {0x0005, true, ToneCode::fromText(".5")},
+        {0x3000, true, ToneCode::fromText("1228.8")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeTone(c.word, c.hasFrequency), c.expected) << std::hex << c.word;
+    }
+}
+
+TEST(ToneCode, NumericContent) {
+    EXPECT_EQ(ToneCode::fromText("D754I").dcsCode(), 492);
+    EXPECT_EQ(ToneCode::fromText("D754I").form(), ToneCode::Form::DcsInverted);
+    EXPECT_EQ(ToneCode::fromText("254.1").ctcssTenths(), 2541);
+    EXPECT_EQ(ToneCode::fromText("D023N").ctcssTenths(), std::nullopt);
+    EXPECT_EQ(ToneCode::off().form(), ToneCode::Form::Off);
+    EXPECT_EQ(ToneCode().form(), ToneCode::Form::Empty);
+    EXPECT_EQ(ToneCode::ctcss(670).text(), "67.0");
+    EXPECT_EQ(ToneCode::dcs(19, false).text(), "D023N");
+}
+
+TEST(TextCodec, EncodesOneBytePerPosition) {
+    struct Case {
+        const char* text;
+        std::size_t length;
+        DigitRule rule;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"1024", 16, DigitRule::DtmfZero, "31 3A 32 34 FF FF FF FF FF FF FF FF FF FF FF FF"},
+        {"1024", 4, DigitRule::None, "31 30 32 34"},
+        {"", 3, DigitRule::None, "FF FF FF"},
+        {"abcdef", 4, DigitRule::None, "61 62 63 64"},      // cut at the field
+        {"a\xC3\xA9z", 4, DigitRule::None, "61 E9 7A FF"},  // U+00E9 is one byte
+        {"\xE4\xB8\xAD"
+         "A",
+         3, DigitRule::None, "3F 41 FF"},           // U+4E2D cannot be held
+        {"\xC3\xBF", 2, DigitRule::None, "3F FF"},  // U+00FF marks empty positions
+        {"\xFF"
+         "A",
+         3, DigitRule::None, "3F 41 FF"},  // broken UTF-8
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> out(c.length);
+        encodeText(c.text, out, c.rule);
+        EXPECT_EQ(out, hexBytes(c.bytes)) << c.text;
+    }
+}
+
+TEST(TextCodec, DecodesSkippingEmptyPositions) {
+    struct Case {
+        const char* bytes;
+        DigitRule rule;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"31 3A 32 34 FF FF FF FF", DigitRule::DtmfZero, "1024"},
+        {"31 3A 32 34", DigitRule::None, "1:24"},
+        {"41 FF 42 FF", DigitRule::None, "AB"},  // 0xFF in the middle is skipped
+        {"FF FF", DigitRule::None, ""},
+        {"E9", DigitRule::None, "\xC3\xA9"},
+        {"00 41", DigitRule::None, std::string("\0A", 2)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeText(hexBytes(c.bytes), c.rule), c.text) << c.bytes;
+    }
+}
+
+TEST(TextCodec, TrimsOnlySpaces) {
+    EXPECT_EQ(trimSpaces("  ab c  "), "ab c");
+    EXPECT_EQ(trimSpaces("   "), "");
+    EXPECT_EQ(trimSpaces("\tab"), "\tab");
+}
+
+TEST(StoredNumber, LeadingNumberRoundedHalfToEven) {
+    const std::pair<const char*, long long> cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {" 5", 0},
+        {"12", 12},
+        {"12abc", 12},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"2.51", 3},
+        {"2.4", 2},
+        {"2.50000", 2},
+        {"1.2.3", 1},
+        {".5", 0},
+        {".6", 1},
+        {"300", 300},
+        {"0300", 300},
+        {"65536", 65536},
+        {"99999999999999999999999", 1'000'000'000'000LL},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(readStoredNumber(text), value) << text;
+    }
+}
+
+TEST(StepRemainderTest, ExactMultiplesAndRemainders) {
+    EXPECT_EQ(StepRemainder(462.5625, 0.00625), 0.0);
+    EXPECT_NEAR(StepRemainder(462.563, 0.00625), 0.0005, 1e-9);
+    EXPECT_NEAR(StepRemainder(438.124, 0.005), 0.004, 1e-9);
+    EXPECT_EQ(StepRemainder(438.12, 0.005), 0.0);
+    EXPECT_EQ(StepRemainder(0.003, 0.005), 0.003);  // below one step: the value itself
+    EXPECT_NEAR(StepRemainder(438.134, 0.00625), 0.00275, 1e-9);
+    EXPECT_EQ(StepRemainder(1e300, 0.005), 0.0);
+    EXPECT_EQ(StepRemainder(std::nan(""), 0.005), 0.0);
+}
+
+}  // namespace
+}  // namespace qm310::model
