@@ -399,16 +399,14 @@ constexpr std::array kLayout{
     ImageField{"fill", 0x0358, 8, &fill<0x88>, nullptr},
 };
 
-// Fields follow each other without gap or overlap from the first image address to the last, and
-// the decoder reads nothing beyond 0x033F.
+// Fields follow each other without gap or overlap from the first image address to the last. (The
+// function pointers are checked by the tests: some compilers cannot compare them at compile time
+// under the sanitizers.)
 template <std::size_t N>
 constexpr bool coversImage(const std::array<ImageField, N>& layout) {
     std::size_t next = ImageAddress;
     for (const ImageField& f : layout) {
-        if (f.address != next || f.width == 0 || f.encode == nullptr) {
-            return false;
-        }
-        if (f.decode != nullptr && f.address + f.width > ImageAddress + kDecodedSize) {
+        if (f.address != next || f.width == 0) {
             return false;
         }
         next += f.width;

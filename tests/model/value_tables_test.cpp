@@ -57,6 +57,10 @@ TEST(ImageLayout, EveryByteBelongsToExactlyOneField) {
     std::size_t next = ImageAddress;
     for (const ImageField& field : imageLayout()) {
         EXPECT_EQ(field.address, next) << field.name;
+        EXPECT_NE(field.encode, nullptr) << field.name;
+        if (field.decode != nullptr) {  // the decoder reads nothing beyond 0x033F
+            EXPECT_LE(field.address + field.width, ImageAddress + kDecodedSize) << field.name;
+        }
         next = field.address + field.width;
     }
     EXPECT_EQ(next, ImageAddress + kImageSize);
