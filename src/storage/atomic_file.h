@@ -15,6 +15,8 @@
 namespace qm310::storage {
 
 // Writes bytes as the whole new content of target. Returns the error, or nothing on success.
+// A link is followed and the file behind it replaced; a replaced file keeps its permissions. A
+// folder or any other non-regular file in target's place is refused.
 std::optional<FileError> writeFileAtomically(const std::filesystem::path& target,
                                              std::span<const std::uint8_t> bytes);
 

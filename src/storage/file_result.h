@@ -21,8 +21,8 @@ struct FileError {
 
 template <typename T>
 class FileResult {
-public:
-    FileResult(T value) : value_(std::move(value)) {}  // NOLINT: implicit on purpose
+  public:
+    FileResult(T value) : value_(std::move(value)) {}          // NOLINT: implicit on purpose
     FileResult(FileError error) : error_(std::move(error)) {}  // NOLINT
 
     bool ok() const { return value_.has_value(); }
@@ -30,7 +30,7 @@ public:
     T& value() { return *value_; }
     const FileError& error() const { return *error_; }
 
-private:
+  private:
     std::optional<T> value_;
     std::optional<FileError> error_;
 };

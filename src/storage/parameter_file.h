@@ -1,6 +1,7 @@
 // The three-byte parameter file: lock state, serial port number and interface language.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,9 +14,9 @@ namespace qm310::storage {
 inline constexpr std::size_t kParameterFileSize = 3;
 
 struct ParameterValues {
-    bool locked = false;             // byte 0: 1 locked; any other value starts unlocked
-    std::uint8_t portNumber = 0;     // byte 1: 1..20 for COM1..COM20, 0 none stored
-    std::uint8_t languageByte = 0;   // byte 2: 0 Chinese, 1 English, taken as it stands
+    bool locked = false;            // byte 0: 1 locked; any other value starts unlocked
+    std::uint8_t portNumber = 0;    // byte 1: 1..20 for COM1..COM20, 0 none stored
+    std::uint8_t languageByte = 0;  // byte 2: 0 Chinese, 1 English, taken as it stands
     bool operator==(const ParameterValues&) const = default;
 };
 

@@ -21,7 +21,8 @@ inline constexpr std::size_t kProfileReadLimit = 855;  // bytes read by Open; th
 // short file read as 0xFF. A file that does not start with the signature (shorter than five
 // bytes included) is NotAProfile.
 FileResult<model::MemoryImage> parseProfileFile(std::span<const std::uint8_t> fileBytes);
-// The 853 bytes of a file holding image (848 bytes).
+// The 853 bytes of a file holding image; an image of any other length is cut or filled with 0xFF
+// so that the file always has its one size.
 std::vector<std::uint8_t> profileFileBytes(const model::MemoryImage& image);
 
 FileResult<model::MemoryImage> readProfileFile(const std::filesystem::path& path);
