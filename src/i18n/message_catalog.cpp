@@ -1,0 +1,55 @@
+#include "i18n/message_catalog.h"
+
+#include <array>
+
+namespace qm310::i18n {
+namespace {
+
+// The texts are the program's own wording in both languages and are kept exactly as they have
+// always been shown, odd English included: users and their manuals quote them.
+constexpr std::array kCatalog{
+    MessageText{MessageId::CommunicatingStatus, "正在通信,请稍后……",
+                "Is communication, please later……"},
+    MessageText{MessageId::ReadSuccess, "读频成功！", "Read frequency success!"},
+    MessageText{MessageId::WriteSuccess, "写频成功！", "Write frequency success!"},
+    MessageText{MessageId::CommunicationError,
+                "通信出错，请检查对讲机型号、故障、连线及计算机串口的选择！",
+                "Communication error, please check the intercom model, fault, attachment and "
+                "computer serial choice!"},
+    MessageText{MessageId::PortNotOpen, "通信端口未打开，请先选择菜单“通信端口”打开其串口！",
+                "Communication port not open, please first selection menu 'communication port' "
+                "to open its serial ports!"},
+    MessageText{MessageId::PasswordIncorrect, "密码不正确", "Password is not correct"},
+    MessageText{MessageId::PasswordChanged, "通讯密码修改成功！",
+                "Communications password is changed successfully!"},
+};
+
+constexpr bool rowsInIdOrder() {
+    for (std::size_t k = 0; k < kCatalog.size(); ++k) {
+        if (static_cast<std::size_t>(kCatalog[k].id) != k) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(kCatalog.size() == static_cast<std::size_t>(MessageId::Count),
+              "every message id needs its row");
+static_assert(rowsInIdOrder(), "rows must follow the order of MessageId");
+
+}  // namespace
+
+std::string_view messageText(MessageId id, int languageMode) {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= kCatalog.size()) {
+        return {};
+    }
+    const MessageText& row = kCatalog[index];
+    return languageMode == 0 ? row.chinese : row.english;
+}
+
+std::span<const MessageText> messageCatalog() {
+    return kCatalog;
+}
+
+}  // namespace qm310::i18n
