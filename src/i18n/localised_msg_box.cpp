@@ -1,0 +1,154 @@
+#include "i18n/localised_msg_box.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "i18n/language_mode.h"
+
+namespace qm310::i18n {
+namespace {
+
+QPointer<QWidget> gOwner;
+MsgBoxAnswerer gAnswerer;
+
+struct ButtonCaption {
+    int id;
+    const char* chinese;
+    const char* english;
+    const char* traditional;
+    QMessageBox::StandardButton standard;
+    QMessageBox::ButtonRole role;
+};
+
+constexpr std::array kButtons{
+    ButtonCaption{Ok, "确定", "OK", "確定", QMessageBox::Ok, QMessageBox::AcceptRole},
+    ButtonCaption{Cancel, "取消", "Cancel", "取消", QMessageBox::Cancel, QMessageBox::RejectRole},
+    ButtonCaption{Abort, "放弃", "Abort", "放棄", QMessageBox::Abort, QMessageBox::RejectRole},
+    ButtonCaption{Retry, "重试", "Retry", "重試", QMessageBox::Retry, QMessageBox::AcceptRole},
+    ButtonCaption{Ignore, "忽略", "Ignore", "忽略", QMessageBox::Ignore, QMessageBox::AcceptRole},
+    ButtonCaption{Yes, "是", "Yes", "是", QMessageBox::Yes, QMessageBox::YesRole},
+    ButtonCaption{No, "否", "No", "否", QMessageBox::No, QMessageBox::NoRole},
+};
+
+const ButtonCaption& button(int id) { return kButtons[static_cast<std::size_t>(id - 1)]; }
+
+// The buttons of a style, in the order the box shows them.
+std::vector<int> buttonsOf(int style) {
+    switch (style & 0xF) {
+        case MsgBoxStyle::OkCancel:
+            return {Ok, Cancel};
+        case MsgBoxStyle::AbortRetryIgnore:
+            return {Abort, Retry, Ignore};
+        case MsgBoxStyle::YesNoCancel:
+            return {Yes, No, Cancel};
+        case MsgBoxStyle::YesNo:
+            return {Yes, No};
+        case MsgBoxStyle::RetryCancel:
+            return {Retry, Cancel};
+        default:
+            return {Ok};
+    }
+}
+
+// Captions of the language mode; other modes keep the system's own captions.
+QString captionOf(int id, int mode) {
+    const ButtonCaption& b = button(id);
+    switch (mode) {
+        case 0:
+            return QString::fromUtf8(b.chinese);
+        case 1:
+            return QString::fromUtf8(b.english);
+        case 2:
+            return QString::fromUtf8(b.traditional);
+        default:
+            return {};
+    }
+}
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & 0xF0) {
+        case MsgBoxStyle::IconStop:
+            return QMessageBox::Critical;
+        case MsgBoxStyle::IconQuestion:
+            return QMessageBox::Question;
+        case MsgBoxStyle::IconWarning:
+            return QMessageBox::Warning;
+        case MsgBoxStyle::IconInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+int showBox(const MsgBoxRequest& request) {
+    QMessageBox box(gOwner.data());
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setIcon(iconOf(request.style));
+    box.setWindowModality(Qt::ApplicationModal);
+    const std::vector<int> ids = buttonsOf(request.style);
+    std::vector<std::pair<QAbstractButton*, int>> made;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const ButtonCaption& b = button(ids[k]);
+        QPushButton* pushButton = request.buttons.isEmpty()
+                                      ? box.addButton(b.standard)
+                                      : box.addButton(request.buttons.at(static_cast<int>(k)), b.role);
+        made.emplace_back(pushButton, ids[k]);
+        if (static_cast<int>(k) == request.defaultButton) {
+            box.setDefaultButton(pushButton);
+        }
+        // Escape and the close box answer Cancel where the box has one, OK on an OK-only box.
+        if (ids[k] == Cancel || (ids.size() == 1 && ids[k] == Ok)) {
+            box.setEscapeButton(pushButton);
+        }
+    }
+    box.exec();
+    for (const auto& [pushButton, id] : made) {
+        if (box.clickedButton() == pushButton) {
+            return id;
+        }
+    }
+    return ids.size() == 1 ? ids.front() : Cancel;
+}
+
+}  // namespace
+
+MsgBoxRequest msgBoxRequest(const QString& text, int style, const QString& title) {
+    MsgBoxRequest request;
+    request.text = text;
+    request.style = style;
+    request.title = title.isEmpty() ? QString::fromUtf8(kApplicationTitle.data(),
+                                                        static_cast<int>(kApplicationTitle.size()))
+                                    : title;
+    const std::vector<int> ids = buttonsOf(style);
+    const int mode = languageMode();
+    if (mode >= 0 && mode <= 2) {
+        for (int id : ids) {
+            request.buttons << captionOf(id, mode);
+        }
+    }
+    const int defaultIndex = (style & MsgBoxStyle::DefaultButton3)   ? 2
+                             : (style & MsgBoxStyle::DefaultButton2) ? 1
+                                                                     : 0;
+    request.defaultButton = defaultIndex < static_cast<int>(ids.size()) ? defaultIndex : 0;
+    return request;
+}
+
+int LocalisedMsgBox(const QString& text, int style, const QString& title) {
+    const MsgBoxRequest request = msgBoxRequest(text, style, title);
+    if (gAnswerer) {
+        return gAnswerer(request);
+    }
+    return showBox(request);
+}
+
+void setMsgBoxOwner(QWidget* owner) { gOwner = owner; }
+
+void setMsgBoxAnswerer(MsgBoxAnswerer answerer) { gAnswerer = std::move(answerer); }
+
+}  // namespace qm310::i18n
