@@ -1,0 +1,155 @@
+#include "cli/cli.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+
+namespace qm310::cli {
+
+namespace {
+
+constexpr std::string_view kIntroduction =
+    "Reads, writes and compares profile files (.DAT) of the radio.\n";
+
+constexpr std::string_view kNotes =
+    "JSON: export writes every member of the profile; import takes missing members from the\n"
+    "radio's start-up values and refuses unknown members and values the radio cannot hold.\n"
+    "Array indexes in JSON paths (messages, diff) count from 0: channels[0] is channel 1,\n"
+    "testFrequencies[15] is the 16th test frequency. show numbers channels from 1.\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  success (diff: no differences)\n"
+    "  1  diff: the files differ\n"
+    "  2  bad usage or invalid input\n"
+    "  3  a file cannot be read or written, or is not a profile file\n";
+
+void printUsageLine(std::ostream& out, const Command& command) {
+    out << "  " << kProgramName << ' ' << command.name;
+    if (!command.arguments.empty()) {
+        out << ' ' << command.arguments;
+    }
+    out << '\n';
+}
+
+void printIndented(std::ostream& out, std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        out << (line.empty() ? "" : "      ") << line << '\n';
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+}
+
+void printHelp(std::ostream& out) {
+    out << "Usage: " << kProgramName << " COMMAND [ARGUMENTS]\n\n"
+        << kIntroduction << "\nCommands:\n";
+    for (const Command* command : commands()) {
+        out << '\n';
+        printUsageLine(out, *command);
+        printIndented(out, command->summary);
+        printIndented(out, command->details);
+    }
+    out << '\n';
+    out << "  " << kProgramName << " help [COMMAND]\n";
+    printIndented(out, "Shows this help, or the help of one command (also: COMMAND --help).");
+    out << '\n' << kNotes;
+}
+
+bool isHelpWord(std::string_view arg) {
+    return arg == "--help" || arg == "-h" || arg == "help";
+}
+
+int runHelp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || (args.size() == 1 && isHelpWord(args[0]))) {
+        printHelp(out);
+        return kExitSuccess;
+    }
+    const Command* command = args.size() == 1 ? findCommand(args[0]) : nullptr;
+    if (command == nullptr) {
+        errorLine(err) << (args.size() == 1 ? "unknown command \"" + args[0] + "\""
+                                            : std::string("help takes at most one command"))
+                       << '\n';
+        printHelp(err);
+        return kExitUsage;
+    }
+    printCommandHelp(out, *command);
+    return kExitSuccess;
+}
+
+std::string argumentCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+}
+
+int runCommand(const Command& command, const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err) {
+    if (command.maxArgs != kAnyArgs) {
+        for (const std::string& arg : args) {
+            if (arg == "--help" || arg == "-h") {
+                printCommandHelp(out, command);
+                return kExitSuccess;
+            }
+        }
+        if (args.size() < command.minArgs || args.size() > command.maxArgs) {
+            return usageError(err, command,
+                              std::string(command.name) + " expects " +
+                                  std::string(command.arguments) + ", got " +
+                                  argumentCount(args.size()));
+        }
+    }
+    try {
+        return command.run(CommandIo{args, out, err});
+    } catch (const std::exception& e) {
+        // Nothing below throws on purpose; this is the last guard against a crash.
+        errorLine(err) << command.name << " failed: " << e.what() << '\n';
+        return kExitFile;
+    }
+}
+
+}  // namespace
+
+std::ostream& errorLine(std::ostream& err) {
+    return err << kProgramName << ": ";
+}
+
+void printCommandHelp(std::ostream& out, const Command& command) {
+    out << "Usage:\n";
+    printUsageLine(out, command);
+    printIndented(out, command.summary);
+    printIndented(out, command.details);
+}
+
+int usageError(std::ostream& err, const Command& command, const std::string& message) {
+    errorLine(err) << message << '\n';
+    printCommandHelp(err, command);
+    return kExitUsage;
+}
+
+int runCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    int code = kExitUsage;
+    if (args.empty()) {
+        errorLine(err) << "no command given\n";
+        printHelp(err);
+    } else if (isHelpWord(args[0])) {
+        code = runHelp(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+    } else if (const Command* command = findCommand(args[0])) {
+        code =
+            runCommand(*command, std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+    } else {
+        errorLine(err) << "unknown command \"" << args[0] << "\"\n";
+        printHelp(err);
+    }
+    out.flush();
+    if (!out) {
+        errorLine(err) << "cannot write to standard output\n";
+        return kExitFile;
+    }
+    return code;
+}
+
+}  // namespace qm310::cli

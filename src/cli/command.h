@@ -1,0 +1,58 @@
+// One command of qm310-cli: its name, its help texts and the function that runs it. Each command
+// lives in its own command_<name>.cpp and is listed once in command_table.cpp.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qm310::cli {
+
+// Exit codes shared by every command.
+enum ExitCode : int {
+    kExitSuccess = 0,
+    kExitDifferences = 1,  // diff: the files differ
+    kExitUsage = 2,        // bad usage or invalid input
+    kExitFile = 3,         // a file cannot be read or written, or is not a profile file
+};
+
+struct CommandIo {
+    std::span<const std::string> args;  // the arguments after the command name
+    std::ostream& out;
+    std::ostream& err;
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;  // "FILE.DAT [OUT.json]", shown after the name
+    std::string_view summary;    // one line for the command list
+    std::string_view details;    // further lines for "help <command>", may be empty
+    std::size_t minArgs;
+    std::size_t maxArgs;  // kAnyArgs when the command checks its arguments itself
+    int (*run)(const CommandIo& io);
+};
+inline constexpr std::size_t kAnyArgs = static_cast<std::size_t>(-1);
+
+// Every command, in the order the help lists them.
+std::span<const Command* const> commands();
+const Command* findCommand(std::string_view name);
+
+// The help of one command ("Usage: qm310-cli export FILE.DAT [OUT.json]" and its texts).
+void printCommandHelp(std::ostream& out, const Command& command);
+// Reports a usage error of a command on err, followed by its help, and gives kExitUsage.
+int usageError(std::ostream& err, const Command& command, const std::string& message);
+
+// Every message of the tool starts with the program's name, as terminal tools do.
+inline constexpr std::string_view kProgramName = "qm310-cli";
+std::ostream& errorLine(std::ostream& err);  // writes "qm310-cli: "
+
+// The commands of the table.
+extern const Command kNewCommand;
+extern const Command kShowCommand;
+extern const Command kExportCommand;
+extern const Command kImportCommand;
+extern const Command kHexCommand;
+extern const Command kDiffCommand;
+
+}  // namespace qm310::cli

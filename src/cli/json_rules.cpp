@@ -1,0 +1,183 @@
+#include "cli/json_rules.h"
+
+#include <cstdio>
+
+#include "model/codecs.h"
+
+namespace qm310::cli {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isUpperHexDigit(char c) {
+    return isDigit(c) || (c >= 'A' && c <= 'F');
+}
+bool isOctalDigit(char c) {
+    return c >= '0' && c <= '7';
+}
+
+std::string codePointName(char32_t cp) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+    return buffer;
+}
+
+constexpr std::string_view kFrequencyForm =
+    "expected \"\" or a frequency ddd.ddddd (9 characters, each d 0-9 or A-F), e.g. \"438.12500\"";
+constexpr std::string_view kToneForms =
+    "expected \"\", \"off\", a CTCSS tone such as \"67.0\" or a DCS code such as \"D023N\" or "
+    "\"D754I\"";
+constexpr std::string_view kDcsForm =
+    "expected a DCS code: \"D\", 1 to 3 octal digits and \"N\" or \"I\", e.g. \"D023N\"";
+// The tone word holds tenths of a hertz in 16 bits. 0xFFFF means no tone, and words whose first
+// hex digit is 2 or A are DCS codes, so those CTCSS values would come back as something else.
+constexpr std::string_view kCtcssRange =
+    "expected a CTCSS tone of 0.0..6553.4 Hz other than 819.2..1228.7 and 4096.0..4505.5 (the "
+    "radio reads those back as DCS codes), written as digits, a point and one digit, e.g. \"67.0\"";
+constexpr std::string_view kResumeDelayForm =
+    "expected \"\" or whole seconds 0..300 as digits (a decimal fraction is rounded), e.g. \"5\"";
+
+// Digits, ".", one digit: the form in which the radio's CTCSS words read back.
+bool isCtcssForm(std::string_view t) {
+    if (t.size() < 2 || t[t.size() - 2] != '.' || !isDigit(t.back())) {
+        return false;
+    }
+    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+        if (!isDigit(t[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ctcssWordFits(std::string_view t) {
+    long tenths = 0;
+    for (char c : t) {
+        if (isDigit(c)) {
+            tenths = tenths * 10 + (c - '0');
+            if (tenths >= 0xFFFF) {
+                return false;
+            }
+        }
+    }
+    const long top = tenths >> 12;
+    return top != 0x2 && top != 0xA;
+}
+
+RuleMessage checkResumeDelay(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::size_t i = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        ++i;
+    }
+    bool wellFormed = i > 0;
+    if (wellFormed && i < text.size()) {
+        wellFormed = text[i] == '.' && i + 1 < text.size();
+        for (std::size_t k = i + 1; wellFormed && k < text.size(); ++k) {
+            wellFormed = isDigit(text[k]);
+        }
+    }
+    if (!wellFormed || model::readStoredNumber(text) > 300) {
+        return std::string(kResumeDelayForm);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool acceptsInteger(const IntegerRule& rule, long long value) {
+    if (rule.alsoAllowed && value == *rule.alsoAllowed) {
+        return true;
+    }
+    return value >= rule.lo && value <= rule.hi && (value - rule.lo) % rule.step == 0;
+}
+
+std::string describeInteger(const IntegerRule& rule) {
+    std::string text = "expected ";
+    if (rule.alsoAllowed) {
+        text += std::to_string(*rule.alsoAllowed) + " or ";
+    }
+    text += "an integer " + std::to_string(rule.lo) + ".." + std::to_string(rule.hi);
+    if (rule.step != 1) {
+        text += " in steps of " + std::to_string(rule.step);
+    }
+    return text;
+}
+
+RuleMessage checkText(const TextRule& rule, std::string_view utf8) {
+    const std::u32string chars = model::utf8ToCodePoints(utf8);
+    if (model::codePointsToUtf8(chars) != utf8) {
+        return "expected valid UTF-8 text";
+    }
+    if (rule.kind == TextKind::ResumeDelay) {
+        return checkResumeDelay(utf8);
+    }
+    for (std::size_t k = 0; k < chars.size(); ++k) {
+        if (chars[k] > 0xFE) {
+            return "character " + std::to_string(k + 1) + " (" + codePointName(chars[k]) +
+                   ") cannot be stored: the radio holds characters U+0000..U+00FE, one byte each";
+        }
+        if (rule.kind == TextKind::DtmfDigits && chars[k] == U':') {
+            return "character " + std::to_string(k + 1) +
+                   " (\":\") cannot be stored: the radio reads it back as \"0\"";
+        }
+    }
+    if (chars.size() > rule.maxChars) {
+        return "expected at most " + std::to_string(rule.maxChars) + " characters, got " +
+               std::to_string(chars.size());
+    }
+    if (rule.kind == TextKind::Password && !chars.empty() &&
+        (chars.front() == U' ' || chars.back() == U' ')) {
+        return std::string(
+            "expected no leading or trailing spaces: the radio drops them from the password");
+    }
+    return std::nullopt;
+}
+
+RuleMessage checkFrequency(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    bool ok = text.size() == 9 && text[3] == '.';
+    for (std::size_t i = 0; ok && i < text.size(); ++i) {
+        ok = i == 3 || isUpperHexDigit(text[i]);
+    }
+    if (!ok) {
+        return std::string(kFrequencyForm);
+    }
+    // All eight nibbles F are the bytes FF FF FF FF, which mark "no frequency".
+    if (text == "FFF.FFFFF") {
+        return std::string(kFrequencyForm) +
+               "; FFF.FFFFF cannot be stored: the radio reads it back as no frequency";
+    }
+    return std::nullopt;
+}
+
+RuleMessage checkTone(std::string_view text) {
+    if (text.empty() || text == kToneOff) {
+        return std::nullopt;
+    }
+    if (text.front() == 'D') {
+        const bool polarity = text.back() == 'N' || text.back() == 'I';
+        bool ok = polarity && text.size() >= 3 && text.size() <= 5;
+        for (std::size_t i = 1; ok && i + 1 < text.size(); ++i) {
+            ok = isOctalDigit(text[i]);
+        }
+        return ok ? std::nullopt : RuleMessage(std::string(kDcsForm));
+    }
+    if (isCtcssForm(text)) {
+        return ctcssWordFits(text) ? std::nullopt : RuleMessage(std::string(kCtcssRange));
+    }
+    return std::string(kToneForms);
+}
+
+std::string describeChoice(const ChoiceWords& choice) {
+    return "expected \"" + std::string(choice.words[0]) + "\", \"" + std::string(choice.words[1]) +
+           "\" or \"\"";
+}
+
+}  // namespace qm310::cli

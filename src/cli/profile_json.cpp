@@ -1,0 +1,145 @@
+#include "cli/profile_json.h"
+
+#include <algorithm>
+#include <span>
+
+#include "cli/profile_schema.h"
+
+namespace qm310::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace schema;
+
+template <typename Group>
+void writeIntegers(Json& out, const Group& group, std::span<const IntegerMember<Group>> members) {
+    for (const auto& m : members) {
+        out[std::string(m.name)] = group.*m.field;
+    }
+}
+
+template <typename Group>
+void writeTexts(Json& out, const Group& group, std::span<const TextMember<Group>> members) {
+    for (const auto& m : members) {
+        out[std::string(m.name)] = group.*m.field;
+    }
+}
+
+std::string toneText(const model::ToneCode& tone) {
+    return tone.isOff() ? std::string(kToneOff) : tone.text();
+}
+
+Json channelJson(const model::ChannelRecord& c) {
+    Json out = Json::object();
+    out[std::string(kRxFrequency)] = c.rxFrequency;
+    out[std::string(kRxTone)] = toneText(c.rxTone);
+    out[std::string(kTxFrequency)] = c.txFrequency;
+    out[std::string(kTxTone)] = toneText(c.txTone);
+    out[std::string(kPower)] = choiceWord(kPowerWords, c.power);
+    out[std::string(kBusyLockout)] = choiceWord(kBusyLockoutWords, c.busyLockout);
+    out[std::string(kBandwidth)] = choiceWord(kBandwidthWords, c.bandwidth);
+    out[std::string(kScanAdd)] = choiceWord(kScanAddWords, c.scanAdd);
+    return out;
+}
+
+Json optionalFunctionsJson(const model::OptionalFunctions& o) {
+    Json out = Json::object();
+    writeIntegers<model::OptionalFunctions>(out, o, kOptionalIntegers);
+    writeTexts<model::OptionalFunctions>(out, o, kOptionalTexts);
+    Json dtmf = Json::object();
+    writeIntegers<model::DtmfSettings>(dtmf, o.dtmfSettings, kDtmfSettings);
+    out[std::string(kDtmfSettingsName)] = std::move(dtmf);
+    Json memories = Json::array();
+    for (const std::string& memory : o.dtmfMemories) {
+        memories.push_back(memory);
+    }
+    out[std::string(kDtmfMemoriesName)] = std::move(memories);
+    return out;
+}
+
+// "line 3, column 10: <what the parser says>" for a parse error at the 1-based byte position.
+// The library's own line and column can be off at line ends, so they are counted here; its
+// description is kept, with bytes of the input it quotes made printable.
+std::string parseErrorText(std::string_view text, std::size_t bytePosition, std::string_view what) {
+    const std::size_t at = std::min(bytePosition == 0 ? 0 : bytePosition - 1, text.size());
+    const std::string_view before = text.substr(0, at);
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? at + 1 : at - lineStart;
+
+    const std::size_t errorWord = what.find("parse error");
+    const std::size_t colon = what.find(": ", errorWord == std::string_view::npos ? 0 : errorWord);
+    std::string description(colon == std::string_view::npos ? what : what.substr(colon + 2));
+    for (char& c : description) {
+        const auto u = static_cast<unsigned char>(c);
+        c = u < 0x20 || u >= 0x7F ? '?' : c;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+           description;
+}
+
+}  // namespace
+
+nlohmann::ordered_json profileToJson(const model::RadioProfile& profile) {
+    Json out = Json::object();
+    writeIntegers<model::RadioProfile>(out, profile, kProfileIntegers);
+    writeTexts<model::RadioProfile>(out, profile, kProfileTexts);
+
+    Json channels = Json::array();
+    for (const model::ChannelRecord& c : profile.channels) {
+        channels.push_back(channelJson(c));
+    }
+    out[std::string(kChannelsName)] = std::move(channels);
+
+    Json functions = Json::object();
+    writeIntegers<model::FunctionSettings>(functions, profile.functionSettings, kFunctionSettings);
+    out[std::string(kFunctionSettingsName)] = std::move(functions);
+
+    out[std::string(kOptionalFunctionsName)] = optionalFunctionsJson(profile.optionalFunctions);
+
+    Json keys = Json::object();
+    writeIntegers<model::KeyAssignments>(keys, profile.keyAssignments, kKeyAssignments);
+    out[std::string(kKeyAssignmentsName)] = std::move(keys);
+
+    Json info = Json::object();
+    writeTexts<model::EmbeddedInfo>(info, profile.embeddedInfo, kEmbeddedInfo);
+    out[std::string(kEmbeddedInfoName)] = std::move(info);
+
+    Json power = Json::object();
+    writeIntegers<model::PowerCalibration>(power, profile.powerCalibration, kPowerCalibration);
+    out[std::string(kPowerCalibrationName)] = std::move(power);
+
+    Json tests = Json::array();
+    for (const model::TestFrequencyPair& pair : profile.testFrequencies) {
+        tests.push_back(Json{{std::string(kRxFrequency), pair.rxFrequency},
+                             {std::string(kTxFrequency), pair.txFrequency}});
+    }
+    out[std::string(kTestFrequenciesName)] = std::move(tests);
+    return out;
+}
+
+JsonReadResult profileFromJson(const nlohmann::ordered_json& json) {
+    return profileFromJson(nlohmann::json(json));
+}
+
+JsonReadResult profileFromJsonText(std::string_view text) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        JsonReadResult result;
+        result.error = "invalid JSON at " + parseErrorText(text, e.byte, e.what());
+        return result;
+    }
+    return profileFromJson(json);
+}
+
+std::string profileJsonText(const model::RadioProfile& profile) {
+    // Texts decoded from an image are always valid UTF-8; replacing keeps a hand-made profile
+    // from stopping the dump.
+    return profileToJson(profile).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace qm310::cli

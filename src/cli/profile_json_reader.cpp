@@ -1,0 +1,378 @@
+// Reading a profile from JSON: members are taken in the order export writes them, and the first
+// member that does not fit stops the reading with its path and what it accepts.
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "cli/profile_json.h"
+#include "cli/profile_schema.h"
+
+namespace qm310::cli {
+
+namespace {
+
+using Json = nlohmann::json;
+using namespace schema;
+
+std::string memberPath(const std::string& parent, std::string_view name) {
+    return parent.empty() ? std::string(name) : parent + "." + std::string(name);
+}
+std::string indexPath(const std::string& parent, std::size_t index) {
+    return parent + "[" + std::to_string(index) + "]";
+}
+
+template <typename Group>
+void addNames(std::vector<std::string_view>& names, std::span<const IntegerMember<Group>> members) {
+    for (const auto& m : members) {
+        names.push_back(m.name);
+    }
+}
+template <typename Group>
+void addNames(std::vector<std::string_view>& names, std::span<const TextMember<Group>> members) {
+    for (const auto& m : members) {
+        names.push_back(m.name);
+    }
+}
+
+std::string nameList(std::span<const std::string_view> names) {
+    std::string list;
+    for (std::string_view name : names) {
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    }
+    return list;
+}
+
+// A member name as typed when it is a plain word, else in JSON quotes, so that a line break or
+// a control character in a stray name cannot garble the message.
+std::string printableName(const std::string& name) {
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+    return plain ? name : Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+class ProfileReader {
+  public:
+    bool failed() const { return error_.has_value(); }
+    const std::string& error() const { return *error_; }
+
+    void fail(const std::string& path, const std::string& message) {
+        if (!error_) {
+            error_ = path.empty() ? message : path + ": " + message;
+        }
+    }
+
+    // An object whose members all have one of the names; the document itself when path is "".
+    bool object(const Json& value, const std::string& path,
+                std::span<const std::string_view> names) {
+        if (failed()) {
+            return false;
+        }
+        if (!value.is_object()) {
+            fail(path.empty() ? "the document" : path,
+                 "expected an object with the members " + nameList(names));
+            return false;
+        }
+        for (const auto& [key, member] : value.items()) {
+            bool known = false;
+            for (std::string_view name : names) {
+                known = known || key == name;
+            }
+            if (!known) {
+                fail(memberPath(path, printableName(key)),
+                     "unknown member (expected one of " + nameList(names) + ")");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The member's value when it is present and no error came before.
+    const Json* member(const Json& object, std::string_view name) {
+        if (failed()) {
+            return nullptr;
+        }
+        const auto it = object.find(std::string(name));
+        return it == object.end() ? nullptr : &*it;
+    }
+
+    // An array of exactly count elements.
+    bool array(const Json& value, const std::string& path, std::size_t count,
+               std::string_view elements) {
+        if (!value.is_array() || value.size() != count) {
+            fail(path,
+                 "expected an array of " + std::to_string(count) + " " + std::string(elements));
+            return false;
+        }
+        return true;
+    }
+
+    template <typename Group>
+    void integers(const Json& object, const std::string& path, Group& group,
+                  std::span<const IntegerMember<Group>> members) {
+        for (const auto& m : members) {
+            if (const Json* v = member(object, m.name)) {
+                integer(*v, memberPath(path, m.name), m.rule, group.*m.field);
+            }
+        }
+    }
+
+    template <typename Group>
+    void texts(const Json& object, const std::string& path, Group& group,
+               std::span<const TextMember<Group>> members) {
+        for (const auto& m : members) {
+            if (const Json* v = member(object, m.name)) {
+                text(*v, memberPath(path, m.name), m.rule, group.*m.field);
+            }
+        }
+    }
+
+    void integer(const Json& v, const std::string& path, const IntegerRule& rule, int& out) {
+        // Only JSON integers: 1.0, true and "1" are refused, as is anything outside the range.
+        long long value = 0;
+        bool ok = v.is_number_integer();
+        if (ok && v.is_number_unsigned()) {
+            const auto u = v.get<std::uint64_t>();
+            ok = u <= 0x7FFFFFFFULL;
+            value = static_cast<long long>(u);
+        } else if (ok) {
+            value = v.get<std::int64_t>();
+        }
+        if (!ok || !acceptsInteger(rule, value)) {
+            fail(path, describeInteger(rule));
+            return;
+        }
+        out = static_cast<int>(value);
+    }
+
+    void text(const Json& v, const std::string& path, const TextRule& rule, std::string& out) {
+        if (!string(v, path, "a text")) {
+            return;
+        }
+        if (const RuleMessage message = checkText(rule, v.get_ref<const std::string&>())) {
+            fail(path, *message);
+            return;
+        }
+        out = v.get<std::string>();
+    }
+
+    bool string(const Json& v, const std::string& path, std::string_view what) {
+        if (!v.is_string()) {
+            fail(path, "expected " + std::string(what) + " in double quotes");
+            return false;
+        }
+        return true;
+    }
+
+    void frequency(const Json& object, const std::string& path, std::string_view name,
+                   std::string& out) {
+        const Json* v = member(object, name);
+        if (v == nullptr) {
+            return;
+        }
+        const std::string at = memberPath(path, name);
+        if (!string(*v, at, "a frequency such as \"438.12500\" or \"\"")) {
+            return;
+        }
+        if (const RuleMessage message = checkFrequency(v->get_ref<const std::string&>())) {
+            fail(at, *message);
+            return;
+        }
+        out = v->get<std::string>();
+    }
+
+    void tone(const Json& object, const std::string& path, std::string_view name,
+              model::ToneCode& out) {
+        const Json* v = member(object, name);
+        if (v == nullptr) {
+            return;
+        }
+        const std::string at = memberPath(path, name);
+        if (!string(*v, at, "a tone such as \"67.0\", \"D023N\", \"off\" or \"\"")) {
+            return;
+        }
+        const auto& t = v->get_ref<const std::string&>();
+        if (const RuleMessage message = checkTone(t)) {
+            fail(at, *message);
+            return;
+        }
+        out = t == kToneOff ? model::ToneCode::off() : model::ToneCode::fromText(t);
+    }
+
+    template <typename E>
+    void choice(const Json& object, const std::string& path, std::string_view name,
+                const ChoiceWords& words, std::optional<E>& out) {
+        const Json* v = member(object, name);
+        if (v == nullptr) {
+            return;
+        }
+        const std::string at = memberPath(path, name);
+        const std::string* word = v->is_string() ? &v->get_ref<const std::string&>() : nullptr;
+        if (word != nullptr && word->empty()) {
+            out.reset();
+        } else if (word != nullptr && *word == words.words[0]) {
+            out = static_cast<E>(0);
+        } else if (word != nullptr && *word == words.words[1]) {
+            out = static_cast<E>(1);
+        } else {
+            fail(at, describeChoice(words));
+        }
+    }
+
+    void channel(const Json& value, const std::string& path, model::ChannelRecord& c) {
+        if (!object(value, path, kChannelMembers)) {
+            return;
+        }
+        frequency(value, path, kRxFrequency, c.rxFrequency);
+        tone(value, path, kRxTone, c.rxTone);
+        frequency(value, path, kTxFrequency, c.txFrequency);
+        tone(value, path, kTxTone, c.txTone);
+        choice(value, path, kPower, kPowerWords, c.power);
+        choice(value, path, kBusyLockout, kBusyLockoutWords, c.busyLockout);
+        choice(value, path, kBandwidth, kBandwidthWords, c.bandwidth);
+        choice(value, path, kScanAdd, kScanAddWords, c.scanAdd);
+        if (!failed() && c.isEmpty()) {
+            emptyChannel(c, path);
+        }
+    }
+
+    // The radio drops everything of a channel without receive frequency, so such a channel must
+    // hold nothing else; the first member that holds something is named.
+    void emptyChannel(const model::ChannelRecord& c, const std::string& path) {
+        const std::array<bool, 8> filled{false,
+                                         !c.rxTone.isEmpty(),
+                                         !c.txFrequency.empty(),
+                                         !c.txTone.isEmpty(),
+                                         c.power.has_value(),
+                                         c.busyLockout.has_value(),
+                                         c.bandwidth.has_value(),
+                                         c.scanAdd.has_value()};
+        for (std::size_t i = 0; i < filled.size(); ++i) {
+            if (filled[i]) {
+                fail(memberPath(path, kChannelMembers[i]),
+                     "expected \"\" because rxFrequency is \"\" (an empty channel holds nothing "
+                     "else)");
+                return;
+            }
+        }
+    }
+
+    void testFrequency(const Json& value, const std::string& path, model::TestFrequencyPair& t) {
+        if (object(value, path, kTestFrequencyMembers)) {
+            frequency(value, path, kRxFrequency, t.rxFrequency);
+            frequency(value, path, kTxFrequency, t.txFrequency);
+        }
+    }
+
+    void optionalFunctions(const Json& value, const std::string& path,
+                           model::OptionalFunctions& o) {
+        std::vector<std::string_view> names;
+        addNames<model::OptionalFunctions>(names, kOptionalIntegers);
+        addNames<model::OptionalFunctions>(names, kOptionalTexts);
+        names.push_back(kDtmfSettingsName);
+        names.push_back(kDtmfMemoriesName);
+        if (!object(value, path, names)) {
+            return;
+        }
+        integers<model::OptionalFunctions>(value, path, o, kOptionalIntegers);
+        texts<model::OptionalFunctions>(value, path, o, kOptionalTexts);
+        if (const Json* dtmf = member(value, kDtmfSettingsName)) {
+            group<model::DtmfSettings>(*dtmf, memberPath(path, kDtmfSettingsName), o.dtmfSettings,
+                                       kDtmfSettings, {});
+        }
+        if (const Json* memories = member(value, kDtmfMemoriesName)) {
+            const std::string at = memberPath(path, kDtmfMemoriesName);
+            if (array(*memories, at, o.dtmfMemories.size(), "texts")) {
+                for (std::size_t i = 0; i < o.dtmfMemories.size() && !failed(); ++i) {
+                    text((*memories)[i], indexPath(at, i), kDtmfMemoryRule, o.dtmfMemories[i]);
+                }
+            }
+        }
+    }
+
+    // A group made only of integer and text members.
+    template <typename Group>
+    void group(const Json& value, const std::string& path, Group& g,
+               std::span<const IntegerMember<Group>> ints,
+               std::span<const TextMember<Group>> txts) {
+        std::vector<std::string_view> names;
+        addNames<Group>(names, ints);
+        addNames<Group>(names, txts);
+        if (object(value, path, names)) {
+            integers<Group>(value, path, g, ints);
+            texts<Group>(value, path, g, txts);
+        }
+    }
+
+    template <typename Row, std::size_t N, typename ReadRow>
+    void rows(const Json& object, std::string_view name, std::array<Row, N>& out,
+              std::string_view elements, ReadRow readRow) {
+        const Json* value = member(object, name);
+        const std::string path(name);
+        if (value == nullptr || !array(*value, path, N, elements)) {
+            return;
+        }
+        for (std::size_t i = 0; i < N && !failed(); ++i) {
+            (this->*readRow)((*value)[i], indexPath(path, i), out[i]);
+        }
+    }
+
+    void profile(const Json& json, model::RadioProfile& p) {
+        std::vector<std::string_view> names;
+        addNames<model::RadioProfile>(names, kProfileIntegers);
+        addNames<model::RadioProfile>(names, kProfileTexts);
+        for (std::string_view n :
+             {kChannelsName, kFunctionSettingsName, kOptionalFunctionsName, kKeyAssignmentsName,
+              kEmbeddedInfoName, kPowerCalibrationName, kTestFrequenciesName}) {
+            names.push_back(n);
+        }
+        if (!object(json, "", names)) {
+            return;
+        }
+        integers<model::RadioProfile>(json, "", p, kProfileIntegers);
+        texts<model::RadioProfile>(json, "", p, kProfileTexts);
+        rows(json, kChannelsName, p.channels, "channels", &ProfileReader::channel);
+        if (const Json* v = member(json, kFunctionSettingsName)) {
+            group<model::FunctionSettings>(*v, std::string(kFunctionSettingsName),
+                                           p.functionSettings, kFunctionSettings, {});
+        }
+        if (const Json* v = member(json, kOptionalFunctionsName)) {
+            optionalFunctions(*v, std::string(kOptionalFunctionsName), p.optionalFunctions);
+        }
+        if (const Json* v = member(json, kKeyAssignmentsName)) {
+            group<model::KeyAssignments>(*v, std::string(kKeyAssignmentsName), p.keyAssignments,
+                                         kKeyAssignments, {});
+        }
+        if (const Json* v = member(json, kEmbeddedInfoName)) {
+            group<model::EmbeddedInfo>(*v, std::string(kEmbeddedInfoName), p.embeddedInfo, {},
+                                       kEmbeddedInfo);
+        }
+        if (const Json* v = member(json, kPowerCalibrationName)) {
+            group<model::PowerCalibration>(*v, std::string(kPowerCalibrationName),
+                                           p.powerCalibration, kPowerCalibration, {});
+        }
+        rows(json, kTestFrequenciesName, p.testFrequencies,
+             "objects with rxFrequency and txFrequency", &ProfileReader::testFrequency);
+    }
+
+  private:
+    std::optional<std::string> error_;
+};
+
+}  // namespace
+
+JsonReadResult profileFromJson(const nlohmann::json& json) {
+    JsonReadResult result;
+    ProfileReader reader;
+    reader.profile(json, result.profile);
+    if (reader.failed()) {
+        result.error = reader.error();
+        result.profile = model::RadioProfile{};
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace qm310::cli

@@ -1,0 +1,250 @@
+// The commands run in this process: help and usage errors, what show and diff print, and the
+// messages and exit codes for files that cannot be used.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "model/memory_image.h"
+#include "storage/profile_file.h"
+#include "storage/temp_folder.h"
+
+namespace qm310::cli {
+namespace {
+
+using storage::test::TempFolder;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    args.insert(args.begin(), "qm310-cli");
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string writeProfile(const TempFolder& folder, const std::string& name,
+                         const model::RadioProfile& profile) {
+    const std::string path = (folder / name).string();
+    EXPECT_EQ(storage::writeProfileFile(path, model::EncodeImage(profile)), std::nullopt);
+    return path;
+}
+
+TEST(CliCommands, HelpListsEveryCommandOnStandardOutput) {
+    for (const std::string word : {"--help", "help", "-h"}) {
+        const CliRun r = run({word});
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.err, "");
+        for (const Command* command : commands()) {
+            EXPECT_NE(r.out.find("qm310-cli " + std::string(command->name) + " " +
+                                 std::string(command->arguments) + "\n"),
+                      std::string::npos)
+                << command->name;
+        }
+        EXPECT_NE(r.out.find("count from 0"), std::string::npos);
+    }
+}
+
+TEST(CliCommands, HelpOfOneCommand) {
+    for (const auto& args : {std::vector<std::string>{"help", "import"},
+                             std::vector<std::string>{"import", "--help"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.out.rfind("Usage:\n  qm310-cli import IN.json OUT.DAT\n", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.find("qm310-cli export"), std::string::npos);
+    }
+}
+
+TEST(CliCommands, BadUsageIsExitTwoWithUsageOnStandardError) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string firstLine;
+        std::string usage;
+    };
+    const std::vector<Case> cases{
+        {{}, "qm310-cli: no command given", "Usage: qm310-cli COMMAND [ARGUMENTS]"},
+        {{"frobnicate"}, "qm310-cli: unknown command \"frobnicate\"", "Usage: qm310-cli COMMAND"},
+        {{"help", "frobnicate"}, "qm310-cli: unknown command \"frobnicate\"", "qm310-cli diff"},
+        {{"export"},
+         "qm310-cli: export expects FILE.DAT [OUT.json], got 0 arguments",
+         "Usage:\n  qm310-cli export FILE.DAT [OUT.json]\n"},
+        {{"export", "a", "b", "c"},
+         "qm310-cli: export expects FILE.DAT [OUT.json], got 3 arguments",
+         "qm310-cli export FILE.DAT [OUT.json]"},
+        {{"import", "a.json"},
+         "qm310-cli: import expects IN.json OUT.DAT, got 1 argument",
+         "qm310-cli import IN.json OUT.DAT"},
+        {{"diff", "a"}, "qm310-cli: diff expects A.DAT B.DAT, got 1 argument", "qm310-cli diff"},
+        {{"new"}, "qm310-cli: new expects OUT.DAT, got 0 arguments", "qm310-cli new OUT.DAT"},
+        {{"hex", "a", "b"}, "qm310-cli: hex expects FILE.DAT, got 2 arguments", "qm310-cli hex"},
+        {{"show"}, "qm310-cli: show expects FILE.DAT, got 0 arguments", "qm310-cli show"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.code, 2) << c.firstLine;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.firstLine);
+        EXPECT_NE(r.err.find(c.usage), std::string::npos) << r.err;
+    }
+}
+
+TEST(CliCommands, FilesThatCannotBeUsedAreExitThree) {
+    TempFolder folder;
+    const std::string missing = (folder / "missing.DAT").string();
+    const std::string notProfile = (folder / "notes.txt").string();
+    storage::test::writeBytes(notProfile, storage::test::bytesOf("BKZ7 hello"));
+    const std::string good = writeProfile(folder, "good.DAT", {});
+    const std::string intoFolder = (folder / "no-such-folder" / "out.DAT").string();
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases{
+        {{"show", missing}, "cannot open \"" + missing + "\": No such file or directory"},
+        {{"hex", notProfile},
+         "\"" + notProfile + "\" is not a profile file: it does not begin with \"BKZ72\""},
+        {{"export", folder.path().string()},
+         "cannot open \"" + folder.path().string() + "\": Is a directory"},
+        {{"diff", good, missing}, "cannot open \"" + missing + "\": No such file or directory"},
+        {{"import", missing, good}, "cannot open \"" + missing + "\": No such file or directory"},
+        {{"new", intoFolder}, "cannot write \"" + intoFolder + "\": No such file or directory"},
+        {{"export", good, intoFolder},
+         "cannot write \"" + intoFolder + "\": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.code, 3) << c.err;
+        EXPECT_EQ(r.err, "qm310-cli: " + c.err + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CliCommands, ShowPrintsTheChannelTableAndEachGroupWithMeanings) {
+    TempFolder folder;
+    model::RadioProfile p;
+    p.band = 5;
+    p.commPassword = "secret";
+    p.channels[0] = {"462.56250",
+                     model::ToneCode::fromText("67.0"),
+                     "462.56250",
+                     model::ToneCode::fromText("D023N"),
+                     model::Power::High,
+                     model::BusyLockout::Off,
+                     model::Bandwidth::Wide,
+                     model::ScanAdd::Yes};
+    p.channels[1] = {"438.12500",
+                     model::ToneCode::off(),
+                     "",
+                     {},
+                     model::Power::Low,
+                     model::BusyLockout::Carrier,
+                     model::Bandwidth::Narrow,
+                     model::ScanAdd::No};
+    p.optionalFunctions.revertTimeB = 91;
+    p.optionalFunctions.dtmfSettings.dKeySetting = 0;
+    p.keyAssignments.pf2Function = 7;
+    p.embeddedInfo.line1 = "Hello \"radio\"";
+    const CliRun r = run({"show", writeProfile(folder, "a.DAT", p)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const std::string expected : {
+             "CH  RX         RX tone  TX         TX tone  Power  Lockout  Bandwidth  Scan\n"
+             " 1  462.56250  67.0     462.56250  D023N    High   Off      Wide       Yes\n"
+             " 2  438.12500  Off                          Low    Carrier  Narrow     No\n"
+             " 3\n",
+             "  band:         5 (136-174MHz)\n",
+             "  commPassword: set, 6 characters (not shown)\n",
+             "  txTimeout:           11 (180 s)\n",
+             "  voxDelay:            0 (0.3 s)\n",
+             "  revertTimeA:       1 (0.50 S)\n",
+             "  revertTimeB:       91 (5.00 S)\n",
+             "  scanRxResumeDelay: \"0\" (0 s)\n",
+             "  dKeySetting:       0 (D code)\n",
+             "  memory 8:          \"8\"\n",
+             "  pf2Function: 7 (Scan & Delete temporary)\n",
+             "  line1: \"Hello \\\"radio\\\"\"\n",
+             "  highPowerLevel: 208\n",
+             "Row  RX  TX\n  1\n",
+         }) {
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\nin\n" << r.out;
+    }
+    EXPECT_EQ(r.out.find("secret"), std::string::npos);
+}
+
+TEST(CliCommands, DiffListsEachDifferenceByItsPath) {
+    TempFolder folder;
+    model::RadioProfile a;
+    model::RadioProfile b;
+    b.channels[3] = {"438.12500",
+                     model::ToneCode::fromText("D754I"),
+                     "438.12500",
+                     model::ToneCode::off(),
+                     model::Power::High,
+                     model::BusyLockout::Off,
+                     model::Bandwidth::Wide,
+                     model::ScanAdd::No};
+    b.optionalFunctions.dtmfSettings.dtmfRate = 3;
+    b.commPassword = "1234";
+    b.testFrequencies[15].txFrequency = "400.00000";
+    const std::string pathA = writeProfile(folder, "a.DAT", a);
+    const std::string pathB = writeProfile(folder, "b.DAT", b);
+
+    const CliRun same = run({"diff", pathA, pathA});
+    EXPECT_EQ(same.code, 0);
+    EXPECT_EQ(same.out, "");
+
+    const CliRun differ = run({"diff", pathA, pathB});
+    EXPECT_EQ(differ.code, 1) << differ.err;
+    EXPECT_EQ(differ.out,
+              "commPassword: differs (not shown)\n"
+              "channels[3].rxFrequency: \"\" -> \"438.12500\"\n"
+              "channels[3].rxTone: \"\" -> \"D754I\"\n"
+              "channels[3].txFrequency: \"\" -> \"438.12500\"\n"
+              "channels[3].txTone: \"\" -> \"off\"\n"
+              "channels[3].power: \"\" -> \"high\"\n"
+              "channels[3].busyLockout: \"\" -> \"off\"\n"
+              "channels[3].bandwidth: \"\" -> \"wide\"\n"
+              "channels[3].scanAdd: \"\" -> \"no\"\n"
+              "optionalFunctions.dtmfSettings.dtmfRate: 0 -> 3\n"
+              "testFrequencies[15].txFrequency: \"\" -> \"400.00000\"\n");
+}
+
+TEST(CliCommands, ImportNamesTheJsonFileAndLeavesTheTargetAlone) {
+    TempFolder folder;
+    const std::string json = (folder / "in.json").string();
+    storage::test::writeBytes(json, storage::test::bytesOf(R"({"functionSettings": {"beep": 2}})"));
+    const std::string target = writeProfile(folder, "out.DAT", {});
+    const auto before = storage::test::readBytes(target);
+
+    const CliRun r = run({"import", json, target});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "qm310-cli: " + json + ": functionSettings.beep: expected an integer 0..1\n");
+    EXPECT_EQ(storage::test::readBytes(target), before);
+}
+
+TEST(CliCommands, ImportRefusesAJsonTooLargeForAProfile) {
+    TempFolder folder;
+    const std::string json = (folder / "big.json").string();
+    storage::test::writeBytes(json, storage::test::Bytes(1024 * 1024 + 1, ' '));
+    const CliRun r = run({"import", json, (folder / "out.DAT").string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err,
+              "qm310-cli: " + json + ": too large for a profile (more than 1048576 bytes)\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.DAT"));
+}
+
+}  // namespace
+}  // namespace qm310::cli

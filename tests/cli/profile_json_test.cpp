@@ -1,0 +1,373 @@
+// The profile's JSON form: round trips, the start-up values of missing members, every refusal
+// with its path and message, and the odd values a radio image can give.
+#include "cli/profile_json.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "cli/profile_generator.h"
+#include "model/memory_image.h"
+
+namespace qm310::cli {
+namespace {
+
+using nlohmann::json;
+using test::withoutListPositions;
+
+// The JSON of the start-up profile with some members replaced, addressed by JSON pointers.
+using Patches = std::vector<std::pair<std::string, json>>;
+json startUpWith(const Patches& patches) {
+    json j = json(profileToJson(model::RadioProfile{}));
+    for (const auto& [pointer, value] : patches) {
+        j[json::json_pointer(pointer)] = value;
+    }
+    return j;
+}
+
+TEST(ProfileJson, GeneratedProfilesSurviveTheJsonText) {
+    test::ProfileGenerator generator(20240611);
+    for (int i = 0; i < 200; ++i) {
+        const model::RadioProfile profile = generator.profile();
+        const JsonReadResult read = profileFromJsonText(profileJsonText(profile));
+        ASSERT_TRUE(read.ok) << read.error << "\n" << profileJsonText(profile);
+        EXPECT_EQ(read.profile, withoutListPositions(profile)) << profileJsonText(profile);
+    }
+}
+
+// Whatever a radio image holds decodes to JSON that import takes back unchanged.
+TEST(ProfileJson, EveryDecodedImageIsAccepted) {
+    test::ProfileGenerator generator(7);
+    for (int i = 0; i < 400; ++i) {
+        model::MemoryImage image = generator.image();
+        // Spaces at the ends of the password are the one thing import refuses (tested below).
+        for (std::size_t k = 0x01C0 - model::ImageAddress; k < 0x01D0 - model::ImageAddress; ++k) {
+            image[k] = image[k] == 0x20 ? 0x21 : image[k];
+        }
+        model::RadioProfile decoded;
+        model::DecodeImage(image, decoded);
+        const JsonReadResult read = profileFromJsonText(profileJsonText(decoded));
+        ASSERT_TRUE(read.ok) << read.error << "\nimage " << model::bytesToHex(image);
+        EXPECT_EQ(read.profile, withoutListPositions(decoded));
+    }
+}
+
+TEST(ProfileJson, ExportThenImportGivesTheSameImage) {
+    test::ProfileGenerator generator(99);
+    for (int i = 0; i < 100; ++i) {
+        model::RadioProfile profile = generator.profile();
+        // A revert time of 0 is stored as 0xFF, which the radio does not give back as 0.
+        profile.optionalFunctions.revertTimeA = generator.between(1, 91);
+        profile.optionalFunctions.revertTimeB = generator.between(1, 91);
+        const model::MemoryImage image = model::EncodeImage(profile);
+        model::RadioProfile decoded;
+        model::DecodeImage(image, decoded);
+        const JsonReadResult read = profileFromJsonText(profileJsonText(decoded));
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_EQ(model::bytesToHex(model::EncodeImage(read.profile)), model::bytesToHex(image));
+    }
+}
+
+TEST(ProfileJson, ExportWritesEveryMemberInTheProfilesOrder) {
+    const nlohmann::ordered_json j = profileToJson(model::RadioProfile{});
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : j.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "band", "commPassword", "channels", "functionSettings", "optionalFunctions",
+                        "keyAssignments", "embeddedInfo", "powerCalibration", "testFrequencies"}));
+    EXPECT_EQ(j["channels"].size(), 16u);
+    EXPECT_EQ(j["channels"][0].size(), 8u);
+    EXPECT_EQ(j["functionSettings"].size(), 11u);
+    EXPECT_EQ(j["optionalFunctions"].size(), 15u);
+    EXPECT_EQ(j["optionalFunctions"]["dtmfSettings"].size(), 8u);
+    EXPECT_EQ(j["optionalFunctions"]["dtmfMemories"],
+              json({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(j["keyAssignments"], json({{"pf1Function", 10}, {"pf2Function", 0}}));
+    EXPECT_EQ(j["powerCalibration"], json({{"highPowerLevel", 208}, {"lowPowerLevel", 92}}));
+    EXPECT_EQ(j["testFrequencies"].size(), 16u);
+    EXPECT_EQ(j["functionSettings"]["txTimeout"], 11);
+}
+
+TEST(ProfileJson, ChannelCellsUseTheirWords) {
+    model::RadioProfile p;
+    p.channels[2] = {"462.56250",
+                     model::ToneCode::off(),
+                     "",
+                     model::ToneCode::fromText("D754I"),
+                     model::Power::Low,
+                     model::BusyLockout::Carrier,
+                     model::Bandwidth::Narrow,
+                     model::ScanAdd::No};
+    EXPECT_EQ(json(profileToJson(p)["channels"][2]), json({{"rxFrequency", "462.56250"},
+                                                           {"rxTone", "off"},
+                                                           {"txFrequency", ""},
+                                                           {"txTone", "D754I"},
+                                                           {"power", "low"},
+                                                           {"busyLockout", "carrier"},
+                                                           {"bandwidth", "narrow"},
+                                                           {"scanAdd", "no"}}));
+}
+
+TEST(ProfileJson, MissingMembersKeepTheStartUpValues) {
+    const JsonReadResult empty = profileFromJsonText("{}");
+    ASSERT_TRUE(empty.ok) << empty.error;
+    EXPECT_EQ(empty.profile, model::RadioProfile{});
+
+    const JsonReadResult some = profileFromJsonText(
+        R"({"functionSettings": {"beep": 0}, "optionalFunctions": {"dtmfSettings": {}}})");
+    ASSERT_TRUE(some.ok) << some.error;
+    model::RadioProfile expected;
+    expected.functionSettings.beep = 0;
+    EXPECT_EQ(some.profile, expected);
+}
+
+TEST(ProfileJson, OddValuesFromARadioAreAccepted) {
+    const std::vector<std::pair<std::string, json>> cases{
+        {"/channels/0/rxFrequency", "4A2.56250"},
+        {"/channels/0/txFrequency", "FFF.FFFFE"},
+        {"/channels/0/rxTone", "D23N"},
+        {"/channels/0/rxTone", "D0I"},
+        {"/channels/0/rxTone", ".5"},
+        {"/channels/0/rxTone", "1228.8"},
+        {"/channels/0/rxTone", "819.1"},
+        {"/channels/0/rxTone", "6553.4"},
+        {"/channels/0/rxTone", "4505.6"},
+        {"/channels/0/txTone", "4095.9"},
+        {"/channels/0/rxTone", "0.0"},
+        {"/testFrequencies/15/txFrequency", "999.9999F"},
+        {"/optionalFunctions/scanRxResumeDelay", "300.5"},  // rounds to the even 300
+        {"/optionalFunctions/scanTxResumeDelay", "007"},
+        {"/optionalFunctions/idCode", std::string("\x00\x01 \xC3\xBE", 5)},  // U+0000, U+00FE
+        {"/optionalFunctions/dtmfMemories/7", "0123456789ABCD*#"},
+        {"/commPassword", "a b c d e f g hx"},
+        {"/embeddedInfo/line2", std::string(32, 'x')},
+        {"/functionSettings/txTimeout", -1},
+        {"/optionalFunctions/dtmfSettings/firstDigitDelayMs", 0},
+        {"/optionalFunctions/dtmfSettings/firstDigitDelayMs", 1000},
+        {"/optionalFunctions/dtmfSettings/groupCallCode", 9},
+        {"/powerCalibration/highPowerLevel", 255},
+    };
+    for (const auto& [pointer, value] : cases) {
+        const json j = startUpWith({{"/channels/0/rxFrequency", "438.12500"},
+                                    {"/channels/0/txFrequency", "438.12500"},
+                                    {pointer, value}});
+        const JsonReadResult read = profileFromJson(j);
+        ASSERT_TRUE(read.ok) << pointer << " = " << value.dump() << ": " << read.error;
+        EXPECT_EQ(json(profileToJson(read.profile))[json::json_pointer(pointer)], value) << pointer;
+    }
+}
+
+struct Refusal {
+    Patches patches;
+    std::string error;
+};
+
+const std::string kFrequencyForm =
+    "expected \"\" or a frequency ddd.ddddd (9 characters, each d 0-9 or A-F), e.g. \"438.12500\"";
+const std::string kToneForms =
+    "expected \"\", \"off\", a CTCSS tone such as \"67.0\" or a DCS code such as \"D023N\" or "
+    "\"D754I\"";
+const std::string kDcsForm =
+    "expected a DCS code: \"D\", 1 to 3 octal digits and \"N\" or \"I\", e.g. \"D023N\"";
+const std::string kCtcssRange =
+    "expected a CTCSS tone of 0.0..6553.4 Hz other than 819.2..1228.7 and 4096.0..4505.5 (the "
+    "radio reads those back as DCS codes), written as digits, a point and one digit, e.g. \"67.0\"";
+const std::string kDelayForm =
+    "expected \"\" or whole seconds 0..300 as digits (a decimal fraction is rounded), e.g. \"5\"";
+const std::string kEmptyChannel =
+    "expected \"\" because rxFrequency is \"\" (an empty channel holds nothing else)";
+const Patches kChannel3{{"/channels/3/rxFrequency", "438.12500"}};
+Patches channel3With(std::string member, json value) {
+    Patches p = kChannel3;
+    p.emplace_back("/channels/3/" + member, std::move(value));
+    return p;
+}
+
+TEST(ProfileJson, RefusalsNameThePathAndWhatIsAccepted) {
+    const std::vector<Refusal> cases{
+        // Structure.
+        {{{"/colour", "red"}},
+         "colour: unknown member (expected one of band, commPassword, channels, functionSettings, "
+         "optionalFunctions, keyAssignments, embeddedInfo, powerCalibration, testFrequencies)"},
+        {{{"/functionSettings/be\nep", 1}},
+         "functionSettings.\"be\\nep\": unknown member (expected one of voicePrompt, txTimeout, "
+         "txTimeoutPreAlert, squelchLevel, batterySave, beep, cancelOperation, "
+         "voxInhibitOnReceive, voxEnable, voxGain, voxDelay)"},
+        {{{"/channels", json::array({json::object()})}},
+         "channels: expected an array of 16 channels"},
+        {{{"/channels", json::object()}}, "channels: expected an array of 16 channels"},
+        {{{"/channels/5", "empty"}},
+         "channels[5]: expected an object with the members rxFrequency, rxTone, txFrequency, "
+         "txTone, power, busyLockout, bandwidth, scanAdd"},
+        {{{"/channels/15/rxFreq", ""}},
+         "channels[15].rxFreq: unknown member (expected one of rxFrequency, rxTone, txFrequency, "
+         "txTone, power, busyLockout, bandwidth, scanAdd)"},
+        {{{"/testFrequencies", json::array()}},
+         "testFrequencies: expected an array of 16 objects with rxFrequency and txFrequency"},
+        {{{"/optionalFunctions/dtmfMemories", json::array({"1"})}},
+         "optionalFunctions.dtmfMemories: expected an array of 8 texts"},
+        {{{"/optionalFunctions/dtmfSettings/speed", 1}},
+         "optionalFunctions.dtmfSettings.speed: unknown member (expected one of dtmfRate, "
+         "firstDigitTime, firstDigitDelayMs, starHashTone, dKeySetting, dtmfSidetone, "
+         "groupCallCode, autoResetTimer)"},
+        {{{"/keyAssignments", 3}},
+         "keyAssignments: expected an object with the members pf1Function, pf2Function"},
+        // Integers: type and range.
+        {{{"/band", 7}}, "band: expected an integer 0..6"},
+        {{{"/band", -1}}, "band: expected an integer 0..6"},
+        {{{"/band", 1.0}}, "band: expected an integer 0..6"},
+        {{{"/band", "1"}}, "band: expected an integer 0..6"},
+        {{{"/band", true}}, "band: expected an integer 0..6"},
+        {{{"/band", 4294967296ULL}}, "band: expected an integer 0..6"},
+        {{{"/functionSettings/txTimeout", -2}},
+         "functionSettings.txTimeout: expected an integer -1..39"},
+        {{{"/functionSettings/txTimeout", 40}},
+         "functionSettings.txTimeout: expected an integer -1..39"},
+        {{{"/functionSettings/voxDelay", 6}},
+         "functionSettings.voxDelay: expected an integer 0..5"},
+        {{{"/functionSettings/voxGain", 11}},
+         "functionSettings.voxGain: expected an integer 0..10"},
+        {{{"/optionalFunctions/priorityChannel", 0}},
+         "optionalFunctions.priorityChannel: expected an integer 1..16"},
+        {{{"/optionalFunctions/revertTimeB", 92}},
+         "optionalFunctions.revertTimeB: expected an integer 0..91"},
+        {{{"/optionalFunctions/dtmfSettings/firstDigitDelayMs", 105}},
+         "optionalFunctions.dtmfSettings.firstDigitDelayMs: expected 0 or an integer 100..1000 in "
+         "steps of 10"},
+        {{{"/optionalFunctions/dtmfSettings/firstDigitDelayMs", 90}},
+         "optionalFunctions.dtmfSettings.firstDigitDelayMs: expected 0 or an integer 100..1000 in "
+         "steps of 10"},
+        {{{"/optionalFunctions/dtmfSettings/dKeySetting", 17}},
+         "optionalFunctions.dtmfSettings.dKeySetting: expected an integer 0..16"},
+        {{{"/optionalFunctions/dtmfSettings/groupCallCode", 10}},
+         "optionalFunctions.dtmfSettings.groupCallCode: expected an integer 0..9"},
+        {{{"/keyAssignments/pf2Function", 12}},
+         "keyAssignments.pf2Function: expected an integer 0..11"},
+        {{{"/powerCalibration/lowPowerLevel", 256}},
+         "powerCalibration.lowPowerLevel: expected an integer 0..255"},
+        // Frequencies.
+        {{{"/channels/3/rxFrequency", "438.1250"}}, "channels[3].rxFrequency: " + kFrequencyForm},
+        {{{"/channels/3/rxFrequency", "438,12500"}}, "channels[3].rxFrequency: " + kFrequencyForm},
+        {{{"/channels/3/rxFrequency", "4a2.56250"}}, "channels[3].rxFrequency: " + kFrequencyForm},
+        {{{"/channels/3/rxFrequency", 438.125}},
+         "channels[3].rxFrequency: expected a frequency such as \"438.12500\" or \"\" in double "
+         "quotes"},
+        {{{"/testFrequencies/2/txFrequency", "FFF.FFFFF"}},
+         "testFrequencies[2].txFrequency: " + kFrequencyForm +
+             "; FFF.FFFFF cannot be stored: the radio reads it back as no frequency"},
+        // Tones.
+        {channel3With("rxTone", "Off"), "channels[3].rxTone: " + kToneForms},
+        {channel3With("rxTone", "67"), "channels[3].rxTone: " + kToneForms},
+        {channel3With("rxTone", "67.05"), "channels[3].rxTone: " + kToneForms},
+        {channel3With("txTone", "D023"), "channels[3].txTone: " + kDcsForm},
+        {channel3With("txTone", "D028N"), "channels[3].txTone: " + kDcsForm},
+        {channel3With("txTone", "D0234N"), "channels[3].txTone: " + kDcsForm},
+        {channel3With("txTone", "DN"), "channels[3].txTone: " + kDcsForm},
+        {channel3With("rxTone", "819.2"), "channels[3].rxTone: " + kCtcssRange},
+        {channel3With("rxTone", "1228.7"), "channels[3].rxTone: " + kCtcssRange},
+        {channel3With("rxTone", "4096.0"), "channels[3].rxTone: " + kCtcssRange},
+        {channel3With("rxTone", "6553.5"), "channels[3].rxTone: " + kCtcssRange},
+        {channel3With("rxTone", "99999999999999999999.0"), "channels[3].rxTone: " + kCtcssRange},
+        {channel3With("rxTone", 670),
+         "channels[3].rxTone: expected a tone such as \"67.0\", \"D023N\", \"off\" or \"\" in "
+         "double "
+         "quotes"},
+        // List cells.
+        {channel3With("power", "max"), "channels[3].power: expected \"low\", \"high\" or \"\""},
+        {channel3With("power", 1), "channels[3].power: expected \"low\", \"high\" or \"\""},
+        {channel3With("busyLockout", "Off"),
+         "channels[3].busyLockout: expected \"off\", \"carrier\" or \"\""},
+        {channel3With("bandwidth", "medium"),
+         "channels[3].bandwidth: expected \"narrow\", \"wide\" or \"\""},
+        {channel3With("scanAdd", true), "channels[3].scanAdd: expected \"no\", \"yes\" or \"\""},
+        // An empty channel holds nothing else.
+        {{{"/channels/3/rxTone", "off"}}, "channels[3].rxTone: " + kEmptyChannel},
+        {{{"/channels/3/txFrequency", "438.12500"}}, "channels[3].txFrequency: " + kEmptyChannel},
+        {{{"/channels/3/txTone", "67.0"}}, "channels[3].txTone: " + kEmptyChannel},
+        {{{"/channels/3/power", "low"}}, "channels[3].power: " + kEmptyChannel},
+        {{{"/channels/3/busyLockout", "off"}}, "channels[3].busyLockout: " + kEmptyChannel},
+        {{{"/channels/3/bandwidth", "wide"}}, "channels[3].bandwidth: " + kEmptyChannel},
+        {{{"/channels/3/scanAdd", "no"}}, "channels[3].scanAdd: " + kEmptyChannel},
+        // Texts.
+        {{{"/commPassword", std::string(17, 'a')}},
+         "commPassword: expected at most 16 characters, got 17"},
+        {{{"/commPassword", " 1234"}},
+         "commPassword: expected no leading or trailing spaces: the radio drops them from the "
+         "password"},
+        {{{"/commPassword", "1234 "}},
+         "commPassword: expected no leading or trailing spaces: the radio drops them from the "
+         "password"},
+        {{{"/commPassword", 1234}}, "commPassword: expected a text in double quotes"},
+        {{{"/optionalFunctions/idCode", "12345678901"}},
+         "optionalFunctions.idCode: expected at most 10 characters, got 11"},
+        {{{"/optionalFunctions/botCode", std::string(17, '1')}},
+         "optionalFunctions.botCode: expected at most 16 characters, got 17"},
+        {{{"/optionalFunctions/eotCode", "2\xE4\xB8\xAD"}},
+         "optionalFunctions.eotCode: character 2 (U+4E2D) cannot be stored: the radio holds "
+         "characters U+0000..U+00FE, one byte each"},
+        {{{"/embeddedInfo/line1", "\xC3\xBF"}},
+         "embeddedInfo.line1: character 1 (U+00FF) cannot be stored: the radio holds characters "
+         "U+0000..U+00FE, one byte each"},
+        {{{"/embeddedInfo/line2", std::string(33, 'x')}},
+         "embeddedInfo.line2: expected at most 32 characters, got 33"},
+        {{{"/embeddedInfo/line2", std::string("ab\xFF")}},
+         "embeddedInfo.line2: expected valid UTF-8 text"},
+        {{{"/optionalFunctions/dtmfMemories/2", "12:4"}},
+         "optionalFunctions.dtmfMemories[2]: character 3 (\":\") cannot be stored: the radio reads "
+         "it back as \"0\""},
+        {{{"/optionalFunctions/dtmfMemories/7", std::string(17, '1')}},
+         "optionalFunctions.dtmfMemories[7]: expected at most 16 characters, got 17"},
+        {{{"/optionalFunctions/dtmfMemories/0", 1}},
+         "optionalFunctions.dtmfMemories[0]: expected a text in double quotes"},
+        // Resume delays.
+        {{{"/optionalFunctions/scanRxResumeDelay", "301"}},
+         "optionalFunctions.scanRxResumeDelay: " + kDelayForm},
+        {{{"/optionalFunctions/scanRxResumeDelay", "300.6"}},
+         "optionalFunctions.scanRxResumeDelay: " + kDelayForm},
+        {{{"/optionalFunctions/scanTxResumeDelay", "5 s"}},
+         "optionalFunctions.scanTxResumeDelay: " + kDelayForm},
+        {{{"/optionalFunctions/scanTxResumeDelay", ".5"}},
+         "optionalFunctions.scanTxResumeDelay: " + kDelayForm},
+        {{{"/optionalFunctions/scanTxResumeDelay", "5."}},
+         "optionalFunctions.scanTxResumeDelay: " + kDelayForm},
+        {{{"/optionalFunctions/scanTxResumeDelay", "-1"}},
+         "optionalFunctions.scanTxResumeDelay: " + kDelayForm},
+        {{{"/optionalFunctions/scanTxResumeDelay", 5}},
+         "optionalFunctions.scanTxResumeDelay: expected a text in double quotes"},
+    };
+    for (const Refusal& c : cases) {
+        const JsonReadResult read = profileFromJson(startUpWith(c.patches));
+        EXPECT_FALSE(read.ok) << c.error;
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.profile, model::RadioProfile{}) << "a refused JSON gives no profile";
+    }
+}
+
+TEST(ProfileJson, TheFirstRefusalInExportOrderIsReported) {
+    const JsonReadResult read = profileFromJson(startUpWith(
+        {{"/testFrequencies/0/rxFrequency", "x"}, {"/band", 9}, {"/channels/0/power", "x"}}));
+    EXPECT_EQ(read.error, "band: expected an integer 0..6");
+}
+
+TEST(ProfileJson, DocumentsThatAreNotAProfile) {
+    EXPECT_EQ(profileFromJsonText("[1, 2]").error,
+              "the document: expected an object with the members band, commPassword, channels, "
+              "functionSettings, optionalFunctions, keyAssignments, embeddedInfo, "
+              "powerCalibration, testFrequencies");
+    EXPECT_EQ(profileFromJsonText("{\n  \"band\": 1,\n  \"beep\" 0\n}").error,
+              "invalid JSON at line 3, column 10: syntax error while parsing object separator - "
+              "unexpected number literal; expected ':'");
+    EXPECT_EQ(profileFromJsonText("").error,
+              "invalid JSON at line 1, column 1: syntax error while parsing value - unexpected end "
+              "of input; expected '[', '{', or a literal");
+    const std::string brokenUtf8 = "{\"commPassword\": \"\xFF\"}";
+    EXPECT_EQ(profileFromJsonText(brokenUtf8).error.rfind("invalid JSON at line 1, column 19: ", 0),
+              0u)
+        << profileFromJsonText(brokenUtf8).error;
+}
+
+}  // namespace
+}  // namespace qm310::cli
