@@ -130,11 +130,6 @@ RuleMessage checkText(const TextRule& rule, std::string_view utf8) {
         return "expected at most " + std::to_string(rule.maxChars) + " characters, got " +
                std::to_string(chars.size());
     }
-    if (rule.kind == TextKind::Password && !chars.empty() &&
-        (chars.front() == U' ' || chars.back() == U' ')) {
-        return std::string(
-            "expected no leading or trailing spaces: the radio drops them from the password");
-    }
     return std::nullopt;
 }
 

@@ -32,7 +32,7 @@ std::string describeInteger(const IntegerRule& rule);  // "expected an integer 0
 // at most maxChars of them; some kinds add a rule of their own.
 enum class TextKind {
     Plain,
-    Password,     // the radio drops leading and trailing spaces
+    Password,     // kept as given; the image holds it without leading and trailing spaces
     DtmfDigits,   // ":" is stored like "0" and reads back as "0"
     ResumeDelay,  // whole seconds 0..300 as digits, optionally with a decimal fraction
 };

@@ -40,11 +40,7 @@ TEST(ProfileJson, GeneratedProfilesSurviveTheJsonText) {
 TEST(ProfileJson, EveryDecodedImageIsAccepted) {
     test::ProfileGenerator generator(7);
     for (int i = 0; i < 400; ++i) {
-        model::MemoryImage image = generator.image();
-        // Spaces at the ends of the password are the one thing import refuses (tested below).
-        for (std::size_t k = 0x01C0 - model::ImageAddress; k < 0x01D0 - model::ImageAddress; ++k) {
-            image[k] = image[k] == 0x20 ? 0x21 : image[k];
-        }
+        const model::MemoryImage image = generator.image();
         model::RadioProfile decoded;
         model::DecodeImage(image, decoded);
         const JsonReadResult read = profileFromJsonText(profileJsonText(decoded));
@@ -143,6 +139,8 @@ TEST(ProfileJson, OddValuesFromARadioAreAccepted) {
         {"/optionalFunctions/idCode", std::string("\x00\x01 \xC3\xBE", 5)},  // U+0000, U+00FE
         {"/optionalFunctions/dtmfMemories/7", "0123456789ABCD*#"},
         {"/commPassword", "a b c d e f g hx"},
+        // A radio may hold spaces around its password; the profile keeps them as read.
+        {"/commPassword", " 1234 "},
         {"/embeddedInfo/line2", std::string(32, 'x')},
         {"/functionSettings/txTimeout", -1},
         {"/optionalFunctions/dtmfSettings/firstDigitDelayMs", 0},
@@ -294,12 +292,6 @@ TEST(ProfileJson, RefusalsNameThePathAndWhatIsAccepted) {
         // Texts.
         {{{"/commPassword", std::string(17, 'a')}},
          "commPassword: expected at most 16 characters, got 17"},
-        {{{"/commPassword", " 1234"}},
-         "commPassword: expected no leading or trailing spaces: the radio drops them from the "
-         "password"},
-        {{{"/commPassword", "1234 "}},
-         "commPassword: expected no leading or trailing spaces: the radio drops them from the "
-         "password"},
         {{{"/commPassword", 1234}}, "commPassword: expected a text in double quotes"},
         {{{"/optionalFunctions/idCode", "12345678901"}},
          "optionalFunctions.idCode: expected at most 10 characters, got 11"},
