@@ -1,0 +1,42 @@
+// The faults the simulated radio can be told to show, so that tests and demos can see how the
+// program copes with a radio that stops answering or answers wrongly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm310::sim {
+
+enum class FaultKind {
+    None,
+    NoAnswer,     // "no-answer": nothing is ever sent back
+    BadId,        // "bad-id": the identification names another model
+    LongId,       // "long-id": a nine-byte identification
+    WrongBlock,   // "wrong-block": every read reply names the block after the one asked for
+    Split,        // "split": every reply longer than one byte goes out in several pieces
+    Garbage,      // "garbage[:N]": one stray byte in front of the reply after N data blocks
+    SilentAfter,  // "silent-after:N": silence once N data blocks were answered
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::None;
+    int blocks = 0;  // N of garbage and silent-after
+    bool operator==(const Fault&) const = default;
+};
+
+struct FaultParseResult {
+    std::optional<Fault> fault;
+    std::string error;  // why the text is not a fault, when fault is empty
+};
+
+// "name" or "name:N" as given to --fault.
+FaultParseResult parseFault(std::string_view text);
+
+// The name as --fault takes it ("silent-after:3").
+std::string faultName(const Fault& fault);
+
+// One line per fault for --help.
+std::string faultHelp();
+
+}  // namespace qm310::sim

@@ -1,0 +1,113 @@
+// The simulator's command line: the faults by name and the options around them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim/radio_fault.h"
+#include "sim/sim_options.h"
+
+namespace qm310::sim {
+namespace {
+
+TEST(FaultNames, EveryNameParsesAndPrintsBack) {
+    const std::vector<std::pair<std::string, Fault>> cases = {
+        {"no-answer", {FaultKind::NoAnswer}},
+        {"bad-id", {FaultKind::BadId}},
+        {"long-id", {FaultKind::LongId}},
+        {"wrong-block", {FaultKind::WrongBlock}},
+        {"split", {FaultKind::Split}},
+        {"garbage:0", {FaultKind::Garbage, 0}},
+        {"garbage:5", {FaultKind::Garbage, 5}},
+        {"silent-after:0", {FaultKind::SilentAfter, 0}},
+        {"silent-after:16", {FaultKind::SilentAfter, 16}},
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        const FaultParseResult parsed = parseFault(text);
+        ASSERT_TRUE(parsed.fault) << parsed.error;
+        EXPECT_EQ(*parsed.fault, fault);
+        EXPECT_EQ(faultName(fault), text);
+        EXPECT_NE(faultHelp().find(text.substr(0, text.find(':'))), std::string::npos);
+    }
+    EXPECT_EQ(parseFault("garbage").fault, (Fault{FaultKind::Garbage, 0}));
+}
+
+TEST(FaultNames, BadTextsAreRefusedWithAReason) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "unknown fault"},
+        {"noanswer", "unknown fault"},
+        {"Split", "unknown fault"},
+        {"silent-after", "needs a block count"},
+        {"silent-after:", "whole number"},
+        {"silent-after:-1", "whole number"},
+        {"silent-after:3x", "whole number"},
+        {"silent-after:99999999999", "whole number"},
+        {"garbage:two", "whole number"},
+        {"split:2", "takes no block count"},
+        {"no-answer:0", "takes no block count"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text);
+        const FaultParseResult parsed = parseFault(text);
+        EXPECT_FALSE(parsed.fault);
+        EXPECT_NE(parsed.error.find(reason), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(SimCommandLine, DefaultsAreAHealthyRadioAt9600Baud) {
+    const SimOptionsResult parsed = parseSimOptions({});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->baud, 9600);
+    EXPECT_EQ(parsed.options->fault, Fault{});
+    EXPECT_FALSE(parsed.options->imageFile);
+    EXPECT_FALSE(parsed.options->saveFile);
+    EXPECT_FALSE(parsed.options->once);
+}
+
+TEST(SimCommandLine, TakesEveryOptionInBothSpellings) {
+    const SimOptionsResult parsed =
+        parseSimOptions({"--image", "in.DAT", "--save=out.DAT", "--baud", "0",
+                         "--fault=silent-after:3", "--once", "--watch-stdin", "--verbose"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->imageFile, "in.DAT");
+    EXPECT_EQ(parsed.options->saveFile, "out.DAT");
+    EXPECT_EQ(parsed.options->baud, 0);
+    EXPECT_EQ(parsed.options->fault, (Fault{FaultKind::SilentAfter, 3}));
+    EXPECT_TRUE(parsed.options->once);
+    EXPECT_TRUE(parsed.options->watchStdin);
+    EXPECT_TRUE(parsed.options->verbose);
+    EXPECT_TRUE(parseSimOptions({"--help"}).options->help);
+}
+
+TEST(SimCommandLine, RefusesWhatItCannotDo) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--baud"}, "needs a value"},
+        {{"--baud", "fast"}, "whole number"},
+        {{"--baud", "-9600"}, "whole number"},
+        {{"--baud", "4000001"}, "whole number"},
+        {{"--fault", "split", "--fault", "bad-id"}, "one --fault"},
+        {{"--fault", "sometimes"}, "unknown fault"},
+        {{"--once=yes"}, "takes no value"},
+        {{"--port", "x"}, "unknown option"},
+        {{"image.DAT"}, "unknown option"},
+    };
+    for (const auto& [args, reason] : cases) {
+        SCOPED_TRACE(args.front());
+        const SimOptionsResult parsed = parseSimOptions(args);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_NE(parsed.error.find(reason), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(SimCommandLine, HelpListsEveryFaultAndOption) {
+    const std::string usage = simUsage();
+    for (const char* word : {"no-answer", "bad-id", "long-id", "wrong-block", "split",
+                             "garbage[:N]", "silent-after:N", "--image", "--save", "--baud",
+                             "--fault", "--once", "--watch-stdin", "--verbose", "SIGTERM"}) {
+        EXPECT_NE(usage.find(word), std::string::npos) << word;
+    }
+}
+
+}  // namespace
+}  // namespace qm310::sim
