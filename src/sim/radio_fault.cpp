@@ -24,8 +24,8 @@ constexpr std::array kFaults{
     FaultEntry{FaultKind::WrongBlock, "wrong-block", Count::None,
                "every read reply names the block after the one asked for"},
     FaultEntry{FaultKind::Split, "split", Count::None,
-               "every reply longer than one byte is written in pieces (3, 5, then 16 bytes)\n"
-               "                      with short pauses; a session still succeeds"},
+               "every reply longer than one byte comes in pieces of 3, 5, then 16\n"
+               "                      bytes with short pauses; a session still succeeds"},
     FaultEntry{FaultKind::Garbage, "garbage[:N]", Count::Optional,
                "one stray byte 0x7E in front of the first reply after N data blocks\n"
                "                      (default 0: in front of the handshake's acknowledgement)"},
@@ -89,8 +89,8 @@ std::string faultHelp() {
     std::string help;
     for (const FaultEntry& entry : kFaults) {
         std::string name(entry.name);
-        name.resize(20, ' ');
-        help += "  " + name + std::string(entry.help) + "\n";
+        name.resize(18, ' ');
+        help += "    " + name + std::string(entry.help) + "\n";
     }
     return help;
 }
