@@ -97,12 +97,12 @@ class ProfileReader {
         return it == object.end() ? nullptr : &*it;
     }
 
-    // An array of exactly count elements.
+    // An array of at most count elements; the elements it leaves out keep their start-up values.
     bool array(const Json& value, const std::string& path, std::size_t count,
                std::string_view elements) {
-        if (!value.is_array() || value.size() != count) {
-            fail(path,
-                 "expected an array of " + std::to_string(count) + " " + std::string(elements));
+        if (!value.is_array() || value.size() > count) {
+            fail(path, "expected an array of at most " + std::to_string(count) + " " +
+                           std::string(elements));
             return false;
         }
         return true;
@@ -284,7 +284,7 @@ class ProfileReader {
         if (const Json* memories = member(value, kDtmfMemoriesName)) {
             const std::string at = memberPath(path, kDtmfMemoriesName);
             if (array(*memories, at, o.dtmfMemories.size(), "texts")) {
-                for (std::size_t i = 0; i < o.dtmfMemories.size() && !failed(); ++i) {
+                for (std::size_t i = 0; i < memories->size() && !failed(); ++i) {
                     text((*memories)[i], indexPath(at, i), kDtmfMemoryRule, o.dtmfMemories[i]);
                 }
             }
@@ -313,7 +313,7 @@ class ProfileReader {
         if (value == nullptr || !array(*value, path, N, elements)) {
             return;
         }
-        for (std::size_t i = 0; i < N && !failed(); ++i) {
+        for (std::size_t i = 0; i < value->size() && !failed(); ++i) {
             (this->*readRow)((*value)[i], indexPath(path, i), out[i]);
         }
     }

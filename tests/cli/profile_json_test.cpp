@@ -118,6 +118,17 @@ TEST(ProfileJson, MissingMembersKeepTheStartUpValues) {
     model::RadioProfile expected;
     expected.functionSettings.beep = 0;
     EXPECT_EQ(some.profile, expected);
+
+    // Shorter arrays fill from the first element; the rest keep their start-up values.
+    const JsonReadResult shorter = profileFromJsonText(
+        R"({"channels": [{}, {"rxFrequency": "438.12500", "txFrequency": "438.12500"}],
+            "optionalFunctions": {"dtmfMemories": ["9"]}, "testFrequencies": []})");
+    ASSERT_TRUE(shorter.ok) << shorter.error;
+    model::RadioProfile expectedShorter;
+    expectedShorter.channels[1].rxFrequency = "438.12500";
+    expectedShorter.channels[1].txFrequency = "438.12500";
+    expectedShorter.optionalFunctions.dtmfMemories[0] = "9";
+    EXPECT_EQ(shorter.profile, expectedShorter);
 }
 
 TEST(ProfileJson, OddValuesFromARadioAreAccepted) {
@@ -194,19 +205,19 @@ TEST(ProfileJson, RefusalsNameThePathAndWhatIsAccepted) {
          "functionSettings.\"be\\nep\": unknown member (expected one of voicePrompt, txTimeout, "
          "txTimeoutPreAlert, squelchLevel, batterySave, beep, cancelOperation, "
          "voxInhibitOnReceive, voxEnable, voxGain, voxDelay)"},
-        {{{"/channels", json::array({json::object()})}},
-         "channels: expected an array of 16 channels"},
-        {{{"/channels", json::object()}}, "channels: expected an array of 16 channels"},
+        {{{"/channels/16", json::object()}}, "channels: expected an array of at most 16 channels"},
+        {{{"/channels", json::object()}}, "channels: expected an array of at most 16 channels"},
         {{{"/channels/5", "empty"}},
          "channels[5]: expected an object with the members rxFrequency, rxTone, txFrequency, "
          "txTone, power, busyLockout, bandwidth, scanAdd"},
         {{{"/channels/15/rxFreq", ""}},
          "channels[15].rxFreq: unknown member (expected one of rxFrequency, rxTone, txFrequency, "
          "txTone, power, busyLockout, bandwidth, scanAdd)"},
-        {{{"/testFrequencies", json::array()}},
-         "testFrequencies: expected an array of 16 objects with rxFrequency and txFrequency"},
-        {{{"/optionalFunctions/dtmfMemories", json::array({"1"})}},
-         "optionalFunctions.dtmfMemories: expected an array of 8 texts"},
+        {{{"/testFrequencies", "none"}},
+         "testFrequencies: expected an array of at most 16 objects with rxFrequency and "
+         "txFrequency"},
+        {{{"/optionalFunctions/dtmfMemories/8", "9"}},
+         "optionalFunctions.dtmfMemories: expected an array of at most 8 texts"},
         {{{"/optionalFunctions/dtmfSettings/speed", 1}},
          "optionalFunctions.dtmfSettings.speed: unknown member (expected one of dtmfRate, "
          "firstDigitTime, firstDigitDelayMs, starHashTone, dKeySetting, dtmfSidetone, "
