@@ -32,8 +32,9 @@ const Command kImportCommand{
     "import",
     "IN.json OUT.DAT",
     "Writes a profile file from JSON in the form that export writes.",
-    "Members that are missing keep the radio's start-up values. Unknown members, wrong types and\n"
-    "values the radio cannot hold are refused with their JSON path, e.g.\n"
+    "Members that are missing keep the radio's start-up values, and so do the elements after the\n"
+    "end of a shorter array (two channels given: channels 3 to 16 stay empty). Unknown members,\n"
+    "wrong types and values the radio cannot hold are refused with their JSON path, e.g.\n"
     "  channels[3].power: expected \"low\", \"high\" or \"\"\n"
     "(array indexes count from 0: channels[3] is channel 4). Nothing is changed to make a value\n"
     "fit: texts take characters U+0000..U+00FE only, up to their field's length. OUT.DAT is\n"
