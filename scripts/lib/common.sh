@@ -1,0 +1,72 @@
+# shellcheck shell=bash
+# Shared by the scripts in scripts/: moves to the repository root and gives the helpers that
+# every script uses. Source it; it is not a program of its own.
+
+QM310_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$QM310_ROOT" || exit 1
+
+QM310_JOBS="$(nproc 2>/dev/null || echo 2)"
+
+# A visible heading for each stage, so a long log shows where it failed.
+stage() {
+    printf '\n==> %s\n' "$*"
+}
+
+# configure_and_build BUILD_DIR [CMAKE_ARGS...]
+configure_and_build() {
+    local dir="$1"
+    shift
+    cmake -S . -B "$dir" "$@"
+    cmake --build "$dir" -j "$QM310_JOBS"
+}
+
+# build_fuzz_targets BUILD_DIR: the libFuzzer targets need clang; only they and the libraries
+# they link are built, not the whole tree.
+build_fuzz_targets() {
+    local dir="$1"
+    if ! command -v clang++ >/dev/null 2>&1; then
+        echo "clang++ is missing; run scripts/setup" >&2
+        return 1
+    fi
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM310_FUZZ=ON \
+        -DCMAKE_CXX_COMPILER=clang++
+    cmake --build "$dir" -j "$QM310_JOBS" --target qm310_fuzz_targets
+}
+
+# fuzz_targets BUILD_DIR: the names of the fuzz targets that the build made, one a line.
+fuzz_targets() {
+    cat "$1/fuzz-targets.txt"
+}
+
+# run_fuzz_target BUILD_DIR TARGET OUT_DIR [LIBFUZZER_ARGS...]: runs one target from its seed
+# corpus, keeps new inputs in OUT_DIR/corpus and findings in OUT_DIR/, prints the number of
+# runs and fails on a finding. The committed seeds are read, never written.
+run_fuzz_target() {
+    local dir="$1" target="$2" out="$3"
+    shift 3
+    local bin="$dir/bin/$target"
+    if [[ ! -x "$bin" ]]; then
+        echo "$target was not built (see $dir)" >&2
+        return 1
+    fi
+    mkdir -p "$out/corpus"
+    local args=(-artifact_prefix="$out/" -timeout=10)
+    if [[ -f "fuzz/dict/$target.dict" ]]; then
+        args+=(-dict="fuzz/dict/$target.dict")
+    fi
+    local corpora=("$out/corpus")
+    if [[ -d "fuzz/corpus/$target" ]]; then
+        corpora+=("fuzz/corpus/$target")
+    fi
+    local log="$out/fuzz.log"
+    local rc=0
+    "$bin" "${args[@]}" "$@" "${corpora[@]}" >"$log" 2>&1 || rc=$?
+    local done_line
+    done_line="$(grep -E '^Done [0-9]+ runs' "$log" | tail -n 1 || true)"
+    if [[ $rc -ne 0 ]]; then
+        tail -n 60 "$log" >&2
+        echo "$target: FINDING (exit $rc); the input is in $out/, the log in $log" >&2
+        return 1
+    fi
+    echo "$target: ${done_line:-finished (no run count in $log)}"
+}
