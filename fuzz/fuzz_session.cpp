@@ -1,0 +1,400 @@
+// A programming session fed whatever a radio line could bring: stray bytes, replies of a
+// simulated radio cut anywhere, breaks, timer ticks and a lost port, all in the order the input
+// gives. Whatever comes, the radio gets only the listed blocks, in their order, and nothing but
+// the one end command once the session is over; a read hands over the whole memory or nothing.
+//
+// Input: byte 0 picks the session (bits 0-1: read, write, write in service mode, password
+// change; bit 2: the old password is the wrong one; bit 3: the port is closed at the start);
+// a password change then takes a length byte and the new password's bytes. Every further byte is
+// an operation (low three bits) with an argument (high five bits), see runOperation.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "link/programming_session.h"
+#include "model/codecs.h"
+#include "model/memory_image.h"
+#include "sim/simulated_radio.h"
+
+namespace {
+
+using namespace qm310;
+using Bytes = std::vector<std::uint8_t>;
+
+enum class Kind { Read, Write, ServiceWrite, Password };
+
+constexpr std::string_view kRadioPassword = "1234";
+
+// The blocks a write sends, in order.
+std::vector<int> writeBlocks(bool service) {
+    std::vector<int> blocks;
+    for (int address = 0x0010; address <= 0x0170; address += 0x10) {
+        blocks.push_back(address);
+    }
+    if (service) {
+        blocks.push_back(0x0180);
+    }
+    blocks.push_back(0x01B0);
+    for (int address = 0x0300; address <= 0x0340; address += 0x10) {
+        blocks.push_back(address);
+    }
+    return blocks;
+}
+
+std::vector<int> readBlocks() {
+    std::vector<int> blocks;
+    for (int address = 0x0010; address <= 0x03D0; address += 0x40) {
+        blocks.push_back(address);
+    }
+    return blocks;
+}
+
+// A pattern in which every byte differs from its neighbours, so a block taken from the wrong
+// offset shows; the password block holds the radio's password.
+model::MemoryImage patternImage() {
+    model::MemoryImage image(model::kImageSize);
+    for (std::size_t k = 0; k < image.size(); ++k) {
+        image[k] = static_cast<std::uint8_t>(k * 7 + k / 251);
+    }
+    const std::size_t passwordOffset = 0x01C0 - model::ImageAddress;
+    std::fill_n(image.begin() + passwordOffset, 16, 0xFF);
+    std::copy(kRadioPassword.begin(), kRadioPassword.end(), image.begin() + passwordOffset);
+    return image;
+}
+
+class CheckingObserver : public link::SessionObserver {
+  public:
+    CheckingObserver(Kind kind, std::string oldPassword, std::string newPassword)
+        : kind_(kind),
+          image_(patternImage()),
+          radio_(image_),
+          expectedWrites_(writeBlocks(kind == Kind::ServiceWrite)),
+          expectedReads_(readBlocks()),
+          oldPassword_(std::move(oldPassword)),
+          newPassword_(std::move(newPassword)) {}
+
+    bool linkOpen = true;
+
+    bool isLinkOpen() const override { return linkOpen; }
+
+    void send(std::span<const std::uint8_t> command) override {
+        // The end command is the last thing a session sends, and it is sent once.
+        FUZZ_CHECK(!ended_);
+        FUZZ_CHECK(endsSent_ == 0);
+        FUZZ_CHECK(linkOpen);
+        checkCommand(command);
+        replyBeforeLastCommand_ = std::move(reply_);
+        reply_.clear();
+        ++commandsSent_;
+        for (const sim::Bytes& piece : radio_.feed(command)) {
+            pending_.insert(pending_.end(), piece.begin(), piece.end());
+        }
+    }
+
+    void setControlsEnabled(bool) override {}
+    void focusBandSelection() override { FUZZ_CHECK(kind_ != Kind::Password); }
+    void setProgress(bool, int maximum, int value) override {
+        FUZZ_CHECK(value >= 0 && value <= maximum);
+    }
+    void setStatusText(i18n::MessageId) override {}
+    void setStatusVisible(bool) override {}
+    void setTimerEnabled(link::SessionTimer, bool) override {}
+    void showMessage(i18n::MessageId message, link::MessageIcon) override {
+        messages_.push_back(message);
+    }
+
+    model::MemoryImage encodeImage() override {
+        FUZZ_CHECK(kind_ == Kind::Write || kind_ == Kind::ServiceWrite);
+        FUZZ_CHECK(!ended_);
+        return image_;
+    }
+    void decodeImage(std::span<const std::uint8_t> image) override {
+        FUZZ_CHECK(kind_ == Kind::Read);
+        FUZZ_CHECK(!ended_ && !decoded_);
+        FUZZ_CHECK(image.size() == 1024);
+        // Every block was asked for, so each byte is the answer to its own request.
+        FUZZ_CHECK(readsSent_ == expectedReads_.size());
+        decoded_ = true;
+    }
+    bool serviceFlag() const override { return kind_ == Kind::ServiceWrite; }
+    std::string passwordField() const override { return oldPassword_; }
+    std::string commPassword() const override { return newPassword_; }
+
+    void sessionEnded(link::SessionOutcome outcome) override {
+        FUZZ_CHECK(!ended_);
+        ended_ = true;
+        // The radio is told to leave programming mode whenever there is a port to tell it.
+        FUZZ_CHECK(endsSent_ == (linkOpen ? 1 : 0));
+        switch (outcome) {
+            case link::SessionOutcome::Succeeded:
+                checkComplete();
+                break;
+            case link::SessionOutcome::WrongPassword:
+                FUZZ_CHECK(kind_ == Kind::Password && passwordRead_ && !passwordConfirmed_);
+                // The end command went out in answer to the radio's password block.
+                FUZZ_CHECK(radioPassword(replyBeforeLastCommand_) != oldPassword_);
+                break;
+            case link::SessionOutcome::TimedOut:
+            case link::SessionOutcome::LinkLost:
+                FUZZ_CHECK(!messages_.empty() &&
+                           messages_.back() == i18n::MessageId::CommunicationError);
+                FUZZ_CHECK(!decoded_);
+                break;
+        }
+    }
+
+    bool ended() const { return ended_; }
+    std::size_t commandsSent() const { return commandsSent_; }
+    bool onlyPortMessage() const {
+        return messages_.size() == 1 && messages_[0] == i18n::MessageId::PortNotOpen;
+    }
+
+    // Up to count bytes the radio has sent and the program not yet received; 0 takes them all.
+    Bytes takeRadioBytes(std::size_t count) {
+        const std::size_t n = count == 0 ? pending_.size() : std::min(count, pending_.size());
+        Bytes bytes(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+        return bytes;
+    }
+    void dropRadioBytes() { pending_.clear(); }
+
+    // The bytes handed to the session, kept as the program's reply buffer holds them.
+    void noteReceived(std::span<const std::uint8_t> bytes) {
+        reply_.insert(reply_.end(), bytes.begin(), bytes.end());
+        if (breakSeen_ && !reply_.empty()) {
+            reply_.erase(reply_.begin());
+        }
+        breakSeen_ = false;
+    }
+    void noteBreak() { breakSeen_ = true; }
+
+  private:
+    // What the radio sent since the last command, as the program sees it: a break costs the
+    // first byte held at the next notification.
+    static std::string radioPassword(const Bytes& reply) {
+        FUZZ_CHECK(reply.size() == 20 && reply[0] == 0x57 && reply[1] == 0x01 && reply[2] == 0xC0);
+        return model::decodeText(std::span(reply).subspan(4));
+    }
+
+    static int addressOf(std::span<const std::uint8_t> command) {
+        return command[1] << 8 | command[2];
+    }
+
+    void checkCommand(std::span<const std::uint8_t> command) {
+        if (command.size() == 7) {
+            const std::string text(command.begin(), command.end());
+            FUZZ_CHECK(text == "RW-PROG");
+            FUZZ_CHECK(commandsSent_ == 0);
+            return;
+        }
+        FUZZ_CHECK(commandsSent_ > 0);  // the handshake comes first
+        if (command.size() == 1) {
+            FUZZ_CHECK(command[0] == 0x02 || command[0] == 0x06 || command[0] == 0x45);
+            endsSent_ += command[0] == 0x45 ? 1 : 0;
+            if (command[0] == 0x06 && passwordRead_ && !passwordConfirmed_) {
+                // Acknowledging the radio's password block: it must hold the old password.
+                FUZZ_CHECK(radioPassword(reply_) == oldPassword_ && !oldPassword_.empty());
+                passwordConfirmed_ = true;
+            }
+            return;
+        }
+        if (command.size() == 4) {
+            FUZZ_CHECK(command[0] == 'R');
+            checkRead(addressOf(command), command[3]);
+            return;
+        }
+        FUZZ_CHECK(command.size() == 20 && command[0] == 'W' && command[3] == 0x10);
+        checkWrite(addressOf(command), command.subspan(4));
+    }
+
+    void checkRead(int address, int length) {
+        if (kind_ == Kind::Password) {
+            FUZZ_CHECK(address == 0x01C0 && length == 0x10 && !passwordRead_);
+            passwordRead_ = true;
+            return;
+        }
+        FUZZ_CHECK(kind_ == Kind::Read && length == 0x40);
+        FUZZ_CHECK(readsSent_ < expectedReads_.size() && address == expectedReads_[readsSent_]);
+        ++readsSent_;
+    }
+
+    void checkWrite(int address, std::span<const std::uint8_t> data) {
+        if (kind_ == Kind::Password) {
+            FUZZ_CHECK(address == 0x01C0 && passwordConfirmed_ && !passwordWritten_);
+            Bytes expected(16);
+            model::encodeText(model::trimSpaces(newPassword_), expected);
+            FUZZ_CHECK(std::equal(data.begin(), data.end(), expected.begin(), expected.end()));
+            passwordWritten_ = true;
+            return;
+        }
+        FUZZ_CHECK(kind_ != Kind::Read);
+        FUZZ_CHECK(writesSent_ < expectedWrites_.size() && address == expectedWrites_[writesSent_]);
+        const auto offset = static_cast<std::ptrdiff_t>(address - model::ImageAddress);
+        FUZZ_CHECK(std::equal(data.begin(), data.end(), image_.begin() + offset));
+        ++writesSent_;
+    }
+
+    void checkComplete() const {
+        switch (kind_) {
+            case Kind::Read:
+                FUZZ_CHECK(decoded_);
+                break;
+            case Kind::Write:
+            case Kind::ServiceWrite:
+                FUZZ_CHECK(writesSent_ == expectedWrites_.size());
+                break;
+            case Kind::Password:
+                FUZZ_CHECK(passwordWritten_);
+                break;
+        }
+    }
+
+    Kind kind_;
+    model::MemoryImage image_;
+    sim::SimulatedRadio radio_;
+    std::deque<std::uint8_t> pending_;
+    Bytes reply_;
+    Bytes replyBeforeLastCommand_;
+    bool breakSeen_ = false;
+    std::vector<int> expectedWrites_;
+    std::vector<int> expectedReads_;
+    std::string oldPassword_;
+    std::string newPassword_;
+    std::vector<i18n::MessageId> messages_;
+    std::size_t commandsSent_ = 0;
+    std::size_t readsSent_ = 0;
+    std::size_t writesSent_ = 0;
+    int endsSent_ = 0;
+    bool passwordRead_ = false;
+    bool passwordConfirmed_ = false;
+    bool passwordWritten_ = false;
+    bool decoded_ = false;
+    bool ended_ = false;
+};
+
+class Input {
+  public:
+    Input(const std::uint8_t* data, std::size_t size) : rest_(data, size) {}
+    bool empty() const { return rest_.empty(); }
+    std::uint8_t byte() {
+        if (rest_.empty()) {
+            return 0;
+        }
+        const std::uint8_t b = rest_[0];
+        rest_ = rest_.subspan(1);
+        return b;
+    }
+    Bytes bytes(std::size_t count) {
+        count = std::min(count, rest_.size());
+        Bytes taken(rest_.begin(), rest_.begin() + static_cast<std::ptrdiff_t>(count));
+        rest_ = rest_.subspan(count);
+        return taken;
+    }
+
+  private:
+    std::span<const std::uint8_t> rest_;
+};
+
+// A notification always carries at least one byte.
+void deliver(const Bytes& bytes, link::ProgrammingSession& session, CheckingObserver& observer) {
+    if (bytes.empty()) {
+        return;
+    }
+    observer.noteReceived(bytes);
+    session.receive(bytes);
+}
+
+void runOperation(std::uint8_t op, Input& input, link::ProgrammingSession& session,
+                  CheckingObserver& observer) {
+    const std::size_t argument = op >> 3;
+    switch (op & 7) {
+        case 0:  // 1 to 32 bytes of the input as one notification
+            deliver(input.bytes(argument + 1), session, observer);
+            break;
+        case 1:  // the simulated radio's next bytes: all of them, or 1 to 31
+        case 2:
+            deliver(observer.takeRadioBytes(argument), session, observer);
+            break;
+        case 3:
+            observer.noteBreak();
+            session.receiveBreak();
+            break;
+        case 4:
+            for (std::size_t k = 0; k <= argument % 8; ++k) {
+                session.supervisionTick();
+            }
+            break;
+        case 5:
+            for (std::size_t k = 0; k <= argument % 12; ++k) {
+                session.displayTick();
+            }
+            break;
+        case 6:  // what the radio said is lost on the way, or the port goes
+            if (argument < 28) {
+                observer.dropRadioBytes();
+            } else {
+                observer.linkOpen = false;
+                session.linkLost();
+            }
+            break;
+        default:  // a notification of one byte from the input
+            deliver(input.bytes(1), session, observer);
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input input(data, size);
+    const std::uint8_t setup = input.byte();
+    const auto kind = static_cast<Kind>(setup & 3);
+    const bool wrongOldPassword = (setup & 4) != 0;
+    const bool portClosed = (setup & 8) != 0;
+    std::string newPassword;
+    if (kind == Kind::Password) {
+        const Bytes text = input.bytes(input.byte() % 24);
+        newPassword.assign(text.begin(), text.end());
+    }
+
+    CheckingObserver observer(kind, wrongOldPassword ? "1235" : std::string(kRadioPassword),
+                              newPassword);
+    observer.linkOpen = !portClosed;
+    link::ProgrammingSession session(observer);
+    const bool started = kind == Kind::Read ? session.startRead()
+                         : kind == Kind::Write || kind == Kind::ServiceWrite
+                             ? session.startWrite()
+                             : session.startPasswordChange();
+    FUZZ_CHECK(started == !portClosed);
+    if (!started) {
+        FUZZ_CHECK(observer.commandsSent() == 0 && observer.onlyPortMessage());
+        FUZZ_CHECK(!session.isRunning());
+        return 0;
+    }
+
+    while (!input.empty()) {
+        runOperation(input.byte(), input, session, observer);
+        FUZZ_CHECK(session.isRunning() == !observer.ended());
+    }
+
+    // Left alone, every session is over within six supervision ticks and its success display
+    // within ten display ticks.
+    for (int k = 0; k < link::ProgrammingSession::kTimeoutTicks; ++k) {
+        session.supervisionTick();
+    }
+    FUZZ_CHECK(!session.isRunning() && observer.ended());
+    for (int k = 0; k < link::ProgrammingSession::kSuccessTicks; ++k) {
+        session.displayTick();
+    }
+    FUZZ_CHECK(!session.isShowingSuccess());
+    // Nothing the line brings now makes the session send anything.
+    deliver(observer.takeRadioBytes(0), session, observer);
+    deliver({0x06}, session, observer);
+    return 0;
+}
