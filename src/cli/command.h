@@ -54,5 +54,6 @@ extern const Command kExportCommand;
 extern const Command kImportCommand;
 extern const Command kHexCommand;
 extern const Command kDiffCommand;
+extern const Command kPortsCommand;
 
 }  // namespace qm310::cli
