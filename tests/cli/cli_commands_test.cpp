@@ -49,9 +49,10 @@ TEST(CliCommands, HelpListsEveryCommandOnStandardOutput) {
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.err, "");
         for (const Command* command : commands()) {
-            EXPECT_NE(r.out.find("qm310-cli " + std::string(command->name) + " " +
-                                 std::string(command->arguments) + "\n"),
-                      std::string::npos)
+            const std::string arguments(command->arguments);
+            const std::string usage = "qm310-cli " + std::string(command->name) +
+                                      (arguments.empty() ? "" : " " + arguments) + "\n";
+            EXPECT_NE(r.out.find(usage), std::string::npos)
                 << command->name;
         }
         EXPECT_NE(r.out.find("count from 0"), std::string::npos);
