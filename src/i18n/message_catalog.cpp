@@ -22,6 +22,7 @@ constexpr std::array kCatalog{
     MessageText{MessageId::PasswordIncorrect, "密码不正确", "Password is not correct"},
     MessageText{MessageId::PasswordChanged, "通讯密码修改成功！",
                 "Communications password is changed successfully!"},
+    MessageText{MessageId::FrequencyOutOfBand, "超出频段范围", "Beyond the frequency range"},
 };
 
 constexpr bool rowsInIdOrder() {

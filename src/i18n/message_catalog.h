@@ -17,6 +17,7 @@ enum class MessageId {
     PortNotOpen,          // a read, write or password change was asked for with no open port
     PasswordIncorrect,    // the radio's password differs from the one the user typed
     PasswordChanged,      // status after the radio took the new password
+    FrequencyOutOfBand,   // a typed channel frequency lies outside the selected band
     Count
 };
 

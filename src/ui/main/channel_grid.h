@@ -4,18 +4,22 @@
 
 #include <QTableWidget>
 #include <array>
+#include <utility>
 
 #include "model/radio_profile.h"
+#include "ui/main/grid_cells.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace qm310::ui {
 
-// The columns of the table; column 0 holds the channel numbers.
-enum class Column { Channel = 0, RxFrequency, RxTone, TxFrequency, TxTone, Power, BusyLockout,
-                    Bandwidth, ScanAdd };
+// Column (the columns of the table, column 0 holding the channel numbers) is in grid_cells.h.
 
+// Row 0 is the header row, rows 1..16 are channels 1..16; column 0 is the channel number. The
+// header row and the number column are never edited. A left click or Enter (or F2) on a cell
+// opens its editor; a cell of an empty channel opens the RX frequency. Editors commit when they
+// lose the focus, on Enter and on Tab (which also moves on); Escape closes one without a change.
 class ChannelGrid : public QTableWidget {
     Q_OBJECT
 
@@ -25,7 +29,10 @@ class ChannelGrid : public QTableWidget {
 
     // Frequency entry accepts lower <= f < upper (MHz).
     void setBandLimits(int lowerMHz, int upperMHz);
+    // The limits in force, lower and upper MHz.
+    std::pair<int, int> bandLimits() const { return {lowerMHz_, upperMHz_}; }
     // Renders every cell from the profile (after a decode or when the profile changed outside).
+    // An open editor is closed without storing: its text belonged to the profile now replaced.
     void refresh();
     // Header texts and list-editor entries in the current language (i18n::languageMode()).
     void applyLanguage();
@@ -43,10 +50,69 @@ class ChannelGrid : public QTableWidget {
     // before the profile is encoded for a save or a write.
     void commitEdit();
 
+    // Whether an editor is open, and the cell it edits (or edited last).
+    bool isEditing() const { return editor_ != Editor::None; }
+    int editedRow() const { return editRow_; }
+    Column editedColumn() const { return editColumn_; }
+
+    // The whole table without scrolling.
+    QSize sizeHint() const override;
+
     // The in-place editors, named as the program has always named them.
-    QLineEdit* Text1 = nullptr;              // frequency editor
-    QComboBox* Combo8 = nullptr;             // tone editor (editable)
-    std::array<QComboBox*, 4> Combo5{};      // list editors of columns 5..8
+    QLineEdit* Text1 = nullptr;          // frequency editor
+    QComboBox* Combo8 = nullptr;         // tone editor (editable)
+    std::array<QComboBox*, 4> Combo5{};  // list editors of columns 5..8
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyboardSearch(const QString& search) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class Editor { None, Frequency, Tone, List };
+    // Commit: store the text, then the grid takes the focus (Enter, Tab). FocusLost: store the
+    // text, the focus stays where it went (the grid takes it if the editor still had it).
+    // Close: store nothing, the grid takes the focus (Escape, a choice that stored itself).
+    // Drop: store nothing, the focus stays (the profile under the editor was replaced).
+    enum class Finish { Commit, FocusLost, Close, Drop };
+
+    void setUpTable();
+    void setUpEditors();
+    void renderRow(int row);
+    void renderCell(int row, Column column);
+    QString cellText(int row, Column column) const;
+
+    void openEditor();
+    void placeEditor();
+    void finishEdit(Finish how);
+    bool commitFrequency();
+    void showBandMessage();
+    void commitTone();
+    void chooseTone(int position);
+    void chooseListEntry(Column column, int position);
+    void cancelEditOnReplacedData();
+    void stepCurrentCell(bool next);
+    QWidget* openEditorWidget() const;
+    void onFocusChanged(QWidget* now);
+    bool filterFrequencyKey(QKeyEvent* key);
+    bool filterToneKey(QKeyEvent* key, bool fromList);
+    bool filterListKey(QComboBox* list, QKeyEvent* key);
+    bool handleEditorKey(QObject* watched, QKeyEvent* key);
+    void closeOnKey(const QKeyEvent* key, bool stores);
+
+    model::RadioProfile& profile_;
+    int lowerMHz_ = 400;
+    int upperMHz_ = 480;
+    int editRow_ = 1;
+    Column editColumn_ = Column::RxFrequency;
+    Editor editor_ = Editor::None;
+    bool finishing_ = false;  // a commit is running (it may show a message box)
 };
 
 }  // namespace qm310::ui

@@ -1,0 +1,62 @@
+#include "i18n/channel_grid_texts.h"
+
+#include <array>
+
+namespace qm310::i18n {
+namespace {
+
+struct TextPair {
+    std::string_view chinese;
+    std::string_view english;
+
+    constexpr std::string_view in(int languageMode) const {
+        return languageMode == 0 ? chinese : english;
+    }
+};
+
+// The words are the program's own and stay letter for letter as users know them from the radio's
+// manual, odd English included.
+constexpr std::array<TextPair, kGridColumnCount> kHeaders{{
+    {"信道", "CH"},
+    {"接收频率", "RX frequency"},
+    {"亚音频", "QT/DQT"},
+    {"发射频率", "TX frequency"},
+    {"亚音频", "QT/DQT"},
+    {"功率", "Power"},
+    {"禁发", "Forbid"},
+    {"宽\\窄带", "Band"},
+    {"扫描添加", "Scan"},
+}};
+
+// One row per GridList, in its order; entry 0 is the radio's "0" value.
+constexpr std::array<std::array<TextPair, kGridListEntryCount>, 4> kListEntries{{
+    {{{"低", "Low"}, {"高", "Hight"}}},
+    {{{"关闭", "Off"}, {"载波", "Carrow"}}},
+    {{{"窄带", "Narrow"}, {"宽带", "Wide"}}},
+    {{{"无", "No"}, {"有", "Have"}}},
+}};
+
+constexpr TextPair kToneOff{"关闭", "Off"};
+
+}  // namespace
+
+std::string_view gridHeaderText(int column, int languageMode) {
+    if (column < 0 || column >= kGridColumnCount) {
+        return {};
+    }
+    return kHeaders[static_cast<std::size_t>(column)].in(languageMode);
+}
+
+std::string_view gridListEntryText(GridList list, int position, int languageMode) {
+    const auto row = static_cast<std::size_t>(list);
+    if (row >= kListEntries.size() || position < 0 || position >= kGridListEntryCount) {
+        return {};
+    }
+    return kListEntries[row][static_cast<std::size_t>(position)].in(languageMode);
+}
+
+std::string_view toneOffText(int languageMode) {
+    return kToneOff.in(languageMode);
+}
+
+}  // namespace qm310::i18n
