@@ -23,6 +23,19 @@ constexpr std::array kCatalog{
     MessageText{MessageId::PasswordChanged, "通讯密码修改成功！",
                 "Communications password is changed successfully!"},
     MessageText{MessageId::FrequencyOutOfBand, "超出频段范围", "Beyond the frequency range"},
+    MessageText{MessageId::BandChangeTitle, "注意！", "Attention!"},
+    MessageText{MessageId::BandChangeQuestion, "改变频段将清除频道列表，确定吗？",
+                "Change frequency channel list will remove, sure?"},
+    MessageText{MessageId::NewProfileTitle, "警告", "Warnning"},
+    MessageText{MessageId::NewProfileWarning, "所有信道的数据将被清除！",
+                "All channel data will be clear."},
+    MessageText{MessageId::WrongFileType, "文件类型不对，无法打开。", "Document type not to open."},
+    MessageText{MessageId::OverwriteQuestion, "该文件已存在，是否覆盖？",
+                "This file already exists, whether to cover?"},
+    MessageText{MessageId::FileReadFailed, "无法读取该文件，当前数据未改变：",
+                "The file could not be read; the current data are unchanged:"},
+    MessageText{MessageId::FileSaveFailed, "无法保存该文件，数据没有保存：",
+                "The file could not be saved; the data are not saved:"},
 };
 
 constexpr bool rowsInIdOrder() {

@@ -18,6 +18,14 @@ enum class MessageId {
     PasswordIncorrect,    // the radio's password differs from the one the user typed
     PasswordChanged,      // status after the radio took the new password
     FrequencyOutOfBand,   // a typed channel frequency lies outside the selected band
+    BandChangeTitle,      // title of the question before a band change empties the channels
+    BandChangeQuestion,   // that question
+    NewProfileTitle,      // title of the warning before New empties the channels
+    NewProfileWarning,    // that warning
+    WrongFileType,        // an opened file is no profile file
+    OverwriteQuestion,    // the chosen file exists already: replace it?
+    FileReadFailed,       // a profile file could not be read; the file and the reason follow
+    FileSaveFailed,       // a profile file could not be written; the file and the reason follow
     Count
 };
 

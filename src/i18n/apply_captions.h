@@ -1,0 +1,31 @@
+// Writes a window's caption table into its controls, finding each control by its object name.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "i18n/caption_table.h"
+
+class QObject;
+class QWidget;
+
+namespace qm310::i18n {
+
+// Sets every caption, tooltip and list entry of the table in the language mode. Only texts
+// change: list lengths, selections, typed texts, enabled and visible states stay. A control the
+// window does not have is skipped.
+void applyWindowTexts(QWidget* window, const WindowTexts& texts, int languageMode);
+
+// The control of the window with that object name: the window itself, one of its widgets,
+// menus or actions. Other windows owned by it (dialogs) are not searched.
+QObject* findControl(QWidget* window, std::string_view objectName);
+
+// The entry text of a list as the table gives it, for filling a list when it is built.
+QString listEntry(const WindowTexts& texts, std::string_view objectName, int position,
+                  int languageMode);
+
+inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace qm310::i18n

@@ -1,0 +1,32 @@
+#include "i18n/caption_table.h"
+
+namespace qm310::i18n {
+
+std::optional<std::string> listEntryText(const WindowTexts& texts, std::string_view objectName,
+                                         int position, int languageMode) {
+    for (const ListEntry& entry : texts.entries) {
+        if (entry.objectName == objectName && entry.position == position) {
+            return std::string(languageMode == 0 ? entry.chinese : entry.english);
+        }
+    }
+    for (const NumberedEntries& run : texts.numbered) {
+        if (run.objectName == objectName && position >= run.first && position <= run.last) {
+            std::string text = std::to_string(run.multiplier * position + run.offset);
+            text += languageMode == 0 ? run.chineseSuffix : run.englishSuffix;
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> captionText(const WindowTexts& texts, std::string_view objectName,
+                                            CaptionTarget target, int languageMode) {
+    for (const Caption& caption : texts.captions) {
+        if (caption.objectName == objectName && caption.target == target) {
+            return caption.in(languageMode);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace qm310::i18n

@@ -1,0 +1,66 @@
+// The shape of a window's caption table: which control gets which text in Chinese and English,
+// the texts of list entries by position, and the list entries that are built from a number.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qm310::i18n {
+
+enum class CaptionTarget {
+    Text,     // a label's or button's text, a group's or menu's title, an action's text, or the
+              // window title when the object name is the window's own
+    ToolTip,  // the tooltip of an action or a control
+};
+
+// A control's text, found by the control's object name.
+struct Caption {
+    std::string_view objectName;
+    std::string_view chinese;
+    std::string_view english;
+    CaptionTarget target = CaptionTarget::Text;
+
+    constexpr std::string_view in(int languageMode) const {
+        return languageMode == 0 ? chinese : english;
+    }
+};
+
+// The text of one entry of a list (zero-based position).
+struct ListEntry {
+    std::string_view objectName;
+    int position;
+    std::string_view chinese;
+    std::string_view english;
+};
+
+// Entries first..last of a list read "<number><suffix>", number = multiplier * position + offset,
+// written in decimal without leading zeros or spaces.
+struct NumberedEntries {
+    std::string_view objectName;
+    int first;
+    int last;
+    int multiplier;
+    int offset;
+    std::string_view chineseSuffix;
+    std::string_view englishSuffix;
+};
+
+// Everything a language switch writes into one window.
+struct WindowTexts {
+    std::span<const Caption> captions;
+    std::span<const ListEntry> entries;
+    std::span<const NumberedEntries> numbered;
+};
+
+// The text of entry position of the list named objectName; nothing when the table does not name
+// that entry (it then keeps its text in both languages).
+std::optional<std::string> listEntryText(const WindowTexts& texts, std::string_view objectName,
+                                         int position, int languageMode);
+
+// The caption of a control; nothing when the table does not name it.
+std::optional<std::string_view> captionText(const WindowTexts& texts, std::string_view objectName,
+                                            CaptionTarget target, int languageMode);
+
+}  // namespace qm310::i18n

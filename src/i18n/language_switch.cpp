@@ -1,0 +1,30 @@
+#include "i18n/language_switch.h"
+
+#include <utility>
+
+#include "i18n/apply_captions.h"
+#include "i18n/language_mode.h"
+
+namespace qm310::i18n {
+
+void LanguageSwitch::addWindow(Window window) {
+    windows_.push_back(std::move(window));
+}
+
+void LanguageSwitch::ApplyLanguage() const {
+    const int mode = languageMode();
+    for (const Window& entry : windows_) {
+        QWidget* window = entry.window ? entry.window() : nullptr;
+        if (window == nullptr) {
+            continue;
+        }
+        if (entry.texts != nullptr) {
+            applyWindowTexts(window, *entry.texts, mode);
+        }
+        if (entry.extra) {
+            entry.extra(window);
+        }
+    }
+}
+
+}  // namespace qm310::i18n

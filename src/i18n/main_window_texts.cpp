@@ -1,0 +1,89 @@
+#include "i18n/main_window_texts.h"
+
+#include <array>
+
+namespace qm310::i18n {
+namespace {
+
+using T = CaptionTarget;
+
+// The wording is the program's own and is kept letter for letter, odd English and the spaces at
+// the end of some menu items included: users and their manuals quote it.
+constexpr std::array kCaptions{
+    Caption{"Form1", "QM310对讲机编程软件 V1.00", "QM310 Radio Software V1.00"},
+    Caption{"mnuFile", "文件(&F)", "File(&F)"},
+    Caption{"mnuNew", "新建(&N)", "New(&N)"},
+    Caption{"mnuOpen", "打开(&O)", "Open(&O)"},
+    Caption{"mnuAssave", "保存(&S)", "Save(&S)"},
+    Caption{"mnuQuit", "退出(&Q)", "Quit(&Q)"},
+    Caption{"mnupro", "编程(&P)", "Programming(&P)"},
+    Caption{"mnureadFre", "读频(&R)", "Read Frequency(&R)"},
+    Caption{"mnuwriteFre", "写频(&W)", "Write Frequency(&W)"},
+    Caption{"mnudtmf", "可选功能", "Optional function "},
+    Caption{"Key_enactment", "键设定", "Keys set "},
+    Caption{"mnusetin", "嵌入信息", "Embedded information"},
+    Caption{"mnudebug", "调试(&D)", "Debug(&D)"},
+    Caption{"mnutestfre", "测试频率", "Debug frequency"},
+    Caption{"mnuset", "设置(&S)", "Settings(&S)"},
+    Caption{"mnulock", "锁定(&L)", "Lock(&L)"},
+    Caption{"mnuPass", "密码设置", "Password Set"},
+    Caption{"mnucom", "通信端口(&V)", "Communication port(&V)"},
+    Caption{"mnuLanguage", "语言选择(&L)", "Languages(&L)"},
+    Caption{"mnuChinese", "中文", "Chinese"},
+    Caption{"mnuEnglish", "英文", "Englist"},
+    Caption{"mnuhelp", "帮助(&H)", "Help(&H)"},
+    Caption{"mnuabout", "关于", "About"},
+    // Toolbar buttons by key; the two service buttons have no tooltip.
+    Caption{"new", "新建", "New", T::ToolTip},
+    Caption{"open", "打开", "Open", T::ToolTip},
+    Caption{"save", "保存", "Save", T::ToolTip},
+    Caption{"read", "读频", "Read frequency", T::ToolTip},
+    Caption{"write", "写频", "Write frequency", T::ToolTip},
+    Caption{"Frame1", "机型选择", "Type selection"},
+    Caption{"Frame2", "功能设置", "Function Set"},
+    Caption{"Label3", "频段", "Channel"},
+    Caption{"Label5", "发射超时", "Time-out"},
+    Caption{"Label1", "发射超时预警", "Time-out Warn"},
+    Caption{"Label6", "静噪等级", "Squelch Grade"},
+    Caption{"Label4", "语言通知", "Language"},
+    Caption{"Label7", "省电", "Battery Save"},
+    Caption{"Label8", "提示音", "Beep"},
+    Caption{"Label11", "VOX功能", "VOX Function"},
+    Caption{"Label13", "VOX增益电平", "VOX GBIN"},
+    Caption{"Label12", "VOX延迟时间", "VOX Delay time"},
+    Caption{"Check3", "取消操作", "Cancel operation"},
+    Caption{"Check4", "接收时禁止VOX", "Received banned VOX"},
+    Caption{"Label9", "通讯密码", "C-Password"},
+    Caption{"Label10", "机型", "Model"},
+};
+
+// Entries that are the same in both languages are listed too, so that every list's texts come
+// from this one table.
+constexpr std::array kEntries{
+    ListEntry{"Combo2", 0, "关", "Off"},       ListEntry{"Combo2", 1, "中文", "Chinese"},
+    ListEntry{"Combo2", 2, "英文", "Englist"}, ListEntry{"Combo4", 0, "关闭", "Off"},
+    ListEntry{"Combo6", 0, "禁止", "Off"},     ListEntry{"Combo6", 1, "使能", "On"},
+    ListEntry{"Combo7", 0, "禁止", "Off"},     ListEntry{"Combo7", 1, "使能", "On"},
+    ListEntry{"Combo11", 0, "禁止", "Off"},    ListEntry{"Combo11", 1, "使能", "On"},
+    ListEntry{"Combo13", 0, "关闭", "Off"},    ListEntry{"Combo12", 0, "0.3S", "0.3S"},
+    ListEntry{"Combo12", 1, "0.5S", "0.5S"},   ListEntry{"Combo12", 2, "1S", "1S"},
+    ListEntry{"Combo12", 3, "1.5S", "1.5S"},   ListEntry{"Combo12", 4, "2S", "2S"},
+    ListEntry{"Combo12", 5, "3S", "3S"},
+};
+
+constexpr std::array kNumbered{
+    NumberedEntries{"Combo3", 0, 39, 15, 15, " 秒", " S"},  // 15 s ... 600 s
+    NumberedEntries{"Combo4", 1, 10, 1, 0, " 秒", " S"},
+    NumberedEntries{"Combo9", 0, 9, 1, 0, " 级", " Group"},
+    NumberedEntries{"Combo13", 1, 10, 1, 0, "", ""},
+};
+
+constexpr WindowTexts kTexts{kCaptions, kEntries, kNumbered};
+
+}  // namespace
+
+const WindowTexts& mainWindowTexts() {
+    return kTexts;
+}
+
+}  // namespace qm310::i18n

@@ -1,0 +1,31 @@
+// Where the program keeps its own files: the parameter file and the per-user settings, and the
+// scratch folder (QM310_CONFIG_DIR) that the demo and the tests use instead of the user's own.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "i18n/language_preference.h"
+
+namespace qm310::ui {
+
+inline constexpr char kConfigFolderVariable[] = "QM310_CONFIG_DIR";
+
+// The folder named by QM310_CONFIG_DIR, when it is set and not empty.
+std::optional<QString> configFolderOverride();
+
+// The parameter file: in the scratch folder when one is set; otherwise next to the executable
+// when that folder can be written (a copied or portable program), else in the user's
+// configuration folder (an installed program). The folder is created when missing.
+std::filesystem::path parameterFilePath();
+
+// The per-user store of the language instruction: the scratch folder's when one is set,
+// otherwise the user's own.
+std::unique_ptr<i18n::SettingsStore> userSettingsStore();
+
+std::filesystem::path toPath(const QString& path);
+QString fromPath(const std::filesystem::path& path);
+
+}  // namespace qm310::ui

@@ -1,0 +1,125 @@
+#include "ui/main/band_group.h"
+
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "i18n/apply_captions.h"
+#include "i18n/language_mode.h"
+#include "i18n/localised_msg_box.h"
+#include "i18n/message_catalog.h"
+#include "model/value_tables.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/twips.h"
+
+namespace qm310::ui {
+namespace {
+
+QString message(i18n::MessageId id) {
+    return i18n::toQString(i18n::messageText(id, i18n::languageMode()));
+}
+
+constexpr int kBandQuestionStyle = i18n::MsgBoxStyle::OkCancel | i18n::MsgBoxStyle::IconQuestion |
+                                   i18n::MsgBoxStyle::DefaultButton2 |
+                                   i18n::MsgBoxStyle::SystemModal;  // 4385
+
+}  // namespace
+
+void BandList::showPopup() {
+    emit listOpening();
+    QComboBox::showPopup();
+}
+
+BandGroup::BandGroup(model::RadioProfile& profile, ChannelGrid& grid, QWidget* parent)
+    : QGroupBox(parent), profile_(profile), grid_(grid) {
+    setObjectName(QStringLiteral("Frame1"));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    const QSize logoSize(twips(this, 2640), twips(this, 660));
+    Picture1->setPixmap(QIcon(QStringLiteral(":/pictures/logo.svg")).pixmap(logoSize));
+    Picture1->setAlignment(Qt::AlignCenter);
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Combo1 = new BandList(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    for (const model::BandEntry& band : model::kBandTable) {
+        Combo1->addItem(i18n::toQString(band.text));
+    }
+    Label3->setBuddy(Combo1);
+
+    // The password and model fields belong to the group but are never shown.
+    Label9 = new QLabel(this);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->hide();
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setEchoMode(QLineEdit::Password);
+    Text2->hide();
+    Label10 = new QLabel(this);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10->hide();
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Picture1, 0, 0, 1, 2);
+    layout->addWidget(Label3, 1, 0);
+    layout->addWidget(Combo1, 1, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(Combo1, &BandList::listOpening, this, [this] { remembered_ = Combo1->currentIndex(); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &BandGroup::Combo1_Click);
+}
+
+void BandGroup::selectBand(int position) {
+    remembered_ = position;
+    {
+        const QSignalBlocker quiet(Combo1);
+        Combo1->setCurrentIndex(position);
+    }
+    Combo1_Click(Combo1->currentIndex());
+}
+
+void BandGroup::showPassword() {
+    Text2->setText(QString::fromStdString(profile_.commPassword));
+}
+
+void BandGroup::setLimits(int position) {
+    const model::BandEntry& band = model::kBandTable[static_cast<std::size_t>(position)];
+    lowerMHz_ = band.lowerMHz;
+    upperMHz_ = band.upperMHz;
+    grid_.setBandLimits(lowerMHz_, upperMHz_);
+}
+
+void BandGroup::Combo1_Click(int position) {
+    if (position < 0 || position >= model::kBandCount) {
+        return;
+    }
+    // The limits follow the list at once; a cancelled question keeps the new band and only
+    // spares the channels.
+    setLimits(position);
+    profile_.band = position;
+    if (position == remembered_) {
+        return;
+    }
+    const int answer =
+        i18n::LocalisedMsgBox(message(i18n::MessageId::BandChangeQuestion), kBandQuestionStyle,
+                              message(i18n::MessageId::BandChangeTitle));
+    if (answer == i18n::Ok) {
+        setLimits(position);
+        grid_.ClearGrid();
+        remembered_ = position;
+    }
+}
+
+QSize BandGroup::minimumSizeHint() const {
+    return QGroupBox::minimumSizeHint().expandedTo(QSize(twips(this, 2940), twips(this, 1545)));
+}
+
+QSize BandGroup::sizeHint() const {
+    return QGroupBox::sizeHint().expandedTo(minimumSizeHint());
+}
+
+}  // namespace qm310::ui

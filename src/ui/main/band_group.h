@@ -1,0 +1,73 @@
+// The band group of the main window ("Frame1"): the maker's logo, the band list whose change
+// empties the channel table after a question, and the profile's communication password, kept in
+// a field that is never shown.
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "model/radio_profile.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace qm310::ui {
+
+class ChannelGrid;
+
+// The band list; tells when its list is about to open, which is when the band that a choice is
+// compared with is taken.
+class BandList : public QComboBox {
+    Q_OBJECT
+
+  public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+
+  signals:
+    void listOpening();
+};
+
+class BandGroup : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    // The band of profile is shown and chosen here; grid gets the band's limits and is emptied
+    // by a confirmed change. Both outlive the group.
+    BandGroup(model::RadioProfile& profile, ChannelGrid& grid, QWidget* parent = nullptr);
+
+    // A band chosen by the program (start-up, a decoded profile): no question, no channel
+    // cleared.
+    void selectBand(int position);
+    // Shows the profile's password in the hidden field.
+    void showPassword();
+
+    int lowerLimit() const { return lowerMHz_; }
+    int upperLimit() const { return upperMHz_; }
+    int rememberedPosition() const { return remembered_; }
+
+    // At least the group's classic size, and more where the texts of a language need it.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+    // Controls, named as the program has always named them.
+    QLabel* Picture1 = nullptr;  // the maker's logo
+    BandList* Combo1 = nullptr;  // the band list
+    QLabel* Label3 = nullptr;    // its label
+    QLineEdit* Text2 = nullptr;  // communication password, never shown
+    QLabel* Label9 = nullptr;    // its label, never shown
+    QLabel* Label10 = nullptr;   // model field label, never shown (one model only)
+
+  private:
+    void Combo1_Click(int position);
+    void setLimits(int position);
+
+    model::RadioProfile& profile_;
+    ChannelGrid& grid_;
+    int lowerMHz_ = 400;
+    int upperMHz_ = 480;
+    // The band position a user's choice is compared with.
+    int remembered_ = 0;
+};
+
+}  // namespace qm310::ui

@@ -1,0 +1,147 @@
+#include "ui/main/function_settings_group.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "i18n/apply_captions.h"
+#include "i18n/main_window_texts.h"
+#include "ui/main/twips.h"
+
+namespace qm310::ui {
+
+// One list of the group: where it sits, how many entries it has and which setting it shows.
+struct FunctionSettingsGroup::ListPlace {
+    const char* listName;
+    const char* labelName;
+    QComboBox* FunctionSettingsGroup::*list;
+    QLabel* FunctionSettingsGroup::*label;
+    int model::FunctionSettings::*setting;
+    int entryCount;  // 0: filled later (the time-out list)
+    int row;
+    int column;
+};
+
+// Three rows of three, each list with its label to the left.
+const FunctionSettingsGroup::ListPlace FunctionSettingsGroup::kLists[] = {
+    {"Combo3", "Label5", &FunctionSettingsGroup::Combo3, &FunctionSettingsGroup::Label5,
+     &model::FunctionSettings::txTimeout, 0, 0, 0},
+    {"Combo2", "Label4", &FunctionSettingsGroup::Combo2, &FunctionSettingsGroup::Label4,
+     &model::FunctionSettings::voicePrompt, 3, 0, 1},
+    {"Combo11", "Label11", &FunctionSettingsGroup::Combo11, &FunctionSettingsGroup::Label11,
+     &model::FunctionSettings::voxEnable, 2, 0, 2},
+    {"Combo4", "Label1", &FunctionSettingsGroup::Combo4, &FunctionSettingsGroup::Label1,
+     &model::FunctionSettings::txTimeoutPreAlert, 11, 1, 0},
+    {"Combo6", "Label7", &FunctionSettingsGroup::Combo6, &FunctionSettingsGroup::Label7,
+     &model::FunctionSettings::batterySave, 2, 1, 1},
+    {"Combo13", "Label13", &FunctionSettingsGroup::Combo13, &FunctionSettingsGroup::Label13,
+     &model::FunctionSettings::voxGain, 11, 1, 2},
+    {"Combo9", "Label6", &FunctionSettingsGroup::Combo9, &FunctionSettingsGroup::Label6,
+     &model::FunctionSettings::squelchLevel, 10, 2, 0},
+    {"Combo7", "Label8", &FunctionSettingsGroup::Combo7, &FunctionSettingsGroup::Label8,
+     &model::FunctionSettings::beep, 2, 2, 1},
+    {"Combo12", "Label12", &FunctionSettingsGroup::Combo12, &FunctionSettingsGroup::Label12,
+     &model::FunctionSettings::voxDelay, 6, 2, 2},
+};
+
+namespace {
+
+constexpr int kTimeoutEntryCount = 40;
+
+// A list at least as wide as its widest entry in the language shown, and never narrower than
+// the classic layout's lists. QComboBox keeps the minimum width of its first texts, which would
+// cut the longer English ones after a language switch.
+class FittedList : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    QSize minimumSizeHint() const override {
+        return sizeHint().expandedTo(QSize(twips(this, 1095), 0));
+    }
+};
+
+}  // namespace
+
+FunctionSettingsGroup::FunctionSettingsGroup(model::FunctionSettings& settings, QWidget* parent)
+    : QGroupBox(parent), settings_(settings) {
+    setObjectName(QStringLiteral("Frame2"));
+    auto* layout = new QGridLayout(this);
+    layout->setHorizontalSpacing(twips(this, 90));
+    for (int column = 0; column < 3; ++column) {
+        layout->setColumnStretch(2 * column + 1, 1);
+    }
+    for (const ListPlace& place : kLists) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(place.labelName));
+        auto* list = new FittedList(this);
+        list->setObjectName(QString::fromLatin1(place.listName));
+        // The widest entry decides the width, in whichever language the entries are.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        label->setBuddy(list);
+        this->*place.label = label;
+        this->*place.list = list;
+        fillList(list, place.entryCount);
+        layout->addWidget(label, place.row, 2 * place.column);
+        layout->addWidget(list, place.row, 2 * place.column + 1);
+        connect(list, &QComboBox::currentIndexChanged, this, [this, &place](int position) {
+            if (!refreshing_) {
+                settings_.*place.setting = position;
+            }
+        });
+    }
+    Check3 = new QCheckBox(this);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    Check4 = new QCheckBox(this);
+    Check4->setObjectName(QStringLiteral("Check4"));
+    layout->addWidget(Check3, 3, 0, 1, 2);
+    layout->addWidget(Check4, 3, 2, 1, 2);
+    connect(Check3, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!refreshing_) {
+            settings_.cancelOperation = ticked ? 1 : 0;
+        }
+    });
+    connect(Check4, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!refreshing_) {
+            settings_.voxInhibitOnReceive = ticked ? 1 : 0;
+        }
+    });
+}
+
+void FunctionSettingsGroup::fillList(QComboBox* list, int count) {
+    const std::string name = list->objectName().toStdString();
+    for (int position = 0; position < count; ++position) {
+        // The lists are built with their Chinese texts; the language switch sets the others.
+        list->addItem(i18n::listEntry(i18n::mainWindowTexts(), name, position, 0));
+    }
+}
+
+void FunctionSettingsGroup::fillTimeoutList() {
+    const bool wasRefreshing = refreshing_;
+    refreshing_ = true;  // the first entry becomes selected on its own; the setting keeps its value
+    Combo3->clear();
+    fillList(Combo3, kTimeoutEntryCount);
+    refreshing_ = wasRefreshing;
+    refresh();
+}
+
+void FunctionSettingsGroup::refresh() {
+    refreshing_ = true;
+    for (const ListPlace& place : kLists) {
+        QComboBox* list = this->*place.list;
+        const int position = settings_.*place.setting;
+        list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+    }
+    Check3->setChecked(settings_.cancelOperation != 0);
+    Check4->setChecked(settings_.voxInhibitOnReceive != 0);
+    refreshing_ = false;
+}
+
+QSize FunctionSettingsGroup::minimumSizeHint() const {
+    return QGroupBox::minimumSizeHint().expandedTo(QSize(twips(this, 7260), twips(this, 2280)));
+}
+
+QSize FunctionSettingsGroup::sizeHint() const {
+    return QGroupBox::sizeHint().expandedTo(minimumSizeHint());
+}
+
+}  // namespace qm310::ui

@@ -1,0 +1,247 @@
+#include "ui/main/main_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "i18n/language_mode.h"
+#include "i18n/localised_msg_box.h"
+#include "i18n/main_window_texts.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/band_group.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/function_settings_group.h"
+#include "ui/main/profile_file_commands.h"
+#include "ui/main/twips.h"
+
+// The icons and pictures are compiled into the library; a static library has to ask for them.
+static void initResources() {
+    Q_INIT_RESOURCE(qm310);
+}
+
+namespace qm310::ui {
+namespace {
+
+std::uint8_t asByte(int value) {
+    return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
+    : QMainWindow(parent),
+      parameterFile_(setup.parameterFile.empty() ? parameterFilePath()
+                                                 : std::move(setup.parameterFile)),
+      settings_(setup.settings ? std::move(setup.settings) : userSettingsStore()) {
+    initResources();
+    setObjectName(QStringLiteral("Form1"));
+    i18n::setMsgBoxOwner(this);
+    buildMenus();
+    buildToolbar();
+    buildCentralArea();
+    files_ = std::make_unique<ProfileFileCommands>(
+        ProfileFileCommands::Host{this, &profile_, Grid1, [this] { showDecodedProfile(); }});
+    connectCommands();
+    registerLanguageWindows();
+    startUp();
+    const QSize client(twips(this, 10800), twips(this, 8385));
+    resize(QSize(client.width(), client.height() + menuBar()->sizeHint().height())
+               .expandedTo(minimumSizeHint()));
+}
+
+MainWindow::~MainWindow() {
+    // The views edit profile_ in place and may still store an open edit while they go; they go
+    // first, while the profile is there.
+    delete takeCentralWidget();
+}
+
+void MainWindow::buildCentralArea() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    // The grid comes first: the band group hands it the band's limits as soon as it is built.
+    Grid1 = new ChannelGrid(profile_, central);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    // The whole table always shows; the window grows around it instead.
+    Grid1->setMinimumSize(Grid1->sizeHint());
+    Frame1 = new BandGroup(profile_, *Grid1, central);
+    Frame2 = new FunctionSettingsGroup(profile_.functionSettings, central);
+
+    auto* groups = new QHBoxLayout;
+    groups->setSpacing(twips(this, 300));
+    groups->addWidget(Frame1, 0, Qt::AlignVCenter);
+    groups->addWidget(Frame2, 1);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(twips(this, 120), 0, twips(this, 165), 0);
+    body->setSpacing(twips(this, 120));
+    body->addLayout(groups);
+    body->addWidget(Grid1, 1);
+
+    ProgressBar1 = new QProgressBar(central);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setFixedHeight(twips(this, 420));
+    // The bar comes and goes with each session; its room stays so that nothing moves.
+    QSizePolicy barPolicy = ProgressBar1->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(barPolicy);
+
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(twips(this, 120));
+    outer->addLayout(body, 1);
+    outer->addWidget(ProgressBar1);
+
+    Label = new QLabel(central);
+    Label->setObjectName(QStringLiteral("Label"));
+    QPalette red = Label->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Label->setPalette(red);
+    QFont bold = Label->font();
+    bold.setBold(true);
+    Label->setFont(bold);
+    Label->hide();
+    Grid1->installEventFilter(this);
+}
+
+void MainWindow::registerLanguageWindows() {
+    languages_.addWindow({[this] { return static_cast<QWidget*>(this); }, &i18n::mainWindowTexts(),
+                          [this](QWidget*) { Grid1->applyLanguage(); }});
+    // The dialogs follow the main window here, each created by its first visit, in this order:
+    // Form2, Form4, Form5, Form6, Form7, FormUsePass, frmAbout.
+}
+
+void MainWindow::startUp() {
+    // 1. The channel table has set up its geometry and colours when it was built.
+    // 2. The parameter file: lock, port number, language byte.
+    startupParameters_ = storage::readParameterFile(parameterFile_);
+    mnulock->setChecked(startupParameters_.locked);
+    portNumber_ = startupParameters_.portNumber;
+    // 3. The port dialog, loaded without being shown.
+    loadPortDialog();
+    // 4. The time-out list.
+    Frame2->fillTimeoutList();
+    // 5. Band 0, chosen by the program.
+    Frame1->selectBand(0);
+    // 6. PF1 side key.
+    profile_.keyAssignments.pf1Function = 10;
+    // 7. Defaults.
+    resetToDefaults();
+    // 8. The language: a one-shot instruction in the user's settings, else the parameter byte.
+    i18n::setLanguageMode(
+        i18n::ResolveLanguage(*settings_, i18n::kLanguageKeyPath, startupParameters_.languageByte));
+    languages_.ApplyLanguage();
+}
+
+void MainWindow::loadPortDialog() {
+    // The port dialog (FormCOM) is loaded here, hidden: it probes COM1 to COM20 and opens the
+    // port of portNumber_. Until it is part of the window, the saved number is kept as read so
+    // that shut-down writes it back unchanged.
+}
+
+void MainWindow::resetToDefaults() {
+    profile_.powerCalibration = {};
+    serviceFlag_ = 0;
+    profile_.optionalFunctions = {};
+    profile_.functionSettings = {};
+    Frame2->refresh();
+    ProgressBar1->hide();
+}
+
+bool MainWindow::isLocked() const {
+    return mnulock->isChecked();
+}
+
+void MainWindow::applyLock(bool locked) {
+    // Menus and toolbar stay available: opening a file or reading the radio still works.
+    Frame1->setEnabled(!locked);
+    Frame2->setEnabled(!locked);
+    Grid1->setEnabled(!locked);
+}
+
+void MainWindow::mnuChinese_Click() {
+    if (i18n::languageMode() != 1) {
+        return;
+    }
+    i18n::setLanguageMode(0);
+    languages_.ApplyLanguage();
+    Grid1->SetGrid1Text();
+    fitToTexts();
+}
+
+void MainWindow::mnuEnglish_Click() {
+    if (i18n::languageMode() != 0) {
+        return;
+    }
+    i18n::setLanguageMode(1);
+    languages_.ApplyLanguage();
+    Grid1->SetGrid1Text();
+    fitToTexts();
+}
+
+void MainWindow::fitToTexts() {
+    // The other language's texts may be longer: the window grows at once rather than cutting
+    // them, and never shrinks under the user's hands.
+    if (QLayout* central = centralWidget()->layout()) {
+        central->activate();
+    }
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+}
+
+void MainWindow::showDecodedProfile() {
+    serviceFlag_ = 0;
+    Grid1->refresh();
+    Frame2->refresh();
+    Frame1->selectBand(profile_.band);
+    Frame1->showPassword();
+    for (const auto& refresh : decodedViews_) {
+        refresh();
+    }
+}
+
+void MainWindow::addDecodedProfileView(std::function<void()> refresh) {
+    decodedViews_.push_back(std::move(refresh));
+}
+
+void MainWindow::setStatusText(const QString& text) {
+    Label->setText(text);
+    Label->adjustSize();
+    placeStatusText();
+}
+
+void MainWindow::placeStatusText() {
+    const QRect grid = Grid1->geometry();
+    Label->move(grid.left() + twips(this, 45), grid.bottom() - Label->height() - twips(this, 45));
+    Label->raise();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        placeStatusText();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // No question about unsaved data: the window closes as asked.
+    shutDown();
+    event->accept();
+}
+
+void MainWindow::shutDown() {
+    if (shutDownDone_) {
+        return;
+    }
+    shutDownDone_ = true;
+    const storage::ParameterValues values{isLocked(), asByte(portNumber_),
+                                          asByte(i18n::languageMode())};
+    // A folder that cannot be written must not keep the program from ending.
+    (void)storage::writeParameterFile(parameterFile_, values);
+}
+
+}  // namespace qm310::ui

@@ -1,0 +1,146 @@
+// The main window ("Form1"): the program's one top-level window. It owns the profile and every
+// piece of program state, starts up in a fixed order and writes the parameter file when it closes.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "i18n/language_preference.h"
+#include "i18n/language_switch.h"
+#include "model/radio_profile.h"
+#include "storage/parameter_file.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+
+namespace qm310::ui {
+
+class BandGroup;
+class ChannelGrid;
+class FunctionSettingsGroup;
+class ProfileFileCommands;
+
+// Where the window keeps what outlives a run; the defaults are the user's own places.
+struct MainWindowSetup {
+    // Empty: parameterFilePath().
+    std::filesystem::path parameterFile;
+    // Null: userSettingsStore().
+    std::unique_ptr<i18n::SettingsStore> settings;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Builds the window and runs the start-up; the window is not shown.
+    explicit MainWindow(MainWindowSetup setup = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    model::RadioProfile& profile() { return profile_; }
+    // The dialogs add their windows here, after the main window, in their fixed order.
+    i18n::LanguageSwitch& languageSwitch() { return languages_; }
+
+    // After DecodeImage has filled the profile (a read or an opened file): service mode off,
+    // then the channel table, the function settings, the band (chosen by the program, so no
+    // question and no channel cleared), the hidden password and the views added below.
+    void showDecodedProfile();
+    // A view outside the main window that shows decoded fields (a dialog); refreshed by
+    // showDecodedProfile in the order added.
+    void addDecodedProfileView(std::function<void()> refresh);
+
+    // 1 while service mode is on.
+    int serviceFlag() const { return serviceFlag_; }
+    void setServiceFlag(int flag) { serviceFlag_ = flag; }
+    // The serial port number (1..20, 0 none) that the parameter file keeps.
+    int portNumber() const { return portNumber_; }
+    void setPortNumber(int port) { portNumber_ = port; }
+    bool isLocked() const;
+    // The values the parameter file gave at start-up.
+    const storage::ParameterValues& startupParameters() const { return startupParameters_; }
+
+    // The red status text over the grid's lower left corner, sized to its text and kept there;
+    // the caller shows and hides it.
+    void setStatusText(const QString& text);
+
+    // The toolbar button with that key: "new", "open", "save", "read", "write", "TAnMa", "Login".
+    QAction* toolbarButton(const QString& key) const;
+
+    // Controls, named as the program has always named them.
+    QToolBar* Toolbar1 = nullptr;
+    BandGroup* Frame1 = nullptr;
+    FunctionSettingsGroup* Frame2 = nullptr;
+    ChannelGrid* Grid1 = nullptr;
+    QLabel* Label = nullptr;  // status text
+    QProgressBar* ProgressBar1 = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuAssave = nullptr;
+    QAction* mnuQuit = nullptr;
+    // Programming: read and write run the programming session, the rest open the dialogs.
+    QMenu* mnupro = nullptr;
+    QAction* mnureadFre = nullptr;
+    QAction* mnuwriteFre = nullptr;
+    QAction* mnudtmf = nullptr;
+    QAction* Key_enactment = nullptr;
+    QAction* mnusetin = nullptr;
+    QAction* mnudebug = nullptr;
+    QAction* mnutestfre = nullptr;
+    QMenu* mnuset = nullptr;
+    QAction* mnulock = nullptr;
+    QAction* mnuPass = nullptr;  // the communication-password change
+    QAction* mnucom = nullptr;   // shows the port dialog
+    QMenu* mnuLanguage = nullptr;
+    QAction* mnuChinese = nullptr;
+    QAction* mnuEnglish = nullptr;
+    QMenu* mnuhelp = nullptr;
+    QAction* mnuabout = nullptr;
+
+  signals:
+    // Toolbar button 7 ("TAnMa"), the service mode's leaving button, was pressed.
+    void serviceButtonPressed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    QMenu* createPopupMenu() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildToolbar();
+    void buildCentralArea();
+    void connectCommands();
+    void registerLanguageWindows();
+
+    void startUp();
+    void loadPortDialog();
+    void resetToDefaults();
+
+    void Toolbar1_ButtonClick(const QString& key);
+    void applyLock(bool locked);
+    void mnuChinese_Click();
+    void mnuEnglish_Click();
+    void fitToTexts();
+    void placeStatusText();
+    void shutDown();
+
+    model::RadioProfile profile_;
+    std::filesystem::path parameterFile_;
+    std::unique_ptr<i18n::SettingsStore> settings_;
+    i18n::LanguageSwitch languages_;
+    std::unique_ptr<ProfileFileCommands> files_;
+    std::vector<std::function<void()>> decodedViews_;
+    storage::ParameterValues startupParameters_;
+    int portNumber_ = 0;
+    int serviceFlag_ = 0;
+    bool shutDownDone_ = false;
+};
+
+}  // namespace qm310::ui

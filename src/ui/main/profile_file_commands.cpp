@@ -1,0 +1,101 @@
+#include "ui/main/profile_file_commands.h"
+
+#include <QFileInfo>
+#include <QWidget>
+#include <utility>
+
+#include "i18n/apply_captions.h"
+#include "i18n/language_mode.h"
+#include "i18n/localised_msg_box.h"
+#include "i18n/message_catalog.h"
+#include "model/memory_image.h"
+#include "storage/profile_file.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/file_dialogs.h"
+
+namespace qm310::ui {
+namespace {
+
+using i18n::MessageId;
+namespace Style = i18n::MsgBoxStyle;
+
+QString message(MessageId id) {
+    return i18n::toQString(i18n::messageText(id, i18n::languageMode()));
+}
+
+// The catalogue's sentence, then the file and the system's reason on lines of their own.
+QString failureText(MessageId id, const QString& path, const storage::FileError& error) {
+    QString text = message(id) + u'\n' + path;
+    if (!error.detail.empty()) {
+        text += u'\n' + QString::fromStdString(error.detail);
+    }
+    return text;
+}
+
+}  // namespace
+
+ProfileFileCommands::ProfileFileCommands(Host host) : host_(std::move(host)) {}
+
+void ProfileFileCommands::newProfile() {
+    host_.grid->commitEdit();
+    const int answer =
+        i18n::LocalisedMsgBox(message(MessageId::NewProfileWarning),
+                              Style::OkCancel | Style::IconWarning | Style::DefaultButton2,  // 305
+                              message(MessageId::NewProfileTitle));
+    if (answer != i18n::Cancel) {
+        host_.grid->ClearGrid1();
+    }
+}
+
+void ProfileFileCommands::openProfile() {
+    host_.grid->commitEdit();
+    const QString path = askFileName(host_.window, {FileDialogKind::Open, profileFileFilter()});
+    if (path.isEmpty()) {
+        return;
+    }
+    const storage::FileResult<model::MemoryImage> read = storage::readProfileFile(toPath(path));
+    if (!read.ok()) {
+        if (read.error().code == storage::FileErrorCode::NotAProfile) {
+            i18n::LocalisedMsgBox(message(MessageId::WrongFileType), Style::Ok);
+        } else {
+            i18n::LocalisedMsgBox(failureText(MessageId::FileReadFailed, path, read.error()),
+                                  Style::IconStop);
+        }
+        return;
+    }
+    model::DecodeImage(read.value(), *host_.profile);
+    host_.showDecodedProfile();
+}
+
+QString ProfileFileCommands::chooseSaveFile() {
+    for (;;) {
+        const QString path = askFileName(host_.window, {FileDialogKind::Save, profileFileFilter()});
+        if (path.isEmpty() || !QFileInfo::exists(path)) {
+            return path;
+        }
+        const int answer = i18n::LocalisedMsgBox(message(MessageId::OverwriteQuestion),
+                                                 Style::YesNo | Style::IconQuestion);  // 36
+        if (answer == i18n::Yes) {
+            return path;
+        }
+    }
+}
+
+void ProfileFileCommands::saveProfile() {
+    // An edit still open in the table belongs to the profile being saved.
+    host_.grid->commitEdit();
+    const QString path = chooseSaveFile();
+    if (path.isEmpty()) {
+        return;
+    }
+    const model::MemoryImage image = model::EncodeImage(*host_.profile);
+    if (const auto error = storage::writeProfileFile(toPath(path), image)) {
+        i18n::LocalisedMsgBox(failureText(MessageId::FileSaveFailed, path, *error),
+                              Style::IconStop);
+        return;
+    }
+    host_.window->setWindowTitle(i18n::toQString(i18n::kApplicationTitle) + u'-' + path);
+}
+
+}  // namespace qm310::ui

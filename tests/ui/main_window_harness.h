@@ -1,0 +1,144 @@
+// A main window started on a scratch folder: its own parameter file, an in-memory settings
+// store, and recording answerers for the message box and the file dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "i18n/language_mode.h"
+#include "i18n/language_preference.h"
+#include "i18n/localised_msg_box.h"
+#include "ui/main/file_dialogs.h"
+#include "ui/main/main_window.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace qm310::ui::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline void writeBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+inline Bytes readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The per-user settings as a map of "key/value" to text; counts what was deleted.
+class FakeSettingsStore : public i18n::SettingsStore {
+  public:
+    explicit FakeSettingsStore(std::map<std::string, std::string>* values,
+                               std::vector<std::string>* deleted)
+        : values_(values), deleted_(deleted) {}
+
+    std::string ReadRegistryText(std::string_view keyPath, std::string_view valueName) override {
+        const auto found = values_->find(name(keyPath, valueName));
+        return found == values_->end() ? std::string() : found->second;
+    }
+    void DeleteRegistryValue(std::string_view keyPath, std::string_view valueName) override {
+        values_->erase(name(keyPath, valueName));
+        deleted_->push_back(name(keyPath, valueName));
+    }
+
+    static std::string name(std::string_view keyPath, std::string_view valueName) {
+        return std::string(keyPath) + "/" + std::string(valueName);
+    }
+
+  private:
+    std::map<std::string, std::string>* values_;
+    std::vector<std::string>* deleted_;
+};
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        i18n::setLanguageMode(0);
+        i18n::setMsgBoxAnswerer([this](const i18n::MsgBoxRequest& request) {
+            boxes.push_back(request);
+            if (answers.empty()) {
+                ADD_FAILURE() << "unexpected box: " << request.text.toStdString();
+                return static_cast<int>(i18n::Cancel);
+            }
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        setFileDialogAnswerer([this](const FileDialogRequest& request) {
+            dialogs.push_back(request);
+            if (fileAnswers.empty()) {
+                ADD_FAILURE() << "unexpected file dialog";
+                return QString();
+            }
+            const QString answer = fileAnswers.front();
+            fileAnswers.pop_front();
+            return answer;
+        });
+    }
+
+    void TearDown() override {
+        window.reset();
+        setFileDialogAnswerer({});
+        i18n::setMsgBoxAnswerer({});
+        i18n::setLanguageMode(0);
+        EXPECT_TRUE(answers.empty()) << "boxes that were never asked";
+        EXPECT_TRUE(fileAnswers.empty()) << "file dialogs that were never shown";
+    }
+
+    std::filesystem::path parameterFile() const {
+        return std::filesystem::path(folder.filePath(QStringLiteral("parameter")).toStdString());
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    // Starts the window as the program does, on the scratch folder; shown and active.
+    void start() {
+        MainWindowSetup setup;
+        setup.parameterFile = parameterFile();
+        setup.settings = std::make_unique<FakeSettingsStore>(&settings, &deletedSettings);
+        window = std::make_unique<MainWindow>(std::move(setup));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void startWithParameters(const Bytes& bytes) {
+        writeBytes(parameterFile(), bytes);
+        start();
+    }
+
+    void trigger(QAction* action) {
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<MainWindow> window;
+    std::map<std::string, std::string> settings;
+    std::vector<std::string> deletedSettings;
+    std::vector<i18n::MsgBoxRequest> boxes;
+    std::deque<int> answers;
+    std::vector<FileDialogRequest> dialogs;
+    std::deque<QString> fileAnswers;
+};
+
+}  // namespace qm310::ui::test
