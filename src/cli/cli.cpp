@@ -11,7 +11,8 @@ namespace qm310::cli {
 namespace {
 
 constexpr std::string_view kIntroduction =
-    "Reads, writes and compares profile files (.DAT) of the radio.\n";
+    "Reads, writes and compares profile files (.DAT) of the radio, and reads, writes and sets\n"
+    "the password of the radio itself through a serial port.\n";
 
 constexpr std::string_view kNotes =
     "JSON: export writes every member of the profile; import takes missing members from the\n"
@@ -21,9 +22,10 @@ constexpr std::string_view kNotes =
     "\n"
     "Exit codes:\n"
     "  0  success (diff: no differences)\n"
-    "  1  diff: the files differ\n"
+    "  1  diff: the files differ; read, write, password: the radio did not answer in time,\n"
+    "     answered wrongly or refused the old password\n"
     "  2  bad usage or invalid input\n"
-    "  3  a file cannot be read or written, or is not a profile file\n";
+    "  3  a file cannot be read or written, or is not a profile file; the port cannot be opened\n";
 
 void printUsageLine(std::ostream& out, const Command& command) {
     out << "  " << kProgramName << ' ' << command.name;

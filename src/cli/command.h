@@ -13,8 +13,10 @@ namespace qm310::cli {
 enum ExitCode : int {
     kExitSuccess = 0,
     kExitDifferences = 1,  // diff: the files differ
+    kExitRadio = 1,        // read, write, password: the radio failed to answer or refused
     kExitUsage = 2,        // bad usage or invalid input
-    kExitFile = 3,         // a file cannot be read or written, or is not a profile file
+    kExitFile = 3,         // a file cannot be read or written, or is not a profile file; a port
+                           // cannot be opened
 };
 
 struct CommandIo {
@@ -54,6 +56,9 @@ extern const Command kExportCommand;
 extern const Command kImportCommand;
 extern const Command kHexCommand;
 extern const Command kDiffCommand;
+extern const Command kReadCommand;
+extern const Command kWriteCommand;
+extern const Command kPasswordCommand;
 extern const Command kPortsCommand;
 
 }  // namespace qm310::cli

@@ -8,9 +8,9 @@ namespace qm310::cli {
 namespace {
 
 // Adding a command: its command_<name>.cpp, its declaration in command.h and one line here.
-constexpr std::array<const Command*, 7> kCommands{
-    &kNewCommand, &kShowCommand, &kExportCommand, &kImportCommand, &kHexCommand, &kDiffCommand,
-    &kPortsCommand,
+constexpr std::array<const Command*, 10> kCommands{
+    &kNewCommand,  &kShowCommand, &kExportCommand, &kImportCommand,   &kHexCommand,
+    &kDiffCommand, &kReadCommand, &kWriteCommand,  &kPasswordCommand, &kPortsCommand,
 };
 
 }  // namespace

@@ -36,6 +36,10 @@ constexpr std::array kCatalog{
                 "The file could not be read; the current data are unchanged:"},
     MessageText{MessageId::FileSaveFailed, "无法保存该文件，数据没有保存：",
                 "The file could not be saved; the data are not saved:"},
+    MessageText{MessageId::PasswordEmpty, "密码不能为空，请重输！",
+                "Password can not be empty, please re-enter!"},
+    MessageText{MessageId::PasswordMismatch, "确认密码不对，请重输！",
+                "Confirm password is incorrect, please rewrite!"},
 };
 
 constexpr bool rowsInIdOrder() {

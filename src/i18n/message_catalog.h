@@ -26,6 +26,8 @@ enum class MessageId {
     OverwriteQuestion,    // the chosen file exists already: replace it?
     FileReadFailed,       // a profile file could not be read; the file and the reason follow
     FileSaveFailed,       // a profile file could not be written; the file and the reason follow
+    PasswordEmpty,        // the old or the new password was left empty
+    PasswordMismatch,     // the confirmation differs from the new password
     Count
 };
 

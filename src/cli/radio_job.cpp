@@ -1,0 +1,88 @@
+#include "cli/radio_job.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <memory>
+
+#include "cli/cli_application.h"
+#include "link/com_slot_map.h"
+#include "link/port_probe.h"
+#include "link/port_status.h"
+#include "link/serial_link.h"
+#include "link/settings_port_map_store.h"
+
+namespace qm310::cli {
+
+namespace {
+
+bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err) {
+    const std::optional<int> slot = link::parseSlotName(port);
+    if (slot) {
+        link.setSlotMap(link::systemComSlotMap(link::SettingsPortMapStore()));
+    }
+    if (link.openByName(QString::fromStdString(port))) {
+        return true;
+    }
+    const link::PortStatus& status = link.lastStatus();
+    errorLine(err) << englishText(i18n::MessageId::PortNotOpen) << '\n';
+    errorLine(err) << port;
+    if (slot && !status.device.empty()) {
+        err << " (" << status.device << ")";
+    }
+    err << ": " << link::describePortStatus(status) << '\n';
+    return false;
+}
+
+int exitCodeOf(const std::optional<link::SessionOutcome>& outcome) {
+    if (!outcome) {
+        return kExitFile;  // the link was closed at the start
+    }
+    return *outcome == link::SessionOutcome::Succeeded ? kExitSuccess : kExitRadio;
+}
+
+}  // namespace
+
+RadioCommandLine readCommandLine(const CommandIo& io, const Command& command,
+                                 std::initializer_list<std::string_view> allowedFlags,
+                                 std::size_t fileCount) {
+    RadioOptionsResult parsed = parseRadioOptions(io.args, allowedFlags, fileCount);
+    if (!parsed.options) {
+        return {std::nullopt, usageError(io.err, command, parsed.error)};
+    }
+    if (parsed.options->help) {
+        printCommandHelp(io.out, command);
+        return {std::nullopt, kExitSuccess};
+    }
+    return {std::move(parsed.options), kExitSuccess};
+}
+
+std::string_view englishText(i18n::MessageId id) {
+    return i18n::messageText(id, 1);
+}
+
+RadioJobResult runRadioJob(RadioJob job, const std::string& port, RadioJobSetup setup,
+                           const CommandIo& io) {
+    const std::unique_ptr<QCoreApplication> application = ensureApplication();
+    link::SerialLink link;
+    if (!openPort(link, port, io.err)) {
+        return {kExitFile, {}, std::nullopt};
+    }
+    // The bar redraws its line, which only makes sense on a terminal.
+    const bool progressBar = &io.err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+    RadioJobResult result;
+    {
+        TerminalSession session(link, std::move(setup), io.err, progressBar);
+        const std::optional<link::SessionOutcome> outcome = session.run(job);
+        result.exitCode = exitCodeOf(outcome);
+        if (result.exitCode == kExitSuccess) {
+            result.readBytes = session.readBytes();
+            result.successText = session.statusText();
+        }
+    }
+    // Closing waits for the end command to leave.
+    link.close();
+    return result;
+}
+
+}  // namespace qm310::cli

@@ -1,0 +1,43 @@
+// What the radio commands share: the port opened by its COM slot or device name, a programming
+// session run on it to the end, and the session's outcome told on the terminal and as exit code.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/radio_options.h"
+#include "cli/terminal_session.h"
+
+namespace qm310::cli {
+
+struct RadioJobResult {
+    int exitCode = kExitRadio;
+    // After a successful read: radio addresses 0x0010 to 0x040F.
+    std::vector<std::uint8_t> readBytes;
+    // After a success: the session's success text, for the command to print once its own part
+    // (writing the file) is done.
+    std::optional<i18n::MessageId> successText;
+};
+
+// Opens port ("COM1" to "COM20" through the COM slots, anything else as a device), runs the
+// job and closes the port again, which lets the end command reach the radio. A port that does
+// not open is reported on io.err with the reason and gives kExitFile.
+RadioJobResult runRadioJob(RadioJob job, const std::string& port, RadioJobSetup setup,
+                           const CommandIo& io);
+
+// The command line of a radio command. Empty when the command is done already: --help printed
+// its help on io.out (exitCode kExitSuccess) or a mistake its usage error on io.err.
+struct RadioCommandLine {
+    std::optional<RadioOptions> options;
+    int exitCode = kExitSuccess;
+};
+RadioCommandLine readCommandLine(const CommandIo& io, const Command& command,
+                                 std::initializer_list<std::string_view> allowedFlags,
+                                 std::size_t fileCount);
+
+// The catalogue's English text of a message.
+std::string_view englishText(i18n::MessageId id);
+
+}  // namespace qm310::cli

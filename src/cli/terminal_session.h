@@ -1,0 +1,87 @@
+// A programming session run from the terminal: the serial link's notifications and two timers
+// drive a ProgrammingSession on an event loop, and what the main window would show goes to the
+// terminal instead: a progress bar while transferring, the messages, the session's status text.
+#pragma once
+
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "link/programming_session.h"
+#include "link/session_observer.h"
+
+namespace qm310::link {
+class SerialLink;
+}
+
+namespace qm310::cli {
+
+enum class RadioJob { Read, Write, PasswordChange };
+
+struct RadioJobSetup {
+    model::MemoryImage image;  // write: the image whose blocks go to the radio
+    bool service = false;      // write: also the calibration block 0x0180
+    std::string oldPassword;   // password change: what the radio's password must be
+    std::string newPassword;   // password change: what it becomes
+};
+
+class TerminalSession : public link::SessionObserver {
+  public:
+    // The link is open. Messages go to err; so does the progress bar when progressBar is set
+    // (err is a terminal).
+    TerminalSession(link::SerialLink& link, RadioJobSetup setup, std::ostream& err,
+                    bool progressBar);
+    ~TerminalSession() override;
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    // Runs the job on an event loop until the session has ended and gives its outcome; needs a
+    // QCoreApplication. The success display that follows in the main window is not waited for.
+    // Empty when the session did not start (the link was closed; the message is out).
+    std::optional<link::SessionOutcome> run(RadioJob job);
+
+    // After a successful read: radio addresses 0x0010 to 0x040F.
+    const std::vector<std::uint8_t>& readBytes() const { return readBytes_; }
+    // The status text the session set last: after a success, its success text.
+    std::optional<i18n::MessageId> statusText() const { return statusText_; }
+
+    // --- SessionObserver ---
+    bool isLinkOpen() const override;
+    void send(std::span<const std::uint8_t> command) override;
+    void setControlsEnabled(bool) override {}
+    void focusBandSelection() override {}
+    void setProgress(bool visible, int maximum, int value) override;
+    void setStatusText(i18n::MessageId text) override;
+    void setStatusVisible(bool) override {}
+    void setTimerEnabled(link::SessionTimer timer, bool enabled) override;
+    void showMessage(i18n::MessageId message, link::MessageIcon icon) override;
+    model::MemoryImage encodeImage() override { return setup_.image; }
+    void decodeImage(std::span<const std::uint8_t> image) override;
+    bool serviceFlag() const override { return setup_.service; }
+    std::string passwordField() const override { return setup_.oldPassword; }
+    std::string commPassword() const override { return setup_.newPassword; }
+    void sessionEnded(link::SessionOutcome outcome) override;
+
+  private:
+    void drawProgress(int maximum, int value);
+    void clearProgress();
+
+    link::SerialLink& link_;
+    RadioJobSetup setup_;
+    std::ostream& err_;
+    bool progressBar_;
+    link::ProgrammingSession session_;
+    QTimer supervision_;
+    QTimer display_;
+    QEventLoop* loop_ = nullptr;  // while run() waits for the end
+    std::optional<link::SessionOutcome> outcome_;
+    std::optional<i18n::MessageId> statusText_;
+    std::vector<std::uint8_t> readBytes_;
+    std::size_t drawnWidth_ = 0;  // characters of the progress line now on the terminal
+};
+
+}  // namespace qm310::cli
