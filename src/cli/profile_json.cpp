@@ -132,6 +132,14 @@ JsonReadResult profileFromJsonText(std::string_view text) {
         JsonReadResult result;
         result.error = "invalid JSON at " + parseErrorText(text, e.byte, e.what());
         return result;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for any field (1e400) is refused by the parser itself.
+        const std::string what = e.what();
+        const std::size_t start = what.find("] ");
+        JsonReadResult result;
+        result.error =
+            "invalid JSON: " + (start == std::string::npos ? what : what.substr(start + 2));
+        return result;
     }
     return profileFromJson(json);
 }

@@ -370,6 +370,9 @@ TEST(ProfileJson, DocumentsThatAreNotAProfile) {
     EXPECT_EQ(profileFromJsonText(brokenUtf8).error.rfind("invalid JSON at line 1, column 19: ", 0),
               0u)
         << profileFromJsonText(brokenUtf8).error;
+    // The parser refuses numbers beyond a double with an error of its own, not a syntax error.
+    EXPECT_EQ(profileFromJsonText("{\"band\": 1e400}").error,
+              "invalid JSON: number overflow parsing '1e400'");
 }
 
 }  // namespace
