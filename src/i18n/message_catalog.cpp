@@ -40,6 +40,12 @@ constexpr std::array kCatalog{
                 "Password can not be empty, please re-enter!"},
     MessageText{MessageId::PasswordMismatch, "确认密码不对，请重输！",
                 "Confirm password is incorrect, please rewrite!"},
+    // The two priority-scan messages have always been shown in Chinese, whatever the language.
+    MessageText{MessageId::FixedNeedsChannel, "当设定为‘固定’时信道不可为空，请重设！",
+                "当设定为‘固定’时信道不可为空，请重设！"},
+    MessageText{MessageId::FixedNeedsTitle, "提示", "提示"},
+    MessageText{MessageId::EmptyChannelChosen, "不可选择空信道，请重新选择！",
+                "不可选择空信道，请重新选择！"},
 };
 
 constexpr bool rowsInIdOrder() {

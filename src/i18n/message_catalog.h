@@ -28,6 +28,9 @@ enum class MessageId {
     FileSaveFailed,       // a profile file could not be written; the file and the reason follow
     PasswordEmpty,        // the old or the new password was left empty
     PasswordMismatch,     // the confirmation differs from the new password
+    FixedNeedsChannel,    // priority "Fixed" chosen while every channel is empty
+    FixedNeedsTitle,      // title of that message
+    EmptyChannelChosen,   // an empty channel chosen as the fixed priority channel
     Count
 };
 

@@ -1,0 +1,117 @@
+#include "ui/dialogs/service_calibration_dialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "i18n/apply_captions.h"
+#include "i18n/language_mode.h"
+#include "i18n/service_calibration_texts.h"
+#include "ui/dialogs/dialog_size.h"
+#include "ui/dialogs/service_mode.h"
+#include "ui/main/twips.h"
+
+namespace qm310::ui {
+namespace {
+
+// The radio takes each power level as one byte.
+constexpr int kHighestLevel = 255;
+
+// The client area the dialog was designed for, in twips.
+constexpr int kWidthTwips = 5535;
+constexpr int kHeightTwips = 3735;
+
+QLabel* makeLabel(QWidget* parent, const char* name, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(alignment);
+    return label;
+}
+
+}  // namespace
+
+ServiceCalibrationDialog::ServiceCalibrationDialog(model::RadioProfile& profile,
+                                                   ServiceMode& serviceMode, QWidget* parent)
+    : HidingDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      profile_(profile) {
+    setObjectName(QStringLiteral("Form2"));
+    Frame1 = buildLevel("Frame1", Slider1, "Slider1", Lblpower1, "Lblpower1", Label3, "Label3",
+                        Label8, "Label8");
+    Frame2 = buildLevel("Frame2", Slider3, "Slider3", Lblpower3, "Lblpower3", Label6, "Label6",
+                        Label7, "Label7");
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(twips(this, 600), twips(this, 120), twips(this, 600),
+                               twips(this, 240));
+    layout->setSpacing(twips(this, 225));
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame2);
+    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+
+    connect(Command1, &QPushButton::clicked, this, &ServiceCalibrationDialog::Command1_Click);
+    connect(&serviceMode, &ServiceMode::unlocked, this, [this] { enableSliders(true); });
+    connect(&serviceMode, &ServiceMode::left, this, [this] { enableSliders(false); });
+
+    i18n::applyWindowTexts(this, i18n::serviceCalibrationTexts(), i18n::languageMode());
+    fixDialogSize(this, kWidthTwips, kHeightTwips);
+    enableSliders(serviceMode.flag() == 1);
+    refreshFromProfile();
+}
+
+QGroupBox* ServiceCalibrationDialog::buildLevel(const char* frameName, QSlider*& slider,
+                                                const char* sliderName, QLabel*& value,
+                                                const char* valueName, QLabel*& low,
+                                                const char* lowName, QLabel*& high,
+                                                const char* highName) {
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QString::fromLatin1(frameName));
+    slider = new QSlider(Qt::Horizontal, frame);
+    slider->setObjectName(QString::fromLatin1(sliderName));
+    slider->setRange(0, kHighestLevel);
+    slider->setSingleStep(1);
+    slider->setPageStep(5);
+    slider->setMinimumWidth(twips(this, 2775));
+    value = makeLabel(frame, valueName, Qt::AlignCenter);
+    low = makeLabel(frame, lowName, Qt::AlignRight | Qt::AlignVCenter);
+    high = makeLabel(frame, highName, Qt::AlignLeft | Qt::AlignVCenter);
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(value, 0, 1);
+    grid->addWidget(low, 1, 0);
+    grid->addWidget(slider, 1, 1);
+    grid->addWidget(high, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    QLabel* shown = value;
+    connect(slider, &QSlider::valueChanged, shown,
+            [shown](int level) { shown->setText(QString::number(level)); });
+    return frame;
+}
+
+void ServiceCalibrationDialog::refreshFromProfile() {
+    const model::PowerCalibration& levels = profile_.powerCalibration;
+    Slider1->setValue(levels.highPowerLevel);
+    Lblpower1->setText(QString::number(Slider1->value()));
+    Slider3->setValue(levels.lowPowerLevel);
+    Lblpower3->setText(QString::number(Slider3->value()));
+}
+
+void ServiceCalibrationDialog::enableSliders(bool enabled) {
+    Slider1->setEnabled(enabled);
+    Slider3->setEnabled(enabled);
+}
+
+void ServiceCalibrationDialog::Command1_Click() {
+    profile_.powerCalibration.highPowerLevel = Slider1->value();
+    profile_.powerCalibration.lowPowerLevel = Slider3->value();
+    hide();
+}
+
+}  // namespace qm310::ui
