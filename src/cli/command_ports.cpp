@@ -1,8 +1,8 @@
 // ports: every COM slot, the device it stands for, and whether it opens or why not.
-#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 
+#include "cli/cli_application.h"
 #include "cli/command.h"
 #include "link/port_probe.h"
 #include "link/serial_link.h"
@@ -11,18 +11,6 @@
 namespace qm310::cli {
 
 namespace {
-
-// Qt's port notifiers want an application object; the profile commands need none, so the
-// command that opens ports makes its own when there is none yet.
-std::unique_ptr<QCoreApplication> ensureApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    static int argc = 1;
-    static char name[] = "qm310-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 int runPorts(const CommandIo& io) {
     const std::unique_ptr<QCoreApplication> application = ensureApplication();
