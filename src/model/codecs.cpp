@@ -197,9 +197,9 @@ ToneCode decodeTone(std::uint16_t word, bool sideHasFrequency) {
         }
         return ToneCode::fromText("D" + code + (top == 0x2 ? "N" : "I"));
     }
-    std::string digits = std::to_string(word);
-    digits.insert(digits.size() - 1, ".");
-    return ToneCode::fromText(digits);
+    // Tenths of a hertz: the point goes in front of the last digit (670 -> "67.0", 5 -> ".5").
+    const std::string whole = word < 10U ? std::string() : std::to_string(word / 10U);
+    return ToneCode::fromText(whole + "." + std::to_string(word % 10U));
 }
 
 std::u32string utf8ToCodePoints(std::string_view utf8) {
