@@ -46,6 +46,8 @@ constexpr std::array kCatalog{
     MessageText{MessageId::FixedNeedsTitle, "提示", "提示"},
     MessageText{MessageId::EmptyChannelChosen, "不可选择空信道，请重新选择！",
                 "不可选择空信道，请重新选择！"},
+    MessageText{MessageId::TestFrequencyTooHigh, "第%1行的测试频率必须小于1000MHz，请重输！",
+                "The test frequency in row %1 must be below 1000 MHz, please re-enter!"},
 };
 
 constexpr bool rowsInIdOrder() {

@@ -1,0 +1,16 @@
+// The caption table of the key-setting dialog ("Form6"): its title, buttons, the key labels that
+// read the same in both languages, and the twelve functions a side key can take.
+#pragma once
+
+#include "i18n/caption_table.h"
+
+namespace qm310::i18n {
+
+// Positions 0..11 of the function lists Combo1 (PF1) and Combo2 (PF2).
+inline constexpr int kKeyFunctionCount = 12;
+// The position shown for a stored function the list does not hold.
+inline constexpr int kKeyFunctionOff = 1;
+
+const WindowTexts& keySettingTexts();
+
+}  // namespace qm310::i18n

@@ -1,0 +1,42 @@
+#include "i18n/test_frequency_texts.h"
+
+#include <array>
+#include <cstddef>
+
+namespace qm310::i18n {
+namespace {
+
+constexpr std::array kCaptions{
+    Caption{"Form4", "测试频率", "测试频率"},
+    Caption{"Command1", "确定", "OK"},
+    Caption{"Command2", "取消", "Cancel"},
+};
+
+constexpr WindowTexts kTexts{kCaptions, {}, {}};
+
+struct Header {
+    std::string_view chinese;
+    std::string_view english;
+};
+
+constexpr std::array kHeaders{
+    Header{"频道", "Channel"},
+    Header{"接收频率", "RX Frequency"},
+    Header{"发射频率", "TX Frequency"},
+};
+
+}  // namespace
+
+const WindowTexts& testFrequencyTexts() {
+    return kTexts;
+}
+
+std::string_view testFrequencyHeader(int column, int languageMode) {
+    if (column < 0 || column >= static_cast<int>(kHeaders.size())) {
+        return {};
+    }
+    const Header& header = kHeaders[static_cast<std::size_t>(column)];
+    return languageMode == 0 ? header.chinese : header.english;
+}
+
+}  // namespace qm310::i18n

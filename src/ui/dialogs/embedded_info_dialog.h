@@ -1,0 +1,44 @@
+// The embedded-information dialog ("Form7"): the two free text lines the radio keeps.
+#pragma once
+
+#include "model/radio_profile.h"
+#include "ui/dialogs/hiding_dialog.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace qm310::ui {
+
+// Lives for the whole run beside the main window. The boxes keep what was typed while the dialog
+// is hidden: only OK stores it and only a refresh after a decode reloads them. Texts:
+// i18n::embeddedInfoTexts().
+class EmbeddedInfoDialog : public HidingDialog {
+    Q_OBJECT
+
+  public:
+    // The radio keeps 32 characters a line; typing stops there (a paste may go beyond, and only
+    // the first 32 reach the radio).
+    static constexpr int kLineLength = 32;
+
+    // Shows the profile's lines. profile outlives the dialog.
+    explicit EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* parent = nullptr);
+
+    // Text1 and Text2 show the profile's lines.
+    void refreshFromProfile();
+
+    // Controls, named as the program has always named them.
+    QLineEdit* Text1 = nullptr;       // line 1
+    QLineEdit* Text2 = nullptr;       // line 2
+    QPushButton* Command1 = nullptr;  // OK
+    QPushButton* Command2 = nullptr;  // Cancel
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Command1_Click();
+
+    model::RadioProfile& profile_;
+};
+
+}  // namespace qm310::ui

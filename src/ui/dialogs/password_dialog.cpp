@@ -1,0 +1,173 @@
+#include "ui/dialogs/password_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "i18n/apply_captions.h"
+#include "i18n/language_mode.h"
+#include "i18n/localised_msg_box.h"
+#include "i18n/message_catalog.h"
+#include "i18n/password_dialog_texts.h"
+#include "ui/dialogs/dialog_place.h"
+
+namespace qm310::ui {
+namespace {
+
+bool isPasswordCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+           u == u'.';
+}
+
+// Keys that move the focus or the cursor, or delete, put no character into the box and pass.
+bool isEditingKey(int key) {
+    switch (key) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void showMessage(i18n::MessageId id) {
+    i18n::LocalisedMsgBox(i18n::toQString(i18n::messageText(id, i18n::languageMode())),
+                          i18n::MsgBoxStyle::Ok);
+}
+
+}  // namespace
+
+PasswordDialog::PasswordDialog(model::RadioProfile& profile, SetPasswordField setPasswordField,
+                               StartSession startSession, QWidget* parent)
+    : QDialog(parent, kDialogWindowFlags),
+      profile_(profile),
+      setPasswordField_(std::move(setPasswordField)),
+      startSession_(std::move(startSession)) {
+    setObjectName(QStringLiteral("FormUsePass"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    Label1 = makeControl<QLabel>(this, "Label1");
+    Text1 = passwordBox("Text1");
+    Label2 = makeControl<QLabel>(this, "Label2");
+    Text2 = passwordBox("Text2");
+    Label3 = makeControl<QLabel>(this, "Label3");
+    Text3 = passwordBox("Text3");
+    Command3 = makeControl<QPushButton>(this, "Command3");
+    Command2 = makeControl<QPushButton>(this, "Command2");
+    // Enter is the confirmation box's own key (it creates); no button takes it.
+    Command3->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(twips(this, 180));
+    boxes->setVerticalSpacing(twips(this, 240));
+    const std::pair<QLabel*, QLineEdit*> rows[] = {
+        {Label1, Text1}, {Label2, Text2}, {Label3, Text3}};
+    int row = 0;
+    for (const auto& [label, box] : rows) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setBuddy(box);
+        boxes->addWidget(label, row, 0);
+        boxes->addWidget(box, row, 1);
+        ++row;
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command3);
+    buttons->addWidget(Command2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(twips(this, 360), twips(this, 360), twips(this, 360),
+                               twips(this, 240));
+    layout->setSpacing(twips(this, 360));
+    layout->addLayout(boxes);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Command3, &QPushButton::clicked, this, &PasswordDialog::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &PasswordDialog::Command2_Click);
+
+    i18n::applyWindowTexts(this, i18n::passwordDialogTexts(), i18n::languageMode());
+}
+
+QLineEdit* PasswordDialog::passwordBox(const char* name) {
+    auto* box = makeControl<QLineEdit>(this, name);
+    box->setEchoMode(QLineEdit::Password);
+    // A star for every character, whatever mask the style would draw.
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    box->setMaxLength(kPasswordLength);
+    box->setMinimumWidth(twips(this, 2400));
+    // The key filter below decides what typing adds; this keeps a pasted text to the same
+    // characters, as the radio's password block takes no others.
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z.]*")), box));
+    box->installEventFilter(this);
+    return box;
+}
+
+void PasswordDialog::open() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool PasswordDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress ||
+        (watched != Text1 && watched != Text2 && watched != Text3)) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (watched == Text3) {
+            Command3_Click();
+        }
+        return true;
+    }
+    if (isEditingKey(key->key()) || key->text().isEmpty()) {
+        return QDialog::eventFilter(watched, event);
+    }
+    // A key that brings a character: only digits, letters and the period get through.
+    const QString text = key->text();
+    return !(text.size() == 1 && isPasswordCharacter(text.at(0)));
+}
+
+void PasswordDialog::Command3_Click() {
+    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
+        showMessage(i18n::MessageId::PasswordEmpty);
+        return;
+    }
+    if (Text3->text() != Text2->text()) {
+        Text3->clear();
+        showMessage(i18n::MessageId::PasswordMismatch);
+        return;
+    }
+    // Both values stay set even when the session cannot start.
+    setPasswordField_(Text1->text());
+    profile_.commPassword = Text3->text().toStdString();
+    if (startSession_()) {
+        hide();
+    }
+}
+
+void PasswordDialog::Command2_Click() {
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    hide();
+}
+
+void PasswordDialog::reject() {
+    Command2_Click();
+}
+
+}  // namespace qm310::ui

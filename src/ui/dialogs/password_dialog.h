@@ -1,0 +1,64 @@
+// The communication-password dialog ("FormUsePass"): the old password, a new one and its
+// confirmation; creating the new password starts a password-change session with the radio.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "model/radio_profile.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qm310::ui {
+
+// Shown modeless and without an owner. Unlike the other dialogs its close box destroys it
+// (the owner keeps a QPointer and makes a new one at the next opening, which then starts with
+// empty boxes); Cancel and a started session only hide it. Texts: i18n::passwordDialogTexts().
+class PasswordDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Puts the old password into the main window's password field.
+    using SetPasswordField = std::function<void(const QString& oldPassword)>;
+    // Starts the password-change session; false when it could not start (the link is closed:
+    // the session has shown its message).
+    using StartSession = std::function<bool()>;
+
+    // The radio keeps at most 16 characters.
+    static constexpr int kPasswordLength = 16;
+
+    // profile outlives the dialog; the new password goes into its commPassword.
+    PasswordDialog(model::RadioProfile& profile, SetPasswordField setPasswordField,
+                   StartSession startSession, QWidget* parent = nullptr);
+
+    // Shows the dialog modeless and brings it to the front.
+    void open() override;
+
+    // Controls, named as the program has always named them.
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;  // old password
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text2 = nullptr;  // new password
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text3 = nullptr;       // confirmation
+    QPushButton* Command3 = nullptr;  // create
+    QPushButton* Command2 = nullptr;  // cancel
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape cancels, like the cancel button.
+    void reject() override;
+
+  private:
+    QLineEdit* passwordBox(const char* name);
+    void Command3_Click();
+    void Command2_Click();
+
+    model::RadioProfile& profile_;
+    SetPasswordField setPasswordField_;
+    StartSession startSession_;
+};
+
+}  // namespace qm310::ui

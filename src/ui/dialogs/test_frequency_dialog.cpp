@@ -1,0 +1,187 @@
+#include "ui/dialogs/test_frequency_dialog.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
+#include <optional>
+
+#include "i18n/apply_captions.h"
+#include "i18n/language_mode.h"
+#include "i18n/localised_msg_box.h"
+#include "i18n/message_catalog.h"
+#include "i18n/test_frequency_texts.h"
+#include "ui/dialogs/dialog_place.h"
+#include "ui/dialogs/test_frequency_delegate.h"
+#include "ui/dialogs/test_frequency_rules.h"
+
+namespace qm310::ui {
+namespace {
+
+// The client area: the grid and the buttons below it, with the designed margins.
+constexpr int kWidthTwips = 4695;
+constexpr int kHeightTwips = 6015;
+constexpr std::array kColumnWidthsTwips{900, 1530, 1530};
+constexpr int kRowHeightTwips = 300;
+
+QString twoDigits(int row) {
+    return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+std::size_t testRow(int gridRow) {
+    return static_cast<std::size_t>(gridRow - 1);
+}
+
+}  // namespace
+
+TestFrequencyDialog::TestFrequencyDialog(model::RadioProfile& profile, QWidget* parent)
+    : HidingDialog(parent, kDialogWindowFlags), profile_(profile) {
+    setObjectName(QStringLiteral("Form4"));
+    buildGrid();
+    Command1 = makeControl<QPushButton>(this, "Command1");
+    place(Command1, 1920, 5400, 1095, 375);
+    Command2 = makeControl<QPushButton>(this, "Command2");
+    place(Command2, 3240, 5400, 1095, 375);
+    // Enter belongs to the grid's editor here; it must not close the dialog half-way.
+    for (QPushButton* button : {Command1, Command2}) {
+        button->setAutoDefault(false);
+    }
+    connect(Command1, &QPushButton::clicked, this, &TestFrequencyDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+
+    i18n::applyWindowTexts(this, i18n::testFrequencyTexts(), i18n::languageMode());
+    applyHeaderTexts();
+    setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
+    refreshFromProfile();
+}
+
+TestFrequencyDialog::~TestFrequencyDialog() = default;
+
+void TestFrequencyDialog::buildGrid() {
+    mfgrid1 = makeControl<QTableWidget>(this, "mfgrid1");
+    mfgrid1->setRowCount(kRows);
+    mfgrid1->setColumnCount(kColumns);
+    // Row 0 and column 0 are the grid's own fixed cells, not Qt's headers, so that the cells
+    // keep the numbers the radio's test rows have always had: (row, 1) and (row, 2).
+    mfgrid1->horizontalHeader()->hide();
+    mfgrid1->verticalHeader()->hide();
+    mfgrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mfgrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mfgrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Entering a cell opens its editor at once, as typing a frequency is all one does here.
+    mfgrid1->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                             QAbstractItemView::SelectedClicked |
+                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    for (int column = 0; column < kColumns; ++column) {
+        mfgrid1->setColumnWidth(column,
+                                twips(this, kColumnWidthsTwips[static_cast<std::size_t>(column)]));
+    }
+    const QPalette colours = palette();
+    for (int row = 0; row < kRows; ++row) {
+        mfgrid1->setRowHeight(row, twips(this, kRowHeightTwips));
+        for (int column = 0; column < kColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            if (row == 0 || column == 0) {
+                // Fixed cells can be neither entered nor edited, and read like headers.
+                item->setFlags(Qt::NoItemFlags);
+                item->setBackground(colours.button());
+                item->setForeground(colours.buttonText());
+            } else {
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            }
+            mfgrid1->setItem(row, column, item);
+        }
+        mfgrid1->item(row, 0)->setText(twoDigits(row));
+    }
+    delegate_ = new TestFrequencyDelegate(
+        [this](int row, int column) { return mfgrid1_BeforeEdit(row, column); },
+        [this](int row, int column, const QString& typed) {
+            mfgrid1_AfterEdit(row, column, typed);
+        },
+        mfgrid1);
+    mfgrid1->setItemDelegate(delegate_);
+    place(mfgrid1, 360, 120, 3970, 5145);
+}
+
+void TestFrequencyDialog::applyHeaderTexts() {
+    const int mode = i18n::languageMode();
+    for (int column = 0; column < kColumns; ++column) {
+        mfgrid1->item(0, column)->setText(i18n::toQString(i18n::testFrequencyHeader(column, mode)));
+    }
+}
+
+void TestFrequencyDialog::refreshFromProfile() {
+    delegate_->dropEdit();
+    for (int row = 1; row < kRows; ++row) {
+        const model::TestFrequencyPair& pair = profile_.testFrequencies[testRow(row)];
+        setCellText(row, kReceiveColumn, QString::fromStdString(pair.rxFrequency));
+        setCellText(row, kTransmitColumn, QString::fromStdString(pair.txFrequency));
+    }
+}
+
+QString TestFrequencyDialog::cellText(int row, int column) const {
+    const QTableWidgetItem* item = mfgrid1->item(row, column);
+    return item == nullptr ? QString() : item->text();
+}
+
+void TestFrequencyDialog::setCellText(int row, int column, const QString& text) {
+    if (QTableWidgetItem* item = mfgrid1->item(row, column)) {
+        item->setText(text);
+    }
+}
+
+bool TestFrequencyDialog::mfgrid1_BeforeEdit(int row, int column) const {
+    if (row < 1 || column < kReceiveColumn) {
+        return false;
+    }
+    // A transmit frequency needs the receive frequency it is rastered against.
+    return column != kTransmitColumn || !cellText(row, kReceiveColumn).isEmpty();
+}
+
+void TestFrequencyDialog::mfgrid1_AfterEdit(int row, int column, const QString& typed) {
+    const std::string text = typed.toStdString();
+    if (column == kReceiveColumn) {
+        const TestRowTexts texts = afterReceiveEdit(text);
+        setCellText(row, kReceiveColumn, QString::fromStdString(texts.receive));
+        setCellText(row, kTransmitColumn, QString::fromStdString(texts.transmit));
+    } else if (column == kTransmitColumn) {
+        const std::string receive = cellText(row, kReceiveColumn).toStdString();
+        setCellText(row, kTransmitColumn, QString::fromStdString(afterTransmitEdit(text, receive)));
+    }
+}
+
+void TestFrequencyDialog::Command1_Click() {
+    delegate_->finishEdit();
+    model::TestFrequencyTable table = profile_.testFrequencies;
+    for (int row = 1; row < kRows; ++row) {
+        for (int column : {kReceiveColumn, kTransmitColumn}) {
+            const std::optional<model::FrequencyValue> stored =
+                storableTestFrequency(cellText(row, column).toStdString());
+            if (!stored) {
+                // The radio's four bytes cannot hold it: nothing is stored, and the cell waits
+                // for a better value.
+                const QString message = i18n::toQString(
+                    i18n::messageText(i18n::MessageId::TestFrequencyTooHigh, i18n::languageMode()));
+                i18n::LocalisedMsgBox(message.arg(twoDigits(row)), i18n::MsgBoxStyle::Ok);
+                mfgrid1->setFocus();
+                mfgrid1->setCurrentCell(row, column);
+                if (delegate_->openEditor() == nullptr) {
+                    mfgrid1->editItem(mfgrid1->item(row, column));
+                }
+                return;
+            }
+            model::TestFrequencyPair& pair = table[testRow(row)];
+            (column == kReceiveColumn ? pair.rxFrequency : pair.txFrequency) = *stored;
+        }
+    }
+    profile_.testFrequencies = table;
+    hide();
+}
+
+void TestFrequencyDialog::hideEvent(QHideEvent* event) {
+    delegate_->finishEdit();
+    HidingDialog::hideEvent(event);
+}
+
+}  // namespace qm310::ui

@@ -1,0 +1,61 @@
+// The test-frequency dialog ("Form4"): the 16 receive and transmit frequency pairs of the radio's
+// test table, edited in a grid and moved onto the channel raster as they are typed.
+#pragma once
+
+#include "model/radio_profile.h"
+#include "ui/dialogs/hiding_dialog.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace qm310::ui {
+
+class TestFrequencyDelegate;
+
+// Lives for the whole run and is shown without an owner. The grid keeps what was typed while
+// the dialog is hidden: only OK stores it and only a refresh after a decode reloads it. Texts:
+// i18n::testFrequencyTexts() and applyHeaderTexts() for the grid's header row.
+class TestFrequencyDialog : public HidingDialog {
+    Q_OBJECT
+
+  public:
+    // Grid rows 1..16 are the test rows; row 0 and column 0 hold the headers and row numbers.
+    static constexpr int kRows = model::kTestFrequencyCount + 1;
+    static constexpr int kColumns = 3;
+    static constexpr int kReceiveColumn = 1;
+    static constexpr int kTransmitColumn = 2;
+
+    // Fills the grid from the profile and sets its texts in the language in force. profile
+    // outlives the dialog.
+    explicit TestFrequencyDialog(model::RadioProfile& profile, QWidget* parent = nullptr);
+    ~TestFrequencyDialog() override;
+
+    // The grid shows the profile's test rows; an edit in progress is dropped.
+    void refreshFromProfile();
+    // The header row in the language in force (LanguageSwitch::Window::extra).
+    void applyHeaderTexts();
+
+    // The text of grid cell (row, column).
+    QString cellText(int row, int column) const;
+
+    // Controls, named as the program has always named them.
+    QTableWidget* mfgrid1 = nullptr;
+    QPushButton* Command1 = nullptr;  // OK
+    QPushButton* Command2 = nullptr;  // Cancel
+
+  protected:
+    // Whatever hides the dialog, an edit in progress is finished first, so it stays in the grid.
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void buildGrid();
+    void setCellText(int row, int column, const QString& text);
+    bool mfgrid1_BeforeEdit(int row, int column) const;
+    void mfgrid1_AfterEdit(int row, int column, const QString& typed);
+    void Command1_Click();
+
+    model::RadioProfile& profile_;
+    TestFrequencyDelegate* delegate_ = nullptr;
+};
+
+}  // namespace qm310::ui
