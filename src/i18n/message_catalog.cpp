@@ -48,6 +48,17 @@ constexpr std::array kCatalog{
                 "不可选择空信道，请重新选择！"},
     MessageText{MessageId::TestFrequencyTooHigh, "第%1行的测试频率必须小于1000MHz，请重输！",
                 "The test frequency in row %1 must be below 1000 MHz, please re-enter!"},
+    MessageText{MessageId::PortNoDevice, "没有串口对应此端口",
+                "No serial port stands behind this slot"},
+    MessageText{MessageId::PortMissing, "该设备不存在（适配器未插上或名称有误）",
+                "The device does not exist (adapter unplugged or wrong name)"},
+    MessageText{MessageId::PortBusy, "另一个程序正在使用该端口",
+                "Another program is using the port"},
+    MessageText{MessageId::PortNoPermission, "没有打开该设备的权限", "You may not open the device"},
+    MessageText{MessageId::PortGroupHint,
+                "请将自己加入用户组 %1（sudo usermod -aG %1 $USER），然后重新登录",
+                "Add yourself to the group %1 (sudo usermod -aG %1 $USER), then log in again"},
+    MessageText{MessageId::PortOpenFailed, "无法打开该端口：", "The port could not be opened:"},
 };
 
 constexpr bool rowsInIdOrder() {

@@ -32,6 +32,12 @@ enum class MessageId {
     FixedNeedsTitle,       // title of that message
     EmptyChannelChosen,    // an empty channel chosen as the fixed priority channel
     TestFrequencyTooHigh,  // a test frequency of 1000 MHz or more; %1 is the row, 01 to 16
+    PortNoDevice,          // port dialog tooltip: no device stands behind the slot
+    PortMissing,           // port dialog tooltip: the slot's device does not exist
+    PortBusy,              // port dialog tooltip: another program holds the device
+    PortNoPermission,      // port dialog tooltip: this user may not open the device
+    PortGroupHint,         // how to join the device's group; %1 is the group
+    PortOpenFailed,        // port dialog tooltip: any other refusal; the system's reason follows
     Count
 };
 

@@ -116,6 +116,8 @@ class MainWindowTest : public ::testing::Test {
         MainWindowSetup setup;
         setup.parameterFile = parameterFile();
         setup.settings = std::make_unique<FakeSettingsStore>(&settings, &deletedSettings);
+        // Only the slots a test maps: the machine's own serial ports stay out of the probe.
+        setup.slotMap = slotMap;
         window = std::make_unique<MainWindow>(std::move(setup));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -133,6 +135,7 @@ class MainWindowTest : public ::testing::Test {
 
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
+    link::ComSlotMap slotMap;
     std::map<std::string, std::string> settings;
     std::vector<std::string> deletedSettings;
     std::vector<i18n::MsgBoxRequest> boxes;

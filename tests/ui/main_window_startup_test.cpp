@@ -139,8 +139,9 @@ TEST_F(MainWindowTest, EachToolbarButtonTriggersItsMenuItem) {
     for (const Case& c : cases) {
         spies.push_back(std::make_unique<QSignalSpy>(c.item, &QAction::triggered));
     }
-    answers = {i18n::Cancel};  // the New question
-    fileAnswers = {{}, {}};    // the open and save dialogs, cancelled
+    // The New question, then the port message of read and write: no port is open.
+    answers = {i18n::Cancel, i18n::Ok, i18n::Ok};
+    fileAnswers = {{}, {}};  // the open and save dialogs, cancelled
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         SCOPED_TRACE(cases[k].key);
         QAction* button = window->toolbarButton(QString::fromLatin1(cases[k].key));
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, EachToolbarButtonTriggersItsMenuItem) {
         }
         spies[k]->clear();
     }
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.size(), 3u);
     EXPECT_EQ(dialogs.size(), 2u);
 }
 
@@ -175,6 +176,7 @@ TEST_F(MainWindowTest, CtrlRAndCtrlWTriggerReadAndWrite) {
     start();
     QSignalSpy read(window->mnureadFre, &QAction::triggered);
     QSignalSpy write(window->mnuwriteFre, &QAction::triggered);
+    answers = {i18n::Ok, i18n::Ok};  // no port is open
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(read.count(), 1);
     EXPECT_EQ(write.count(), 0);

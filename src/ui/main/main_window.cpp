@@ -15,8 +15,10 @@
 #include "ui/main/band_group.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
+#include "ui/main/port_dialog.h"
 #include "ui/main/profile_file_commands.h"
 #include "ui/main/twips.h"
+#include "ui/main/window_session.h"
 
 // The icons and pictures are compiled into the library; a static library has to ask for them.
 static void initResources() {
@@ -45,6 +47,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     buildCentralArea();
     files_ = std::make_unique<ProfileFileCommands>(
         ProfileFileCommands::Host{this, &profile_, Grid1, [this] { showDecodedProfile(); }});
+    setUpLink(std::move(setup.slotMap));
     connectCommands();
     registerLanguageWindows();
     startUp();
@@ -80,7 +83,8 @@ void MainWindow::buildCentralArea() {
     body->setContentsMargins(twips(this, 120), 0, twips(this, 165), 0);
     body->setSpacing(twips(this, 120));
     body->addLayout(groups);
-    body->addWidget(Grid1, 1);
+    // The table keeps its own width, so a wider window shows no empty strip inside its frame.
+    body->addWidget(Grid1, 1, Qt::AlignLeft);
 
     ProgressBar1 = new QProgressBar(central);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -110,7 +114,12 @@ void MainWindow::buildCentralArea() {
 
 void MainWindow::registerLanguageWindows() {
     languages_.addWindow({[this] { return static_cast<QWidget*>(this); }, &i18n::mainWindowTexts(),
-                          [this](QWidget*) { Grid1->applyLanguage(); }});
+                          [this](QWidget*) {
+                              Grid1->applyLanguage();
+                              if (portDialog_ != nullptr) {
+                                  portDialog_->applyLanguage();
+                              }
+                          }});
     // The dialogs follow the main window here, each created by its first visit, in this order:
     // Form2, Form4, Form5, Form6, Form7, FormUsePass, frmAbout.
 }
@@ -135,12 +144,6 @@ void MainWindow::startUp() {
     i18n::setLanguageMode(
         i18n::ResolveLanguage(*settings_, i18n::kLanguageKeyPath, startupParameters_.languageByte));
     languages_.ApplyLanguage();
-}
-
-void MainWindow::loadPortDialog() {
-    // The port dialog (FormCOM) is loaded here, hidden: it probes COM1 to COM20 and opens the
-    // port of portNumber_. Until it is part of the window, the saved number is kept as read so
-    // that shut-down writes it back unchanged.
 }
 
 void MainWindow::resetToDefaults() {
@@ -238,6 +241,8 @@ void MainWindow::shutDown() {
         return;
     }
     shutDownDone_ = true;
+    // Closing during a session ends it here: no time-out message after the window has gone.
+    windowSession_->stop();
     const storage::ParameterValues values{isLocked(), asByte(portNumber_),
                                           asByte(i18n::languageMode())};
     // A folder that cannot be written must not keep the program from ending.

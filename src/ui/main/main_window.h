@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "i18n/language_preference.h"
 #include "i18n/language_switch.h"
+#include "link/com_slot_map.h"
 #include "model/radio_profile.h"
 #include "storage/parameter_file.h"
 
@@ -19,12 +21,19 @@ class QMenu;
 class QProgressBar;
 class QToolBar;
 
+namespace qm310::link {
+class ProgrammingSession;
+class SerialLink;
+}  // namespace qm310::link
+
 namespace qm310::ui {
 
 class BandGroup;
 class ChannelGrid;
 class FunctionSettingsGroup;
+class PortDialog;
 class ProfileFileCommands;
+class WindowSession;
 
 // Where the window keeps what outlives a run; the defaults are the user's own places.
 struct MainWindowSetup {
@@ -32,6 +41,9 @@ struct MainWindowSetup {
     std::filesystem::path parameterFile;
     // Null: userSettingsStore().
     std::unique_ptr<i18n::SettingsStore> settings;
+    // Empty: the port map of the settings file (the scratch folder's when one is set) with the
+    // system's serial ports.
+    std::optional<link::ComSlotMap> slotMap;
 };
 
 class MainWindow : public QMainWindow {
@@ -61,6 +73,11 @@ class MainWindow : public QMainWindow {
     int portNumber() const { return portNumber_; }
     void setPortNumber(int port) { portNumber_ = port; }
     bool isLocked() const;
+    // The one programming session with the radio (read, write, password change).
+    link::ProgrammingSession& session();
+    link::SerialLink& serialLink() { return *link_; }
+    // The port dialog ("FormCOM"), loaded at start-up.
+    PortDialog* portDialog() const { return portDialog_; }
     // The values the parameter file gave at start-up.
     const storage::ParameterValues& startupParameters() const { return startupParameters_; }
 
@@ -119,6 +136,7 @@ class MainWindow : public QMainWindow {
     void connectCommands();
     void registerLanguageWindows();
 
+    void setUpLink(std::optional<link::ComSlotMap> slotMap);
     void startUp();
     void loadPortDialog();
     void resetToDefaults();
@@ -136,6 +154,10 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<i18n::SettingsStore> settings_;
     i18n::LanguageSwitch languages_;
     std::unique_ptr<ProfileFileCommands> files_;
+    // Children of the window, which deletes them; none of them uses the link on its way out.
+    link::SerialLink* link_ = nullptr;
+    WindowSession* windowSession_ = nullptr;
+    PortDialog* portDialog_ = nullptr;
     std::vector<std::function<void()>> decodedViews_;
     storage::ParameterValues startupParameters_;
     int portNumber_ = 0;

@@ -151,9 +151,9 @@ void MainWindow::connectCommands() {
     connect(mnulock, &QAction::toggled, this, &MainWindow::applyLock);
     connect(mnuChinese, &QAction::triggered, this, &MainWindow::mnuChinese_Click);
     connect(mnuEnglish, &QAction::triggered, this, &MainWindow::mnuEnglish_Click);
-    // Read, write and the password change are driven by the programming session, the dialog
-    // items by the dialogs they open, and mnucom by the port dialog; each connects its own
-    // item when it is added to the window.
+    // Read and write are connected with the programming session (main_window_link.cpp),
+    // mnucom with the port dialog when it is loaded; the dialog items by the dialogs they open,
+    // each when it is added to the window.
 }
 
 }  // namespace qm310::ui
