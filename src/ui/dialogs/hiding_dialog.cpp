@@ -1,22 +1,17 @@
 #include "ui/dialogs/hiding_dialog.h"
 
-#include <QCloseEvent>
-
 namespace qm310::ui {
 
 HidingDialog::HidingDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {
     setModal(false);
+    // Closing hides the dialog (it is not deleted on close); it goes with its owner at the end.
+    setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 void HidingDialog::open() {
     show();
     raise();
     activateWindow();
-}
-
-void HidingDialog::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    hide();
 }
 
 void HidingDialog::reject() { hide(); }

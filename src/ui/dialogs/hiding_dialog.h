@@ -1,5 +1,6 @@
-// A dialog that lives for the whole run: its close box only hides it, so every control keeps what
-// it holds until the next opening. Escape hides it too, like the close box.
+// A dialog that lives for the whole run: its close box and Escape only hide it, so every control
+// keeps what it holds until the next opening. The close is never refused, so the program can
+// still end while such a dialog is open.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +17,6 @@ class HidingDialog : public QDialog {
     void open();
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 };
 
