@@ -148,7 +148,13 @@ bool SerialLink::send(std::span<const std::uint8_t> bytes) {
         return false;
     }
     const auto size = static_cast<qint64>(bytes.size());
-    return port_->write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+    if (port_->write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        return false;
+    }
+    // Hand the command to the driver now rather than on the next pass of the event loop: the
+    // radio answers only once it has the whole command.
+    port_->flush();
+    return true;
 }
 
 void SerialLink::readWaiting() {
