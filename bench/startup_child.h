@@ -1,0 +1,25 @@
+// One measured start of bench_startup, run in a child process of its own: a bare Qt window or the
+// program's main window, shown on the offscreen platform, with its figures printed as lines.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string_view>
+
+namespace qm310::bench {
+
+using StartupClock = std::chrono::steady_clock;
+
+inline constexpr std::string_view kChildFlag = "--child";
+inline constexpr std::string_view kBareVariant = "bare";
+inline constexpr std::string_view kMainVariant = "main";
+
+// Starts the variant with folder as its scratch folder and prints, on standard output:
+//   shown <ms from entered>                          as soon as the first paint has finished
+//   figures app=<ms> build=<ms> show=<ms> peak=<KiB> heap=<KiB> forced=<0|1> boxes=<n>
+//   dialogs count=<n> widgets=<n> all=<n> build=<ms> heap=<KiB> rss=<KiB>
+// Returns the process's exit status.
+int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
+                    std::string_view variant, const std::filesystem::path& folder);
+
+}  // namespace qm310::bench
