@@ -18,11 +18,7 @@
 #include "i18n/localised_msg_box.h"
 #include "model/radio_profile.h"
 #include "ui/main/channel_grid.h"
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "ui/qstring_print.h"
 
 namespace qm310::ui {
 

@@ -16,10 +16,7 @@
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
 #include "model/radio_profile.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "ui/qstring_print.h"
 
 namespace qm310::ui::test {
 

@@ -88,7 +88,7 @@ TEST_F(FileCommandsTest, NewAsksAndOkEmptiesTheChannelsOnly) {
 
 TEST_F(FileCommandsTest, OpenShowsTheFileInEveryViewWithoutAQuestion) {
     fillChannels();
-    window->setServiceFlag(1);
+    window->serviceMode().setFlag(1);
     trigger(window->mnulock);  // opening works while locked
     fileAnswers = {writeOtherProfile()};
     const QString title = window->windowTitle();

@@ -24,10 +24,7 @@
 #include "i18n/localised_msg_box.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "ui/qstring_print.h"
 
 namespace qm310::ui::test {
 

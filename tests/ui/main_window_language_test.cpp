@@ -1,10 +1,7 @@
 // The language switch of the main window and the start-up choice of the language.
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QSettings>
 
 #include "i18n/apply_captions.h"
@@ -13,66 +10,14 @@
 #include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main_window_harness.h"
+#include "ui/window_texts_check.h"
 
 namespace qm310::ui::test {
 namespace {
 
-using i18n::CaptionTarget;
-
-// What a control shows for a caption, read the way a user sees it.
-QString shownCaption(QWidget* window, const i18n::Caption& caption) {
-    QObject* control = i18n::findControl(window, caption.objectName);
-    if (control == nullptr) {
-        return QStringLiteral("<missing>");
-    }
-    if (control == window) {
-        return window->windowTitle();
-    }
-    if (caption.target == CaptionTarget::ToolTip) {
-        if (auto* action = qobject_cast<QAction*>(control)) {
-            return action->toolTip();
-        }
-        return qobject_cast<QWidget*>(control)->toolTip();
-    }
-    if (auto* menu = qobject_cast<QMenu*>(control)) {
-        return menu->title();
-    }
-    if (auto* action = qobject_cast<QAction*>(control)) {
-        return action->text();
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(control)) {
-        return group->title();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        return label->text();
-    }
-    return QStringLiteral("<no text>");
-}
-
 // Every caption and list entry of the main window's table shows the text of mode.
 void expectTableShown(MainWindow& window, int mode) {
-    const i18n::WindowTexts& texts = i18n::mainWindowTexts();
-    for (const i18n::Caption& caption : texts.captions) {
-        EXPECT_EQ(shownCaption(&window, caption), i18n::toQString(caption.in(mode)))
-            << std::string(caption.objectName);
-    }
-    const auto expectEntry = [&](std::string_view list, int position) {
-        auto* combo = qobject_cast<QComboBox*>(i18n::findControl(&window, list));
-        ASSERT_NE(combo, nullptr) << std::string(list);
-        EXPECT_EQ(combo->itemText(position), i18n::listEntry(texts, list, position, mode))
-            << std::string(list) << " entry " << position;
-    };
-    for (const i18n::ListEntry& entry : texts.entries) {
-        expectEntry(entry.objectName, entry.position);
-    }
-    for (const i18n::NumberedEntries& run : texts.numbered) {
-        for (int position = run.first; position <= run.last; ++position) {
-            expectEntry(run.objectName, position);
-        }
-    }
+    expectWindowTextsShown(&window, i18n::mainWindowTexts(), mode);
 }
 
 TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {

@@ -19,10 +19,7 @@
 #include "ui/dialogs/optional_functions_dialog.h"
 #include "ui/dialogs/service_calibration_dialog.h"
 #include "ui/dialogs/service_mode.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "ui/qstring_print.h"
 
 namespace qm310::ui::test {
 

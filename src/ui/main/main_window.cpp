@@ -59,6 +59,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
 MainWindow::~MainWindow() {
     // The views edit profile_ in place and may still store an open edit while they go; they go
     // first, while the profile is there.
+    deleteDialogs();
     delete takeCentralWidget();
 }
 
@@ -120,8 +121,7 @@ void MainWindow::registerLanguageWindows() {
                                   portDialog_->applyLanguage();
                               }
                           }});
-    // The dialogs follow the main window here, each created by its first visit, in this order:
-    // Form2, Form4, Form5, Form6, Form7, FormUsePass, frmAbout.
+    addDialogWindows();
 }
 
 void MainWindow::startUp() {
@@ -148,7 +148,7 @@ void MainWindow::startUp() {
 
 void MainWindow::resetToDefaults() {
     profile_.powerCalibration = {};
-    serviceFlag_ = 0;
+    serviceMode_.setFlag(0);
     profile_.optionalFunctions = {};
     profile_.functionSettings = {};
     Frame2->refresh();
@@ -197,7 +197,8 @@ void MainWindow::fitToTexts() {
 }
 
 void MainWindow::showDecodedProfile() {
-    serviceFlag_ = 0;
+    // Only the flag: the leaving button and the calibration sliders stay as they are.
+    serviceMode_.setFlag(0);
     Grid1->refresh();
     Frame2->refresh();
     Frame1->selectBand(profile_.band);
@@ -247,6 +248,9 @@ void MainWindow::shutDown() {
                                           asByte(i18n::languageMode())};
     // A folder that cannot be written must not keep the program from ending.
     (void)storage::writeParameterFile(parameterFile_, values);
+    // Nor may a dialog: their close boxes only hide them, and one without an owner that is
+    // still open would keep the program running after its last main window has gone.
+    deleteDialogs();
 }
 
 }  // namespace qm310::ui

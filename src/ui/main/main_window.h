@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "link/com_slot_map.h"
 #include "model/radio_profile.h"
 #include "storage/parameter_file.h"
+#include "ui/dialogs/service_mode.h"
 
 class QAction;
 class QLabel;
@@ -28,11 +30,18 @@ class SerialLink;
 
 namespace qm310::ui {
 
+class AboutDialog;
 class BandGroup;
 class ChannelGrid;
+class EmbeddedInfoDialog;
 class FunctionSettingsGroup;
+class KeySettingDialog;
+class OptionalFunctionsDialog;
+class PasswordDialog;
 class PortDialog;
 class ProfileFileCommands;
+class ServiceCalibrationDialog;
+class TestFrequencyDialog;
 class WindowSession;
 
 // Where the window keeps what outlives a run; the defaults are the user's own places.
@@ -55,20 +64,23 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     model::RadioProfile& profile() { return profile_; }
-    // The dialogs add their windows here, after the main window, in their fixed order.
+    // The main window first, then its dialogs in their fixed order.
     i18n::LanguageSwitch& languageSwitch() { return languages_; }
 
     // After DecodeImage has filled the profile (a read or an opened file): service mode off,
     // then the channel table, the function settings, the band (chosen by the program, so no
-    // question and no channel cleared), the hidden password and the views added below.
+    // question and no channel cleared), the hidden password and the views added below: the
+    // dialogs, in the decoder's order, the optional functions last.
     void showDecodedProfile();
     // A view outside the main window that shows decoded fields (a dialog); refreshed by
     // showDecodedProfile in the order added.
     void addDecodedProfileView(std::function<void()> refresh);
 
+    // The one service mode: the gesture in the optional functions switches it on, toolbar
+    // button 7 switches it off, and a write sends the calibration block only while it is on.
+    ServiceMode& serviceMode() { return serviceMode_; }
     // 1 while service mode is on.
-    int serviceFlag() const { return serviceFlag_; }
-    void setServiceFlag(int flag) { serviceFlag_ = flag; }
+    int serviceFlag() const { return serviceMode_.flag(); }
     // The serial port number (1..20, 0 none) that the parameter file keeps.
     int portNumber() const { return portNumber_; }
     void setPortNumber(int port) { portNumber_ = port; }
@@ -78,6 +90,16 @@ class MainWindow : public QMainWindow {
     link::SerialLink& serialLink() { return *link_; }
     // The port dialog ("FormCOM"), loaded at start-up.
     PortDialog* portDialog() const { return portDialog_; }
+    // The dialogs, all created by the first language application at start-up and null once the
+    // window has shut down; the password dialog is also null after its close box, until it is
+    // needed again.
+    ServiceCalibrationDialog* serviceCalibrationDialog() const;
+    TestFrequencyDialog* testFrequencyDialog() const;
+    OptionalFunctionsDialog* optionalFunctionsDialog() const;
+    KeySettingDialog* keySettingDialog() const;
+    EmbeddedInfoDialog* embeddedInfoDialog() const;
+    PasswordDialog* passwordDialog() const;
+    AboutDialog* aboutDialog() const;
     // The values the parameter file gave at start-up.
     const storage::ParameterValues& startupParameters() const { return startupParameters_; }
 
@@ -135,6 +157,17 @@ class MainWindow : public QMainWindow {
     void buildCentralArea();
     void connectCommands();
     void registerLanguageWindows();
+    // main_window_dialogs.cpp
+    void addDialogWindows();
+    void connectDialogCommands();
+    void deleteDialogs();
+    ServiceCalibrationDialog* form2();
+    TestFrequencyDialog* form4();
+    OptionalFunctionsDialog* form5();
+    KeySettingDialog* form6();
+    EmbeddedInfoDialog* form7();
+    PasswordDialog* formUsePass();
+    AboutDialog* frmAbout();
 
     void setUpLink(std::optional<link::ComSlotMap> slotMap);
     void startUp();
@@ -161,7 +194,16 @@ class MainWindow : public QMainWindow {
     std::vector<std::function<void()>> decodedViews_;
     storage::ParameterValues startupParameters_;
     int portNumber_ = 0;
-    int serviceFlag_ = 0;
+    ServiceMode serviceMode_;
+    // Created by form2() ... frmAbout(). Form2, Form4 and the password dialog have no owner;
+    // the others belong to the window. All are deleted by deleteDialogs().
+    QPointer<ServiceCalibrationDialog> form2_;
+    QPointer<TestFrequencyDialog> form4_;
+    QPointer<OptionalFunctionsDialog> form5_;
+    QPointer<KeySettingDialog> form6_;
+    QPointer<EmbeddedInfoDialog> form7_;
+    QPointer<PasswordDialog> formUsePass_;
+    QPointer<AboutDialog> frmAbout_;
     bool shutDownDone_ = false;
 };
 

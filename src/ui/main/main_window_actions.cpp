@@ -152,8 +152,8 @@ void MainWindow::connectCommands() {
     connect(mnuChinese, &QAction::triggered, this, &MainWindow::mnuChinese_Click);
     connect(mnuEnglish, &QAction::triggered, this, &MainWindow::mnuEnglish_Click);
     // Read and write are connected with the programming session (main_window_link.cpp),
-    // mnucom with the port dialog when it is loaded; the dialog items by the dialogs they open,
-    // each when it is added to the window.
+    // mnucom with the port dialog when it is loaded.
+    connectDialogCommands();
 }
 
 }  // namespace qm310::ui
