@@ -24,23 +24,14 @@
 #include "i18n/localised_msg_box.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
+#include "storage/temp_folder.h"
 #include "ui/qstring_print.h"
 
 namespace qm310::ui::test {
 
-using Bytes = std::vector<std::uint8_t>;
-
-inline void writeBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
-inline Bytes readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using storage::test::Bytes;
+using storage::test::readBytes;
+using storage::test::writeBytes;
 
 // The per-user settings as a map of "key/value" to text; counts what was deleted.
 class FakeSettingsStore : public i18n::SettingsStore {
