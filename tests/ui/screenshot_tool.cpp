@@ -1,25 +1,176 @@
-// qm310_screenshot: the main window with a profile loaded, in one language, saved as a PNG. For
-// the pictures in the README (scripts/screenshots runs it on a virtual display); no ports are
-// probed and no settings of the user are read or written.
+// qm310_screenshot: every window of the program in one language, opened from the main window as
+// a user would right after starting it and opening a profile, for docs/screenshots
+// (scripts/screenshots runs it once per language on a virtual display). No ports are probed and
+// no settings of the user are read or written.
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <vector>
 
-#include "i18n/user_settings_store.h"
+#include <nlohmann/json.hpp>
+
+#include "cli/profile_json.h"
+#include "i18n/language_preference.h"
+#include "i18n/localised_msg_box.h"
 #include "model/memory_image.h"
 #include "storage/parameter_file.h"
 #include "storage/profile_file.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/embedded_info_dialog.h"
+#include "ui/dialogs/key_setting_dialog.h"
+#include "ui/dialogs/optional_functions_dialog.h"
+#include "ui/dialogs/password_dialog.h"
+#include "ui/dialogs/service_calibration_dialog.h"
+#include "ui/dialogs/test_frequency_dialog.h"
 #include "ui/main/app_paths.h"
+#include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/main/port_dialog.h"
 
 namespace {
 
-constexpr char kUsage[] = "usage: qm310_screenshot PROFILE.DAT zh|en OUT.png\n";
-// Long enough for the window to be laid out and painted on a virtual display.
-constexpr int kSettleMs = 700;
+using namespace qm310;
+
+constexpr char kUsage[] = "usage: qm310_screenshot PROFILE.json zh|en OUT_FOLDER\n";
+// Long enough for a window to be mapped, laid out and painted on a virtual display.
+constexpr int kSettleMs = 400;
+
+// Per-user settings that hold nothing: the language comes from the scratch parameter file.
+class EmptySettings : public i18n::SettingsStore {
+  public:
+    std::string ReadRegistryText(std::string_view, std::string_view) override { return {}; }
+    void DeleteRegistryValue(std::string_view, std::string_view) override {}
+};
+
+// What a dealer would have filled in where the profile leaves a group out, so that the
+// test-frequency, key and embedded-information dialogs show something.
+void addSampleGroups(nlohmann::json& json) {
+    if (!json.contains("testFrequencies")) {
+        json["testFrequencies"] = nlohmann::json::array({
+            {{"rxFrequency", "438.50000"}, {"txFrequency", "438.50000"}},
+            {{"rxFrequency", "446.00625"}, {"txFrequency", "446.00625"}},
+            {{"rxFrequency", "462.56250"}, {"txFrequency", "467.56250"}},
+            {{"rxFrequency", "409.75000"}, {"txFrequency", ""}},
+        });
+    }
+    if (!json.contains("keyAssignments")) {
+        json["keyAssignments"] = {{"pf1Function", 4}, {"pf2Function", 8}};
+    }
+    if (!json.contains("embeddedInfo")) {
+        json["embeddedInfo"] = {{"line1", "QM310 FIELD UNIT 07"},
+                                {"line2", "Service: 0571-8888 0000"}};
+    }
+}
+
+std::optional<model::RadioProfile> readProfile(const QString& path) {
+    std::ifstream in(ui::toPath(path), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!in || json.is_discarded() || !json.is_object()) {
+        std::fprintf(stderr, "qm310_screenshot: %s is not a JSON profile\n", qPrintable(path));
+        return std::nullopt;
+    }
+    addSampleGroups(json);
+    cli::JsonReadResult read = cli::profileFromJson(json);
+    if (!read.ok) {
+        std::fprintf(stderr, "qm310_screenshot: %s: %s\n", qPrintable(path), read.error.c_str());
+        return std::nullopt;
+    }
+    return read.profile;
+}
+
+// Lets the window be shown, laid out and painted; no event loop is left running.
+void settle(QWidget* window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kSettleMs ||
+           (clock.elapsed() < 10 * kSettleMs && window->windowHandle() != nullptr &&
+            !window->windowHandle()->isExposed())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+// The gesture on the optional-functions dialog's three labels: the calibration sliders unlock.
+void enterServiceMode(ui::MainWindow& window) {
+    using Label = ui::ServiceMode::GestureLabel;
+    for (Label label : {Label::Label14, Label::Label17, Label::Label18}) {
+        window.serviceMode().labelClicked(label);
+    }
+}
+
+struct Shot {
+    const char* name;
+    // Opens the window as its command does and returns it.
+    std::function<QWidget*()> open;
+};
+
+std::vector<Shot> shotsOf(ui::MainWindow& window) {
+    auto menu = [](QAction* item, auto get) {
+        return [item, get] {
+            item->trigger();
+            return static_cast<QWidget*>(get());
+        };
+    };
+    ui::MainWindow* w = &window;
+    return {
+        {"main-window", [w] { return static_cast<QWidget*>(w); }},
+        {"optional-functions", menu(window.mnudtmf, [w] { return w->optionalFunctionsDialog(); })},
+        {"service-calibration",
+         [w, open = menu(window.mnudebug, [w] { return w->serviceCalibrationDialog(); })] {
+             enterServiceMode(*w);
+             return open();
+         }},
+        {"test-frequency", menu(window.mnutestfre, [w] { return w->testFrequencyDialog(); })},
+        {"key-setting", menu(window.Key_enactment, [w] { return w->keySettingDialog(); })},
+        {"embedded-info", menu(window.mnusetin, [w] { return w->embeddedInfoDialog(); })},
+        {"password",
+         [w, open = menu(window.mnuPass, [w] { return w->passwordDialog(); })] {
+             QWidget* dialog = open();
+             ui::PasswordDialog* password = w->passwordDialog();
+             password->Text1->setText(QStringLiteral("1234"));
+             password->Text2->setText(QStringLiteral("5678"));
+             password->Text3->setText(QStringLiteral("5678"));
+             return dialog;
+         }},
+        {"about", menu(window.mnuabout, [w] { return w->aboutDialog(); })},
+        {"port-dialog", menu(window.mnucom, [w] { return w->portDialog(); })},
+    };
+}
+
+// Takes every window in the window's current language; false when a picture was not written.
+bool takeShots(ui::MainWindow& window, const QDir& folder, const QString& language) {
+    bool written = true;
+    for (const Shot& shot : shotsOf(window)) {
+        QWidget* shown = shot.open();
+        if (shown == nullptr) {
+            std::fprintf(stderr, "qm310_screenshot: no %s window\n", shot.name);
+            written = false;
+            continue;
+        }
+        settle(shown);
+        const QString path = folder.filePath(QString::fromLatin1(shot.name) + '-' + language +
+                                             QStringLiteral(".png"));
+        if (!shown->grab().save(path, "PNG")) {
+            std::fprintf(stderr, "qm310_screenshot: cannot write %s\n", qPrintable(path));
+            written = false;
+        }
+        if (shown != &window) {
+            shown->hide();
+        }
+    }
+    return written;
+}
 
 }  // namespace
 
@@ -31,39 +182,48 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    using namespace qm310;
-    const auto image = storage::readProfileFile(ui::toPath(args[1]));
-    if (!image.ok()) {
-        std::fprintf(stderr, "qm310_screenshot: cannot read %s\n", qPrintable(args[1]));
+    const QString language = args[2];
+    const QDir folder(args[3]);
+    // A steady text cursor, so that the same run gives the same pictures.
+    QApplication::setCursorFlashTime(0);
+    const std::optional<model::RadioProfile> profile = readProfile(args[1]);
+    if (!profile) {
         return 1;
     }
 
-    // The language comes from the parameter file, as at a real start.
+    // A scratch folder: a parameter file that starts the window in Chinese and the .DAT file
+    // that the File menu opens.
     QTemporaryDir scratch;
-    const std::filesystem::path parameterFile = ui::toPath(scratch.filePath("parameter"));
-    const std::uint8_t language = args[2] == QLatin1String("en") ? 1 : 0;
-    if (scratch.path().isEmpty() ||
-        storage::writeParameterFile(parameterFile, {false, 0, language})) {
-        std::fputs("qm310_screenshot: no scratch folder\n", stderr);
+    const QString profileFile = scratch.filePath(QStringLiteral("demo.DAT"));
+    if (!scratch.isValid() ||
+        storage::writeParameterFile(ui::toPath(scratch.filePath(QStringLiteral("parameter"))),
+                                    {false, 0, 0}) ||
+        storage::writeProfileFile(ui::toPath(profileFile), model::EncodeImage(*profile))) {
+        std::fputs("qm310_screenshot: cannot write the scratch folder\n", stderr);
         return 1;
     }
+    // No box may wait for a click that never comes; one that shows up is a fault in the pictures.
+    bool boxShown = false;
+    i18n::setMsgBoxAnswerer([&boxShown](const i18n::MsgBoxRequest& request) {
+        std::fprintf(stderr, "qm310_screenshot: message box: %s\n", qPrintable(request.text));
+        boxShown = true;
+        return static_cast<int>(i18n::Cancel);
+    });
+    ui::setFileDialogAnswerer([&profileFile](const ui::FileDialogRequest&) { return profileFile; });
+
     ui::MainWindowSetup setup;
-    setup.parameterFile = parameterFile;
-    setup.settings = std::make_unique<i18n::UserSettingsStore>(scratch.path());
+    setup.parameterFile = ui::toPath(scratch.filePath(QStringLiteral("parameter")));
+    setup.settings = std::make_unique<EmptySettings>();
     setup.slotMap = link::ComSlotMap{};
     ui::MainWindow window(std::move(setup));
-    model::DecodeImage(image.value(), window.profile());
-    window.showDecodedProfile();
     window.show();
+    window.mnuOpen->trigger();
 
-    int status = 0;
-    QTimer::singleShot(kSettleMs, &window, [&] {
-        if (!window.grab().save(args[3], "PNG")) {
-            std::fprintf(stderr, "qm310_screenshot: cannot write %s\n", qPrintable(args[3]));
-            status = 1;
-        }
-        QApplication::quit();
-    });
-    QApplication::exec();
-    return status;
+    // The window starts in Chinese; English comes through the Language menu, as for a user.
+    if (language == QLatin1String("en")) {
+        window.mnuEnglish->trigger();
+    }
+    const bool written = takeShots(window, folder, language);
+    window.close();
+    return written && !boxShown ? 0 : 1;
 }
