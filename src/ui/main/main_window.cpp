@@ -84,8 +84,8 @@ void MainWindow::buildCentralArea() {
     body->setContentsMargins(twips(this, 120), 0, twips(this, 165), 0);
     body->setSpacing(twips(this, 120));
     body->addLayout(groups);
-    // The table keeps its own width, so a wider window shows no empty strip inside its frame.
-    body->addWidget(Grid1, 1, Qt::AlignLeft);
+    // The table keeps its own size, so a larger window shows no empty strip inside its frame.
+    body->addWidget(Grid1, 1, Qt::AlignLeft | Qt::AlignTop);
 
     ProgressBar1 = new QProgressBar(central);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
