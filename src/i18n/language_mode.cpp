@@ -5,7 +5,11 @@ namespace {
 int gLanguageMode = 0;
 }  // namespace
 
-int languageMode() { return gLanguageMode; }
-void setLanguageMode(int mode) { gLanguageMode = mode; }
+int languageMode() {
+    return gLanguageMode;
+}
+void setLanguageMode(int mode) {
+    gLanguageMode = mode;
+}
 
 }  // namespace qm310::i18n

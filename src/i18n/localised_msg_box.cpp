@@ -35,7 +35,9 @@ constexpr std::array kButtons{
     ButtonCaption{No, "否", "No", "否", QMessageBox::No, QMessageBox::NoRole},
 };
 
-const ButtonCaption& button(int id) { return kButtons[static_cast<std::size_t>(id - 1)]; }
+const ButtonCaption& button(int id) {
+    return kButtons[static_cast<std::size_t>(id - 1)];
+}
 
 // The buttons of a style, in the order the box shows them.
 std::vector<int> buttonsOf(int style) {
@@ -95,9 +97,10 @@ int showBox(const MsgBoxRequest& request) {
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (std::size_t k = 0; k < ids.size(); ++k) {
         const ButtonCaption& b = button(ids[k]);
-        QPushButton* pushButton = request.buttons.isEmpty()
-                                      ? box.addButton(b.standard)
-                                      : box.addButton(request.buttons.at(static_cast<int>(k)), b.role);
+        QPushButton* pushButton =
+            request.buttons.isEmpty()
+                ? box.addButton(b.standard)
+                : box.addButton(request.buttons.at(static_cast<int>(k)), b.role);
         made.emplace_back(pushButton, ids[k]);
         if (static_cast<int>(k) == request.defaultButton) {
             box.setDefaultButton(pushButton);
@@ -147,8 +150,12 @@ int LocalisedMsgBox(const QString& text, int style, const QString& title) {
     return showBox(request);
 }
 
-void setMsgBoxOwner(QWidget* owner) { gOwner = owner; }
+void setMsgBoxOwner(QWidget* owner) {
+    gOwner = owner;
+}
 
-void setMsgBoxAnswerer(MsgBoxAnswerer answerer) { gAnswerer = std::move(answerer); }
+void setMsgBoxAnswerer(MsgBoxAnswerer answerer) {
+    gAnswerer = std::move(answerer);
+}
 
 }  // namespace qm310::i18n

@@ -52,8 +52,7 @@ TEST(CliCommands, HelpListsEveryCommandOnStandardOutput) {
             const std::string arguments(command->arguments);
             const std::string usage = "qm310-cli " + std::string(command->name) +
                                       (arguments.empty() ? "" : " " + arguments) + "\n";
-            EXPECT_NE(r.out.find(usage), std::string::npos)
-                << command->name;
+            EXPECT_NE(r.out.find(usage), std::string::npos) << command->name;
         }
         EXPECT_NE(r.out.find("count from 0"), std::string::npos);
     }

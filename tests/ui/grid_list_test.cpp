@@ -84,8 +84,8 @@ TEST_F(GridListTest, TheWheelOverAClosedListChoosesNothing) {
     press(Qt::Key_Escape);
     QComboBox* list = listEditor(Column::Power);
     const QPointF centre = list->rect().center();
-    QWheelEvent wheel(centre, list->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(centre, list->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(list, &wheel);
     EXPECT_EQ(list->currentIndex(), 1);
     EXPECT_EQ(channel(2).power, model::Power::High);

@@ -22,9 +22,9 @@
 #include "i18n/language_mode.h"
 #include "i18n/language_preference.h"
 #include "i18n/localised_msg_box.h"
+#include "storage/temp_folder.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
-#include "storage/temp_folder.h"
 #include "ui/qstring_print.h"
 
 namespace qm310::ui::test {

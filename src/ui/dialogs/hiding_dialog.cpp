@@ -14,6 +14,8 @@ void HidingDialog::open() {
     activateWindow();
 }
 
-void HidingDialog::reject() { hide(); }
+void HidingDialog::reject() {
+    hide();
+}
 
 }  // namespace qm310::ui
