@@ -20,19 +20,6 @@ constexpr int kNewStyle = 305;
 constexpr int kOverwriteStyle = 36;
 constexpr int kBandStyle = 4385;
 
-model::ChannelRecord channel(const char* rx, const char* tx) {
-    model::ChannelRecord record;
-    record.rxFrequency = rx;
-    record.txFrequency = tx;
-    record.rxTone = model::ToneCode::off();
-    record.txTone = model::ToneCode::off();
-    record.power = model::Power::High;
-    record.busyLockout = model::BusyLockout::Off;
-    record.bandwidth = model::Bandwidth::Wide;
-    record.scanAdd = model::ScanAdd::Yes;
-    return record;
-}
-
 class FileCommandsTest : public MainWindowTest {
   protected:
     void SetUp() override {
@@ -42,8 +29,8 @@ class FileCommandsTest : public MainWindowTest {
 
     // Two channels in the window, as if typed.
     void fillChannels() {
-        window->profile().channels[0] = channel("438.12500", "438.12500");
-        window->profile().channels[4] = channel("401.00000", "402.00000");
+        window->profile().channels[0] = typedChannel("438.12500", "438.12500");
+        window->profile().channels[4] = typedChannel("401.00000", "402.00000");
         window->Grid1->refresh();
     }
 
@@ -51,7 +38,7 @@ class FileCommandsTest : public MainWindowTest {
     QString writeOtherProfile() {
         model::RadioProfile other;
         other.band = 5;  // 136-174MHz
-        other.channels[2] = channel("145.50000", "145.50000");
+        other.channels[2] = typedChannel("145.50000", "145.50000");
         other.functionSettings.squelchLevel = 7;
         other.commPassword = "123456";
         const QString file = path(QStringLiteral("other.DAT"));

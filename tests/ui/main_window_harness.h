@@ -33,6 +33,20 @@ using storage::test::Bytes;
 using storage::test::readBytes;
 using storage::test::writeBytes;
 
+// A channel as frequency entry makes it: no tones, high power, lockout off, wide, scanned.
+inline model::ChannelRecord typedChannel(const char* rx, const char* tx) {
+    model::ChannelRecord record;
+    record.rxFrequency = rx;
+    record.txFrequency = tx;
+    record.rxTone = model::ToneCode::off();
+    record.txTone = model::ToneCode::off();
+    record.power = model::Power::High;
+    record.busyLockout = model::BusyLockout::Off;
+    record.bandwidth = model::Bandwidth::Wide;
+    record.scanAdd = model::ScanAdd::Yes;
+    return record;
+}
+
 // The per-user settings as a map of "key/value" to text; counts what was deleted.
 class FakeSettingsStore : public i18n::SettingsStore {
   public:

@@ -27,6 +27,7 @@
 #include "ui/dialogs/service_calibration_dialog.h"
 #include "ui/dialogs/test_frequency_dialog.h"
 #include "ui/main/main_window.h"
+#include "ui/main_window_harness.h"
 
 namespace qm310::ui::test {
 
@@ -54,16 +55,7 @@ inline void activate(QWidget* dialog) {
 
 // A channel on one frequency for both directions, without tones.
 inline model::ChannelRecord channelOn(const char* frequency) {
-    model::ChannelRecord record;
-    record.rxFrequency = frequency;
-    record.txFrequency = frequency;
-    record.rxTone = model::ToneCode::off();
-    record.txTone = model::ToneCode::off();
-    record.power = model::Power::High;
-    record.busyLockout = model::BusyLockout::Off;
-    record.bandwidth = model::Bandwidth::Wide;
-    record.scanAdd = model::ScanAdd::Yes;
-    return record;
+    return typedChannel(frequency, frequency);
 }
 
 // A dialog of the window with the caption table the language switch writes into it.
