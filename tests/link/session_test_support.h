@@ -7,21 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "support/byte_runs.h"
 #include "support/recording_session_observer.h"
 
 namespace qm310::testing {
-
-inline Bytes text(std::string_view s) {
-    return Bytes(s.begin(), s.end());
-}
-
-inline Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) {
-        out.insert(out.end(), p.begin(), p.end());
-    }
-    return out;
-}
 
 inline Bytes slice(const Bytes& b, std::size_t from, std::size_t to) {
     return Bytes(b.begin() + static_cast<std::ptrdiff_t>(from),

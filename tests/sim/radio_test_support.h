@@ -10,20 +10,12 @@
 
 #include "model/memory_image.h"
 #include "sim/simulated_radio.h"
+#include "support/byte_runs.h"
 
 namespace qm310::sim {
 
-inline Bytes ascii(std::string_view text) {
-    return Bytes(text.begin(), text.end());
-}
-
-inline Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
+using qm310::testing::concat;
+using qm310::testing::text;
 
 inline Bytes joined(const std::vector<Bytes>& pieces) {
     Bytes all;
@@ -42,7 +34,7 @@ inline std::vector<std::size_t> pieceSizes(const std::vector<Bytes>& pieces) {
 }
 
 inline const Bytes kAck{0x06};
-inline const Bytes kHandshake = ascii("RW-PROG");
+inline const Bytes kHandshake = text("RW-PROG");
 inline const Bytes kId(kIdentification.begin(), kIdentification.end());
 
 inline Bytes readCommand(std::uint16_t address, std::uint8_t length) {
@@ -51,9 +43,9 @@ inline Bytes readCommand(std::uint16_t address, std::uint8_t length) {
 }
 
 inline Bytes writeCommand(std::uint16_t address, const Bytes& data) {
-    return cat({{0x57, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address),
-                 static_cast<std::uint8_t>(data.size())},
-                data});
+    return concat({{0x57, static_cast<std::uint8_t>(address >> 8),
+                    static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(data.size())},
+                   data});
 }
 
 // A memory that tells every address apart, so a reply from the wrong place shows.
@@ -70,7 +62,7 @@ inline Bytes memoryAt(const SimulatedRadio& radio, std::size_t address, std::siz
 }
 
 inline Bytes readReply(const SimulatedRadio& radio, std::uint16_t named, std::uint8_t length) {
-    return cat(
+    return concat(
         {{0x57, static_cast<std::uint8_t>(named >> 8), static_cast<std::uint8_t>(named), length},
          memoryAt(radio, named, length)});
 }

@@ -49,7 +49,7 @@ TEST(SimProgram, ServesASessionOverThePtyAndSavesOnSigterm) {
 
     ASSERT_TRUE(line.send(readCommand(0x0010, 0x40)));
     EXPECT_EQ(line.receive(68),
-              cat({{0x57, 0x00, 0x10, 0x40}, Bytes(image.begin(), image.begin() + 64)}));
+              concat({{0x57, 0x00, 0x10, 0x40}, Bytes(image.begin(), image.begin() + 64)}));
     ASSERT_TRUE(line.send(kAck));
     EXPECT_EQ(line.receive(1), kAck);
     ASSERT_TRUE(line.send(writeCommand(0x0180, kTerminalSensitive)));
@@ -122,7 +122,7 @@ TEST(SimProgram, WatchStdinEndsWhenStandardInputCloses) {
 
 TEST(SimProgram, RefusesAFileThatIsNotAProfile) {
     TempFolder folder;
-    const Bytes notAProfile = ascii("bkz72 is not the signature");
+    const Bytes notAProfile = text("bkz72 is not the signature");
     ASSERT_FALSE(storage::writeFileAtomically(folder / "wrong.DAT", notAProfile));
     for (const std::string name : {"wrong.DAT", "missing.DAT"}) {
         SCOPED_TRACE(name);

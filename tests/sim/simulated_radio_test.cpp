@@ -54,20 +54,20 @@ TEST(SimulatedRadioProtocol, AnswersEachCommandAsTheRadioDoes) {
     const SimulatedRadio reference(countingImage());
     const std::vector<ExchangeCase> cases = {
         {"handshake", {{kHandshake, kAck}}},
-        {"handshake in two pieces", {{ascii("RW-"), {}}, {ascii("PROG"), kAck}}},
+        {"handshake in two pieces", {{text("RW-"), {}}, {text("PROG"), kAck}}},
         {"handshake byte by byte",
-         {{ascii("R"), {}},
-          {ascii("W"), {}},
-          {ascii("-"), {}},
-          {ascii("P"), {}},
-          {ascii("R"), {}},
-          {ascii("O"), {}},
-          {ascii("G"), kAck}}},
-        {"noise and a false start before the handshake", {{ascii("\x01xxRW-PRW-PROG"), kAck}}},
+         {{text("R"), {}},
+          {text("W"), {}},
+          {text("-"), {}},
+          {text("P"), {}},
+          {text("R"), {}},
+          {text("O"), {}},
+          {text("G"), kAck}}},
+        {"noise and a false start before the handshake", {{text("\x01xxRW-PRW-PROG"), kAck}}},
         {"nothing before a handshake",
          {{{0x02}, {}}, {kAck, {}}, {readCommand(0x0010, 0x40), {}}, {{0x45}, {}}}},
         {"identification", {{kHandshake, kAck}, {{0x02}, kId}}},
-        {"handshake and continue at once", {{cat({kHandshake, {0x02}}), cat({kAck, kId})}}},
+        {"handshake and continue at once", {{concat({kHandshake, {0x02}}), concat({kAck, kId})}}},
         {"a second handshake before continue is acknowledged again",
          {{kHandshake, kAck}, {kHandshake, kAck}, {{0x02}, kId}}},
         {"acknowledge", {{kHandshake, kAck}, {{0x02}, kId}, {kAck, kAck}}},
@@ -92,8 +92,8 @@ TEST(SimulatedRadioProtocol, AnswersEachCommandAsTheRadioDoes) {
         {"two commands in one piece",
          {{kHandshake, kAck},
           {{0x02}, kId},
-          {cat({kAck, readCommand(0x0090, 0x40)}),
-           cat({kAck, readReply(reference, 0x0090, 0x40)})}}},
+          {concat({kAck, readCommand(0x0090, 0x40)}),
+           concat({kAck, readReply(reference, 0x0090, 0x40)})}}},
         {"write 16 is acknowledged",
          {{kHandshake, kAck}, {{0x02}, kId}, {writeCommand(0x0180, Bytes(16, 0x5A)), kAck}}},
         {"reads outside the memory or of a length it does not take go unanswered",
@@ -105,7 +105,7 @@ TEST(SimulatedRadioProtocol, AnswersEachCommandAsTheRadioDoes) {
           {readCommand(0x0010, 0x41), {}},
           {kAck, kAck}}},
         {"a write of another length is dropped with its header only",
-         {{kHandshake, kAck}, {{0x02}, kId}, {cat({{0x57, 0x01, 0x80, 0x08}, kAck}), kAck}}},
+         {{kHandshake, kAck}, {{0x02}, kId}, {concat({{0x57, 0x01, 0x80, 0x08}, kAck}), kAck}}},
         {"a write outside the memory goes unanswered",
          {{kHandshake, kAck},
           {{0x02}, kId},
@@ -141,7 +141,7 @@ TEST(SimulatedRadioProtocol, AnswersEachCommandAsTheRadioDoes) {
 TEST(SimulatedRadioProtocol, HandshakeBytesInsideWriteDataAreData) {
     SimulatedRadio radio;
     openSession(radio);
-    const Bytes data = cat({ascii("RW-PROG"), Bytes(9, 0x20)});
+    const Bytes data = concat({text("RW-PROG"), Bytes(9, 0x20)});
     EXPECT_EQ(joined(radio.feed(writeCommand(0x0300, data))), kAck);
     EXPECT_EQ(memoryAt(radio, 0x0300, 16), data);
     EXPECT_EQ(joined(radio.feed({0x45})), Bytes{});
@@ -152,7 +152,7 @@ TEST(SimulatedRadioProtocol, WritesStoreTheirBytesAnywhereInMemory) {
     openSession(radio);
     const Bytes calibration{0xFF, 0xFF, 0xFF, 0xC8, 0xFF, 0xFF, 0xFF, 0xFF,
                             0x50, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    const Bytes password = cat({ascii("1234"), Bytes(12, 0xFF)});
+    const Bytes password = concat({text("1234"), Bytes(12, 0xFF)});
     const Bytes beyondImage(16, 0x42);
     EXPECT_EQ(joined(radio.feed(writeCommand(0x0180, calibration))), kAck);
     EXPECT_EQ(joined(radio.feed(writeCommand(0x01C0, password))), kAck);
@@ -165,7 +165,7 @@ TEST(SimulatedRadioProtocol, WritesStoreTheirBytesAnywhereInMemory) {
     EXPECT_EQ(Bytes(image.begin() + (0x01C0 - 0x0010), image.begin() + (0x01D0 - 0x0010)),
               password);
     EXPECT_EQ(joined(radio.feed(readCommand(0x01C0, 0x10))),
-              cat({{0x57, 0x01, 0xC0, 0x10}, password}));
+              concat({{0x57, 0x01, 0xC0, 0x10}, password}));
     EXPECT_EQ(radio.writtenBlocks(), (std::vector<std::uint16_t>{0x0180, 0x01C0, 0x0400}));
 }
 
@@ -210,9 +210,9 @@ TEST(SimulatedRadioProtocol, LogRecordsEveryCommandInOrder) {
 
 TEST(SimulatedRadioProtocol, IgnoredBytesAreCounted) {
     SimulatedRadio radio;
-    radio.feed(ascii("xyRW-"));  // the two letters at once; "RW-" may still become a handshake
+    radio.feed(text("xyRW-"));  // the two letters at once; "RW-" may still become a handshake
     EXPECT_EQ(radio.ignoredBytes(), 2u);
-    radio.feed(ascii("X"));
+    radio.feed(text("X"));
     EXPECT_EQ(radio.ignoredBytes(), 6u);
     openSession(radio);
     radio.feed({0x00, 0x99});
