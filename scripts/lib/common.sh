@@ -5,7 +5,8 @@
 QM310_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$QM310_ROOT" || exit 1
 
-QM310_JOBS="$(nproc 2>/dev/null || echo 2)"
+# QM310_JOBS set in the environment limits the parallel jobs (several builds on one machine).
+QM310_JOBS="${QM310_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # A visible heading for each stage, so a long log shows where it failed.
 stage() {
