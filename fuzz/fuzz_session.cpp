@@ -19,6 +19,7 @@
 #include "fuzz/fuzz_check.h"
 #include "link/programming_session.h"
 #include "model/codecs.h"
+#include "model/image_layout.h"
 #include "model/memory_image.h"
 #include "sim/simulated_radio.h"
 
@@ -33,18 +34,8 @@ constexpr std::string_view kRadioPassword = "1234";
 
 // The blocks a write sends, in order.
 std::vector<int> writeBlocks(bool service) {
-    std::vector<int> blocks;
-    for (int address = 0x0010; address <= 0x0170; address += 0x10) {
-        blocks.push_back(address);
-    }
-    if (service) {
-        blocks.push_back(0x0180);
-    }
-    blocks.push_back(0x01B0);
-    for (int address = 0x0300; address <= 0x0340; address += 0x10) {
-        blocks.push_back(address);
-    }
-    return blocks;
+    const std::vector<std::uint16_t> blocks = model::writtenBlocks(service);
+    return {blocks.begin(), blocks.end()};
 }
 
 std::vector<int> readBlocks() {

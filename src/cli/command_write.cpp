@@ -1,11 +1,67 @@
 // write --port P FILE.DAT [--service]: the profile of a file into the radio.
+#include <array>
+#include <string_view>
+
 #include "cli/cli_files.h"
 #include "cli/command.h"
 #include "cli/radio_job.h"
+#include "model/image_layout.h"
 
 namespace qm310::cli {
 
 namespace {
+
+// The help's text, built at compile time from the layout's written ranges.
+struct HelpText {
+    std::array<char, 512> chars{};
+    std::size_t size = 0;
+
+    constexpr void add(std::string_view text) {
+        for (char c : text) {
+            chars[size++] = c;
+        }
+    }
+    constexpr void addHex(unsigned value) {
+        add("0x");
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            chars[size++] = "0123456789ABCDEF"[(value >> shift) & 0xF];
+        }
+    }
+    // "A, B and C": the ranges of one scope, first to last address.
+    constexpr void addRanges(model::WriteScope scope) {
+        std::size_t total = 0;
+        for (const model::WrittenRange& range : model::kWrittenRanges) {
+            total += range.scope == scope ? 1 : 0;
+        }
+        std::size_t done = 0;
+        for (const model::WrittenRange& range : model::kWrittenRanges) {
+            if (range.scope == scope) {
+                add(done == 0 ? "" : done + 1 == total ? " and " : ", ");
+                addHex(range.address);
+                add("-");
+                addHex(range.end - 1U);
+                ++done;
+            }
+        }
+    }
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr HelpText writeDetails() {
+    HelpText text;
+    text.add(
+        "P is COM1 to COM20 (see \"ports\") or a device such as /dev/ttyUSB0. The radio gets the\n"
+        "blocks ");
+    text.addRanges(model::WriteScope::Normal);
+    text.add(
+        " of the file's image; its password\n"
+        "and test frequencies stay as they are. --service also writes the power calibration "
+        "block\n");
+    text.addRanges(model::WriteScope::Service);
+    text.add(". A write that breaks off (exit code 1) may have changed part of the radio.");
+    return text;
+}
+constexpr HelpText kWriteDetails = writeDetails();
 
 int runWrite(const CommandIo& io) {
     const RadioCommandLine commandLine = readCommandLine(io, kWriteCommand, {"service"}, 1);
@@ -33,10 +89,7 @@ const Command kWriteCommand{
     "write",
     "--port P FILE.DAT [--service]",
     "Writes the profile of FILE.DAT into the radio through port P.",
-    "P is COM1 to COM20 (see \"ports\") or a device such as /dev/ttyUSB0. The radio gets the\n"
-    "blocks 0x0010-0x017F, 0x01B0-0x01BF and 0x0300-0x034F of the file's image; its password\n"
-    "and test frequencies stay as they are. --service also writes the power calibration block\n"
-    "0x0180-0x018F. A write that breaks off (exit code 1) may have changed part of the radio.",
+    kWriteDetails.view(),
     0,
     kAnyArgs,
     &runWrite,

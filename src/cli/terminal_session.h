@@ -24,7 +24,7 @@ enum class RadioJob { Read, Write, PasswordChange };
 
 struct RadioJobSetup {
     model::MemoryImage image;  // write: the image whose blocks go to the radio
-    bool service = false;      // write: also the calibration block 0x0180
+    bool service = false;      // write: also the service range (the power calibration)
     std::string oldPassword;   // password change: what the radio's password must be
     std::string newPassword;   // password change: what it becomes
 };

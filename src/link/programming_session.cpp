@@ -6,6 +6,7 @@
 
 #include "link/session_protocol.h"
 #include "model/codecs.h"
+#include "model/image_layout.h"
 
 namespace qm310::link {
 namespace {
@@ -14,25 +15,6 @@ using i18n::MessageId;
 
 constexpr int kReadProgressStep = 25;
 constexpr int kWriteProgressStep = 10;
-
-// Blocks of the image the radio never gets: 0x0190..0x01AF, 0x01C0..0x02FF (the password block
-// and the test frequencies) and, outside service mode, the calibration block at 0x0180. The
-// rules run in this order, so one step may be followed by the next.
-int skipUnwrittenBlocks(int address, bool serviceMode) {
-    if (address == 0x0180 && !serviceMode) {
-        address = 0x01B0;
-    }
-    if (address == 0x0190) {
-        address = 0x01B0;
-    }
-    if (address == 0x01C0) {
-        address = 0x01D0;
-    }
-    if (address == 0x01D0) {
-        address = 0x0300;
-    }
-    return address;
-}
 
 std::uint8_t highByte(int address) {
     return static_cast<std::uint8_t>((address >> 8) & 0xFF);
@@ -184,7 +166,7 @@ void ProgrammingSession::handleWrite() {
         succeed(MessageId::WriteSuccess);
         return;
     }
-    nextAddress_ = skipUnwrittenBlocks(nextAddress_, observer_.serviceFlag());
+    nextAddress_ = model::nextWrittenAddress(nextAddress_, observer_.serviceFlag());
     std::array<std::uint8_t, 4 + protocol::kWriteBlockSize> command{
         protocol::kWriteCommand, highByte(nextAddress_), lowByte(nextAddress_),
         protocol::kWriteBlockSize};

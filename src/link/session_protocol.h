@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/image_layout.h"
+
 namespace qm310::link::protocol {
 
 inline constexpr std::array<std::uint8_t, 7> kHandshake{'R', 'W', '-', 'P', 'R', 'O', 'G'};
@@ -25,8 +27,9 @@ inline constexpr std::size_t kReadReplySize = 4 + kReadBlockSize;
 // Reading covers 0x0010..0x040F in 64-byte blocks.
 inline constexpr std::uint16_t kFirstAddress = 0x0010;
 inline constexpr std::uint16_t kReadEnd = 0x0410;
-// Writing stops at the end of the encoded image.
-inline constexpr std::uint16_t kWriteEnd = 0x0350;
+// A write sends the image's written ranges, block by block, and stops after the last.
+inline constexpr std::uint16_t kWriteEnd = model::kWrittenEnd;
+static_assert(kWriteBlockSize == model::kWrittenBlockSize, "a write block is a written block");
 
 // The block that holds the radio's communication password.
 inline constexpr std::uint16_t kPasswordAddress = 0x01C0;

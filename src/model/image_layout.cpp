@@ -358,7 +358,9 @@ constexpr std::array kLayout{
     fillField(0x0184, 4),
     ImageField{"lowPowerLevel", 0x0188, 1, &encodeLevel<&PowerCalibration::lowPowerLevel>,
                &decodeLevel<&PowerCalibration::lowPowerLevel>},
-    fillField(0x0189, 47),
+    fillField(0x0189, 7),
+    fillField(0x0190, 32),
+    fillField(0x01B0, 8),
     ImageField{"model", 0x01B8, 5, &constantBytes<kModelGt862>, nullptr},
     ImageField{"band", 0x01BD, 1, &encodeBand, &decodeBand},
     ImageField{"constant", 0x01BE, 2, &constantBytes<kBandTrailer>, nullptr},
@@ -415,10 +417,48 @@ constexpr bool coversImage(const std::array<ImageField, N>& layout) {
 }
 static_assert(coversImage(kLayout), "the image layout must name every byte exactly once");
 
+template <std::size_t N>
+constexpr bool startsField(const std::array<ImageField, N>& layout, std::size_t address) {
+    for (const ImageField& f : layout) {
+        if (f.address == address) {
+            return true;
+        }
+    }
+    return address == ImageAddress + kImageSize;
+}
+// The written ranges follow each other in address order, each whole blocks from a field's start
+// to a field's end, inside the image.
+template <std::size_t N>
+constexpr bool rangesFitLayout(const std::array<ImageField, N>& layout) {
+    std::size_t previousEnd = ImageAddress;
+    for (const WrittenRange& range : kWrittenRanges) {
+        if (range.address < previousEnd || range.end <= range.address ||
+            (range.address - ImageAddress) % kWrittenBlockSize != 0 ||
+            (range.end - range.address) % kWrittenBlockSize != 0 ||
+            !startsField(layout, range.address) || !startsField(layout, range.end)) {
+            return false;
+        }
+        previousEnd = range.end;
+    }
+    return true;
+}
+static_assert(rangesFitLayout(kLayout), "the written ranges must be whole fields and blocks");
+
 }  // namespace
 
 std::span<const ImageField> imageLayout() {
     return kLayout;
+}
+
+std::vector<std::uint16_t> writtenBlocks(bool service) {
+    std::vector<std::uint16_t> blocks;
+    for (const WrittenRange& range : kWrittenRanges) {
+        for (int address = range.address; isWritten(range, service) && address < range.end;
+             address += kWrittenBlockSize) {
+            blocks.push_back(static_cast<std::uint16_t>(address));
+        }
+    }
+    return blocks;
 }
 
 const ImageField* imageFieldAt(std::uint16_t address) {

@@ -220,21 +220,6 @@ Bytes blockAt(const model::MemoryImage& image, std::uint16_t address) {
     return Bytes(from, from + 16);
 }
 
-std::vector<std::uint16_t> writtenBlocks(bool service) {
-    std::vector<std::uint16_t> blocks;
-    for (std::uint16_t address = 0x0010; address <= 0x0170; address += 0x10) {
-        blocks.push_back(address);
-    }
-    if (service) {
-        blocks.push_back(0x0180);
-    }
-    blocks.push_back(0x01B0);
-    for (std::uint16_t address = 0x0300; address <= 0x0340; address += 0x10) {
-        blocks.push_back(address);
-    }
-    return blocks;
-}
-
 Bytes passwordBlock(const std::string& password) {
     Bytes block(password.begin(), password.end());
     block.resize(16, 0xFF);

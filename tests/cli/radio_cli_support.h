@@ -70,9 +70,6 @@ Bytes readFileBytes(const std::filesystem::path& path);
 // 16 bytes of an image from a radio address on.
 Bytes blockAt(const model::MemoryImage& image, std::uint16_t address);
 
-// The blocks a write sends, in order.
-std::vector<std::uint16_t> writtenBlocks(bool service);
-
 // The radio's password block for a password: its characters, then 0xFF.
 Bytes passwordBlock(const std::string& password);
 

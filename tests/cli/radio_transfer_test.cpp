@@ -6,6 +6,7 @@
 
 #include "cli/profile_generator.h"
 #include "cli/radio_cli_support.h"
+#include "model/image_layout.h"
 
 namespace qm310::cli::test {
 namespace {
@@ -22,7 +23,7 @@ constexpr const char* kPortNotOpen =
 // radio had it.
 model::MemoryImage afterWrite(model::MemoryImage radio, const model::MemoryImage& image,
                               bool service) {
-    for (std::uint16_t address : writtenBlocks(service)) {
+    for (std::uint16_t address : model::writtenBlocks(service)) {
         const std::size_t offset = address - model::ImageAddress;
         std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(offset), 16,
                     radio.begin() + static_cast<std::ptrdiff_t>(offset));
