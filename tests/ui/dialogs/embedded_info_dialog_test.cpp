@@ -1,0 +1,127 @@
+// The embedded-information dialog: the 32-character rule of its two lines, OK storing the lines
+// as they stand, Cancel keeping them visible, and the refresh.
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/dialogs/dialog_harness.h"
+#include "ui/dialogs/embedded_info_dialog.h"
+
+namespace qm310::ui::test {
+namespace {
+
+class EmbeddedInfoDialogTest : public DialogTest {
+  protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        dialog = std::make_unique<EmbeddedInfoDialog>(profile);
+        showActive(dialog.get());
+    }
+    void TearDown() override {
+        dialog.reset();
+        DialogTest::TearDown();
+    }
+
+    std::unique_ptr<EmbeddedInfoDialog> dialog;
+};
+
+const QString k31 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
+
+TEST_F(EmbeddedInfoDialogTest, TypingStopsAtThirtyTwoCharactersInEitherLine) {
+    for (QLineEdit* line : {dialog->Text1, dialog->Text2}) {
+        line->setFocus();
+        QTest::keyClicks(line, k31);
+        QTest::keyClick(line, Qt::Key_5);  // the 32nd still goes in
+        EXPECT_EQ(line->text(), k31 + "5");
+        QTest::keyClicks(line, QStringLiteral("x #"));
+        EXPECT_EQ(line->text(), k31 + "5") << line->objectName().toStdString();
+        // Moving the cursor adds nothing and stays possible; typing there is refused too.
+        QTest::keyClick(line, Qt::Key_Home);
+        EXPECT_EQ(line->cursorPosition(), 0);
+        QTest::keyClick(line, 'Q');
+        EXPECT_EQ(line->text(), k31 + "5");
+    }
+}
+
+TEST_F(EmbeddedInfoDialogTest, BackspaceAlwaysWorksAndASelectionIsReplaced) {
+    QLineEdit* line = dialog->Text1;
+    line->setFocus();
+    QTest::keyClicks(line, k31 + "5");
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(line->text(), k31);
+    QTest::keyClick(line, Qt::Key_6);
+    EXPECT_EQ(line->text(), k31 + "6");
+
+    // Select the last two characters: the key replaces them.
+    QTest::keyClick(line, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(line, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(line, 'Z');
+    EXPECT_EQ(line->text(), k31.left(30) + "Z");
+}
+
+TEST_F(EmbeddedInfoDialogTest, CharactersAreCountedAsTheRadioCountsThem) {
+    // One position per character, whatever its UTF-16 length.
+    const QString wide = QString::fromUtf8("\xF0\x9F\x93\xBB");  // outside the 16-bit range
+    QLineEdit* line = dialog->Text2;
+    line->setText(wide.repeated(31));
+    line->end(false);
+    line->setFocus();
+    QTest::keyClick(line, 'A');
+    EXPECT_EQ(line->text(), wide.repeated(31) + "A");
+    QTest::keyClick(line, 'B');
+    EXPECT_EQ(line->text(), wide.repeated(31) + "A");
+}
+
+TEST_F(EmbeddedInfoDialogTest, APasteCanPassThirtyTwoAndOkStoresTheLineWhole) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("0123456789012345678901234"));
+    QLineEdit* line = dialog->Text1;
+    line->setFocus();
+    QTest::keyClicks(line, QStringLiteral("  embedded info "));
+    QTest::keySequence(line, QKeySequence::Paste);
+    const QString expected = QStringLiteral("  embedded info 0123456789012345678901234");
+    ASSERT_EQ(line->text(), expected);
+    // A full line takes no paste from the keyboard.
+    QTest::keySequence(line, QKeySequence::Paste);
+    EXPECT_EQ(line->text(), expected);
+
+    dialog->Text2->setFocus();
+    QTest::keyClicks(dialog->Text2, QStringLiteral("line two "));
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(profile.embeddedInfo.line1, expected.toStdString());
+    EXPECT_EQ(profile.embeddedInfo.line2, "line two ");
+}
+
+TEST_F(EmbeddedInfoDialogTest, CancelKeepsTheTypedLinesVisibleAndUnstored) {
+    profile.embeddedInfo = {"first", "second"};
+    dialog->refreshFromProfile();
+    dialog->Text1->setFocus();
+    QTest::keyClicks(dialog->Text1, QStringLiteral(" more"));
+    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(profile.embeddedInfo.line1, "first");
+
+    showActive(dialog.get());
+    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("first more"));
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(profile.embeddedInfo.line1, "first");
+
+    // A decode reloads the boxes from the profile.
+    profile.embeddedInfo = {"decoded 1", ""};
+    dialog->refreshFromProfile();
+    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("decoded 1"));
+    EXPECT_EQ(dialog->Text2->text(), QString());
+}
+
+TEST_F(EmbeddedInfoDialogTest, TitleAndButtonsFollowTheLanguage) {
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("嵌入信息"));
+    EXPECT_EQ(dialog->Command1->text(), QString::fromUtf8("确定"));
+    i18n::setLanguageMode(1);
+    EmbeddedInfoDialog english(profile);
+    EXPECT_EQ(english.windowTitle(), QStringLiteral("Embedded Information"));
+    EXPECT_EQ(english.Command2->text(), QStringLiteral("Cancel"));
+}
+
+}  // namespace
+}  // namespace qm310::ui::test

@@ -1,0 +1,155 @@
+// A language round trip over the optional-functions and service calibration dialogs: every text
+// of both languages, with the choices and typed texts kept.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <span>
+
+#include "i18n/apply_captions.h"
+#include "i18n/language_switch.h"
+#include "i18n/optional_functions_texts.h"
+#include "i18n/service_calibration_texts.h"
+#include "ui/dialogs/dialog_harness.h"
+#include "ui/dialogs/dialog_size.h"
+#include "ui/support/window_texts_check.h"
+
+namespace qm310::ui::test {
+namespace {
+
+struct Text {
+    const char* control;  // the window's own name for its title
+    const char* chinese;
+    const char* english;
+};
+
+const Text kForm5Captions[] = {
+    {"Form5", "可选功能", "Optional Function"},
+    {"Frame2", "扫描", "Scan"},
+    {"Label14", "优先", "Priority"},
+    {"Label15", "优先信道", "Preferred channel"},
+    {"Label17", "回扫时间A", "Retrace Time A"},
+    {"Label16", "回扫时间B", "Retrace Time B"},
+    {"Label18", "返回信道", "Return channel"},
+    {"Label19", "扫描接收恢复延时时间(秒)", "Scan receive delay time(S)"},
+    {"Label20", "扫描发射恢复延时时间(秒)", "Scan launch delay time(S)"},
+    {"Label4", "PTT ID", "PTT ID"},
+    {"Label11", "复制", "Duplicate"},
+    {"Command1", "确定", "OK"},
+    {"Command2", "取消", "Cancel"},
+};
+
+const Text kForm2Captions[] = {
+    {"Form2", "Debug", "Debug"},
+    {"Frame1", "发射高功率", "TX-Hight Power"},
+    {"Frame2", "发射低功率", "TX-Low Power"},
+    {"Label3", "最小", "Low"},
+    {"Label6", "最小", "Low"},
+    {"Label7", "最大", "Hight"},
+    {"Label8", "最大", "Hight"},
+    {"Command1", "确定", "OK"},
+};
+
+struct Entry {
+    const char* list;
+    int position;
+    const char* chinese;
+    const char* english;
+};
+
+const Entry kForm5Entries[] = {
+    {"Combo4", 0, "发射开始", "Launch Start"},
+    {"Combo4", 1, "发射结束", "Launch End"},
+    {"Combo4", 2, "两者", "Both"},
+    {"Combo10", 0, "禁止", "Off"},
+    {"Combo10", 1, "使能", "On"},
+    {"Combo11", 0, "无", "No"},
+    {"Combo11", 1, "固定", "Fixed"},
+    {"Combo11", 2, "选定", "Selected"},
+    {"Combo13", 0, "空", "Empty"},
+    {"Combo14", 0, "空", "Empty"},
+    {"Combo13", 91, "5.00 S", "5.00 S"},
+    {"Combo14", 1, "0.50 S", "0.50 S"},
+    {"Combo12", 15, "16", "16"},
+    {"Combo15", 0, "选定", "Selected"},
+    {"Combo15", 1, "选定+当前", "Selected+Current"},
+    {"Combo15", 2, "优先", "priority"},
+    {"Combo15", 3, "优先+当前", "priority+Current"},
+};
+
+void expectTexts(QWidget* window, std::span<const Text> texts, int mode) {
+    for (const Text& text : texts) {
+        EXPECT_EQ(shownText(window, i18n::findControl(window, text.control)),
+                  QString::fromUtf8(mode == 0 ? text.chinese : text.english))
+            << text.control;
+    }
+}
+
+void expectEntries(QWidget* window, int mode) {
+    for (const Entry& entry : kForm5Entries) {
+        auto* list = qobject_cast<QComboBox*>(i18n::findControl(window, entry.list));
+        ASSERT_NE(list, nullptr) << entry.list;
+        EXPECT_EQ(list->itemText(entry.position),
+                  QString::fromUtf8(mode == 0 ? entry.chinese : entry.english))
+            << entry.list << " " << entry.position;
+    }
+}
+
+class OptionalDialogsLanguageTest : public OptionalDialogsTest {
+  protected:
+    void addWindows() {
+        languages.addWindow({[this] { return static_cast<QWidget*>(form2.get()); },
+                             &i18n::serviceCalibrationTexts(), growToTexts});
+        languages.addWindow({[this] { return static_cast<QWidget*>(form5.get()); },
+                             &i18n::optionalFunctionsTexts(), growToTexts});
+    }
+
+    void switchTo(int mode) {
+        i18n::setLanguageMode(mode);
+        languages.ApplyLanguage();
+    }
+
+    i18n::LanguageSwitch languages;
+};
+
+TEST_F(OptionalDialogsLanguageTest, RoundTripRestoresEveryTextAndKeepsTheChoices) {
+    fillChannel(6);
+    createDialogs();
+    addWindows();
+    expectTexts(form5.get(), kForm5Captions, 0);
+    expectTexts(form2.get(), kForm2Captions, 0);
+    expectEntries(form5.get(), 0);
+
+    choose(form5->Combo11, 1);  // picks 06
+    choose(form5->Combo13, 91);
+    choose(form5->Combo15, 3);
+    choose(form5->Combo4, 0);
+    QTest::keyClicks(form5->Text5, "25");
+    QTest::keyClicks(form5->Text6, "x");
+
+    switchTo(1);
+    expectTexts(form5.get(), kForm5Captions, 1);
+    expectTexts(form2.get(), kForm2Captions, 1);
+    expectEntries(form5.get(), 1);
+    EXPECT_EQ(form5->Combo11->currentText(), QStringLiteral("Fixed"));
+    EXPECT_EQ(form5->Combo15->currentText(), QStringLiteral("priority+Current"));
+    EXPECT_GE(form5->width(), form5->minimumSizeHint().width()) << "no English text is cut";
+
+    switchTo(0);
+    expectTexts(form5.get(), kForm5Captions, 0);
+    expectTexts(form2.get(), kForm2Captions, 0);
+    expectEntries(form5.get(), 0);
+    EXPECT_EQ(form5->Combo11->currentIndex(), 1);
+    EXPECT_EQ(form5->Combo12->currentText(), QStringLiteral("06"));
+    EXPECT_EQ(form5->Combo13->currentText(), QStringLiteral("5.00 S"));
+    EXPECT_EQ(form5->Combo15->currentIndex(), 3);
+    EXPECT_EQ(form5->Combo4->currentIndex(), 0);
+    EXPECT_EQ(form5->Text5->text(), QStringLiteral("25"));
+    EXPECT_EQ(form5->Text6->text(), QStringLiteral("x"));
+    EXPECT_EQ(form2->Lblpower1->text(), QStringLiteral("208"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
+}  // namespace qm310::ui::test

@@ -1,0 +1,204 @@
+// The communication-password dialog: its key filter and length, the two messages of create, the
+// session started with both values in place, the closed link, cancel, and the close box.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+
+#include "i18n/apply_captions.h"
+#include "i18n/language_mode.h"
+#include "ui/dialogs/dialog_harness.h"
+#include "ui/dialogs/password_dialog.h"
+
+namespace qm310::ui::test {
+namespace {
+
+class PasswordDialogTest : public DialogTest {
+  protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        profile.commPassword = "stored";
+        create();
+    }
+    void TearDown() override {
+        delete dialog.data();
+        DialogTest::TearDown();
+    }
+
+    void create() {
+        dialog = new PasswordDialog(
+            profile, [this](const QString& old) { passwordField = old; },
+            [this] {
+                // What the session sees when it starts.
+                sessionSaw.push_back({passwordField, profile.commPassword});
+                return linkOpen;
+            });
+        dialog->open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.data()));
+    }
+
+    void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+    void fill(const QString& old, const QString& fresh, const QString& confirm) {
+        type(dialog->Text1, old);
+        type(dialog->Text2, fresh);
+        type(dialog->Text3, confirm);
+    }
+
+    QPointer<PasswordDialog> dialog;
+    QString passwordField = QStringLiteral("field");
+    bool linkOpen = true;
+    std::vector<std::pair<QString, std::string>> sessionSaw;
+};
+
+TEST_F(PasswordDialogTest, TheBoxesAreMaskedAndTakeDigitsLettersAndThePeriodOnly) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set Used Password"));
+    EXPECT_EQ(dialog->parentWidget(), nullptr);
+    for (QLineEdit* box : {dialog->Text1, dialog->Text2, dialog->Text3}) {
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box),
+                  '*');
+        type(box, QStringLiteral("a# b.Z9_-"));
+        EXPECT_EQ(box->text(), QStringLiteral("ab.Z9")) << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QStringLiteral("ab.Z"));
+        box->clear();
+        type(box, QStringLiteral("0123456789ABCDEFG"));  // a 17th character is refused
+        EXPECT_EQ(box->text(), QStringLiteral("0123456789ABCDEF"));
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PasswordDialogTest, APastedTextBringsNoOtherCharacters) {
+    dialog->Text1->setFocus();
+    dialog->Text1->insert(QStringLiteral("ab cd"));
+    EXPECT_EQ(dialog->Text1->text(), QString());
+    dialog->Text1->insert(QStringLiteral("abcd"));
+    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("abcd"));
+}
+
+struct CreateCase {
+    const char* name;
+    const char* old;
+    const char* fresh;
+    const char* confirm;
+    const char* chinese;
+    const char* english;
+    const char* confirmAfter;
+};
+
+class CreateMessages : public PasswordDialogTest,
+                       public ::testing::WithParamInterface<CreateCase> {};
+
+TEST_P(CreateMessages, StopBeforeAnythingIsSet) {
+    const CreateCase& c = GetParam();
+    for (int mode : {0, 1}) {
+        i18n::setLanguageMode(mode);
+        boxes.clear();
+        dialog->Text1->clear();
+        dialog->Text2->clear();
+        dialog->Text3->clear();
+        fill(QString::fromUtf8(c.old), QString::fromUtf8(c.fresh), QString::fromUtf8(c.confirm));
+        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(mode == 0 ? c.chinese : c.english));
+        EXPECT_EQ(boxes[0].style, 0);
+        EXPECT_EQ(boxes[0].title, i18n::toQString(i18n::kApplicationTitle));
+        EXPECT_EQ(dialog->Text1->text(), QString::fromUtf8(c.old));
+        EXPECT_EQ(dialog->Text2->text(), QString::fromUtf8(c.fresh));
+        EXPECT_EQ(dialog->Text3->text(), QString::fromUtf8(c.confirmAfter));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(passwordField, QStringLiteral("field"));
+        EXPECT_EQ(profile.commPassword, "stored");
+        EXPECT_TRUE(sessionSaw.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateMessages,
+    ::testing::Values(CreateCase{"OldEmpty", "", "new1", "new1", "密码不能为空，请重输！",
+                                 "Password can not be empty, please re-enter!", "new1"},
+                      CreateCase{"NewEmpty", "old1", "", "", "密码不能为空，请重输！",
+                                 "Password can not be empty, please re-enter!", ""},
+                      CreateCase{"OneCharacterDiffers", "old1", "new12", "new13",
+                                 "确认密码不对，请重输！",
+                                 "Confirm password is incorrect, please rewrite!", ""},
+                      CreateCase{"CaseDiffers", "old1", "abc", "ABC", "确认密码不对，请重输！",
+                                 "Confirm password is incorrect, please rewrite!", ""}),
+    [](const ::testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PasswordDialogTest, CreateSetsBothPasswordsThenStartsTheSessionAndHides) {
+    fill(QStringLiteral("old.1"), QStringLiteral("New2"), QStringLiteral("New2"));
+    QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(sessionSaw.size(), 1U);
+    EXPECT_EQ(sessionSaw[0].first, QStringLiteral("old.1"));
+    EXPECT_EQ(sessionSaw[0].second, "New2");
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_FALSE(dialog.isNull());
+    // The hidden dialog keeps the texts for the next opening.
+    dialog->open();
+    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("old.1"));
+    EXPECT_EQ(dialog->Text3->text(), QStringLiteral("New2"));
+}
+
+TEST_F(PasswordDialogTest, WithTheLinkClosedBothValuesAreSetAndTheDialogStaysOpen) {
+    linkOpen = false;
+    fill(QStringLiteral("123"), QStringLiteral("456"), QStringLiteral("456"));
+    QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+    ASSERT_EQ(sessionSaw.size(), 1U);
+    EXPECT_EQ(passwordField, QStringLiteral("123"));
+    EXPECT_EQ(profile.commPassword, "456");
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(PasswordDialogTest, EnterInTheConfirmationBoxCreatesAndAddsNothing) {
+    fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b"));
+    QTest::keyClick(dialog->Text1, Qt::Key_Return);  // only the confirmation box creates
+    EXPECT_TRUE(sessionSaw.empty());
+    EXPECT_TRUE(dialog->isVisible());
+
+    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    ASSERT_EQ(sessionSaw.size(), 1U);
+    EXPECT_EQ(dialog->Text3->text(), QStringLiteral("b"));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(PasswordDialogTest, CancelEmptiesTheBoxesAndHides) {
+    fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_FALSE(dialog.isNull());
+    for (QLineEdit* box : {dialog->Text1, dialog->Text2, dialog->Text3}) {
+        EXPECT_EQ(box->text(), QString());
+    }
+    EXPECT_TRUE(sessionSaw.empty());
+    EXPECT_EQ(profile.commPassword, "stored");
+
+    // Escape is the cancel button's key.
+    dialog->open();
+    fill(QStringLiteral("a"), QString(), QString());
+    QTest::keyClick(dialog->Text1, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(dialog->Text1->text(), QString());
+}
+
+TEST_F(PasswordDialogTest, TheCloseBoxDestroysTheDialog) {
+    fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+
+    // The next opening makes a new one, which starts empty.
+    create();
+    EXPECT_EQ(dialog->Text1->text(), QString());
+}
+
+}  // namespace
+}  // namespace qm310::ui::test

@@ -1,0 +1,304 @@
+// New, Open and Save of profile files through the main window's commands, and the band change
+// with its question.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "i18n/localised_msg_box.h"
+#include "model/memory_image.h"
+#include "storage/profile_file.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/band_group.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/function_settings_group.h"
+#include "ui/main/main_window_harness.h"
+
+namespace qm310::ui::test {
+namespace {
+
+constexpr int kNewStyle = 305;
+constexpr int kOverwriteStyle = 36;
+constexpr int kBandStyle = 4385;
+
+class FileCommandsTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        start();
+    }
+
+    // Two channels in the window, as if typed.
+    void fillChannels() {
+        window->profile().channels[0] = typedChannel("438.12500", "438.12500");
+        window->profile().channels[4] = typedChannel("401.00000", "402.00000");
+        window->Grid1->refresh();
+    }
+
+    // A profile file of another band, channels and settings.
+    QString writeOtherProfile() {
+        model::RadioProfile other;
+        other.band = 5;  // 136-174MHz
+        other.channels[2] = typedChannel("145.50000", "145.50000");
+        other.functionSettings.squelchLevel = 7;
+        other.commPassword = "123456";
+        const QString file = path(QStringLiteral("other.DAT"));
+        EXPECT_FALSE(storage::writeProfileFile(toPath(file), model::EncodeImage(other)));
+        return file;
+    }
+
+    QString cell(int row, int column) const { return window->Grid1->item(row, column)->text(); }
+};
+
+TEST_F(FileCommandsTest, NewAsksAndOkEmptiesTheChannelsOnly) {
+    fillChannels();
+    window->Frame1->selectBand(2);
+    answers = {i18n::Cancel};
+    trigger(window->mnuNew);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].style, kNewStyle);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("警告"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("所有信道的数据将被清除！"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500")) << "Cancel keeps them";
+
+    answers = {i18n::Ok};
+    trigger(window->mnuEnglish);
+    trigger(window->mnuNew);
+    EXPECT_EQ(boxes.back().title, QStringLiteral("Warnning"));
+    EXPECT_EQ(boxes.back().text, QStringLiteral("All channel data will be clear."));
+    for (int row = 1; row <= 16; ++row) {
+        EXPECT_TRUE(window->profile().channels[row - 1].isEmpty()) << row;
+        EXPECT_TRUE(cell(row, 1).isEmpty()) << row;
+    }
+    EXPECT_EQ(window->profile().listPositions[0].power, 0) << "positions are kept as they were";
+    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 2) << "the band stays";
+}
+
+TEST_F(FileCommandsTest, OpenShowsTheFileInEveryViewWithoutAQuestion) {
+    fillChannels();
+    window->serviceMode().setFlag(1);
+    trigger(window->mnulock);  // opening works while locked
+    fileAnswers = {writeOtherProfile()};
+    const QString title = window->windowTitle();
+    trigger(window->mnuOpen);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].kind, FileDialogKind::Open);
+    EXPECT_EQ(dialogs[0].filter, QStringLiteral("QM310 Radio Software(*.DAT)"));
+    EXPECT_TRUE(boxes.empty()) << "the band changes without the question";
+    EXPECT_EQ(cell(3, 1), QStringLiteral("145.50000"));
+    EXPECT_TRUE(cell(1, 1).isEmpty());
+    EXPECT_EQ(window->Frame1->Combo1->currentText(), QStringLiteral("136-174MHz"));
+    EXPECT_EQ(window->Frame1->rememberedPosition(), 5);
+    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(136, 174));
+    EXPECT_EQ(window->Frame2->Combo9->currentIndex(), 7);
+    EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("123456"));
+    EXPECT_EQ(window->serviceFlag(), 0);
+    EXPECT_EQ(window->windowTitle(), title);
+}
+
+TEST_F(FileCommandsTest, OpenRefusesAFileOfAnotherKind) {
+    fillChannels();
+    const model::RadioProfile before = window->profile();
+    // The signature differs only in letter case.
+    Bytes bytes = storage::profileFileBytes(model::EncodeImage(model::RadioProfile{}));
+    bytes[0] = 'b';
+    const QString file = path(QStringLiteral("lower.DAT"));
+    writeBytes(toPath(file), bytes);
+    fileAnswers = {file};
+    answers = {i18n::Ok};
+    trigger(window->mnuOpen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("文件类型不对，无法打开。"));
+    EXPECT_EQ(boxes[0].style, 0);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("QM310 Radio Software"));
+    EXPECT_TRUE(window->profile() == before);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+}
+
+TEST_F(FileCommandsTest, OpenTellsWhyAFileCannotBeRead) {
+    fillChannels();
+    const model::RadioProfile before = window->profile();
+    const QString missing = path(QStringLiteral("missing.DAT"));
+    fileAnswers = {missing};
+    answers = {i18n::Ok};
+    trigger(window->mnuOpen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("无法读取该文件")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(missing));
+    EXPECT_GT(boxes[0].text.count(u'\n'), 1) << "the system's reason follows";
+    EXPECT_TRUE(window->profile() == before);
+}
+
+TEST_F(FileCommandsTest, OpenCancelledChangesNothing) {
+    fillChannels();
+    const model::RadioProfile before = window->profile();
+    fileAnswers = {QString()};
+    trigger(window->mnuOpen);
+    EXPECT_TRUE(window->profile() == before);
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheProfileAndNamesItInTheTitle) {
+    fillChannels();
+    const QString file = path(QStringLiteral("saved"));  // no extension is added
+    fileAnswers = {file};
+    trigger(window->mnuAssave);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(dialogs[0].filter, QStringLiteral("QM310 Radio Software(*.DAT)"));
+    EXPECT_TRUE(boxes.empty());
+    const Bytes bytes = readBytes(toPath(file));
+    ASSERT_EQ(bytes.size(), 853u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "BKZ72");
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".DAT")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software-") + file);
+    const storage::FileResult<model::MemoryImage> back = storage::readProfileFile(toPath(file));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value(), model::EncodeImage(window->profile()));
+
+    // The next language switch puts the window's own title back.
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
+}
+
+TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAndNoShowsTheDialogAgain) {
+    fillChannels();
+    const QString file = path(QStringLiteral("old.DAT"));
+    const Bytes old(853, 0x5A);
+    writeBytes(toPath(file), old);
+    const QString title = window->windowTitle();
+
+    fileAnswers = {file, QString()};  // No, then the dialog is cancelled
+    answers = {i18n::No};
+    trigger(window->mnuAssave);
+    EXPECT_EQ(dialogs.size(), 2u);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].style, kOverwriteStyle);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("该文件已存在，是否覆盖？"));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("QM310 Radio Software"));
+    EXPECT_EQ(readBytes(toPath(file)), old);
+    EXPECT_EQ(window->windowTitle(), title);
+
+    fileAnswers = {file};
+    answers = {i18n::Yes};
+    trigger(window->mnuAssave);
+    const Bytes written = readBytes(toPath(file));
+    EXPECT_EQ(written.size(), 853u);
+    EXPECT_NE(written, old);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software-") + file);
+}
+
+TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsTheTitle) {
+    fillChannels();
+    const QString plainFile = path(QStringLiteral("plain"));
+    writeBytes(toPath(plainFile), {1, 2, 3});
+    const QString file = plainFile + QStringLiteral("/inside.DAT");
+    const QString title = window->windowTitle();
+    fileAnswers = {file};
+    answers = {i18n::Ok};
+    trigger(window->mnuAssave);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("无法保存该文件")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(file));
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(readBytes(toPath(plainFile)), (Bytes{1, 2, 3}));
+}
+
+TEST_F(FileCommandsTest, SaveThenOpenRestoresTheProfile) {
+    fillChannels();
+    window->Frame2->Combo12->setCurrentIndex(4);
+    const model::RadioProfile saved = window->profile();
+    const QString file = path(QStringLiteral("round.DAT"));
+    fileAnswers = {file};
+    trigger(window->mnuAssave);
+    answers = {i18n::Ok};
+    trigger(window->mnuNew);
+    window->Frame2->Combo12->setCurrentIndex(0);
+    fileAnswers = {file};
+    trigger(window->mnuOpen);
+    EXPECT_TRUE(window->profile().channels == saved.channels);
+    EXPECT_EQ(window->profile().functionSettings, saved.functionSettings);
+    EXPECT_EQ(window->Frame2->Combo12->currentText(), QStringLiteral("2S"));
+    EXPECT_EQ(cell(5, 3), QStringLiteral("402.00000"));
+}
+
+// --- band ------------------------------------------------------------------------------------
+
+class BandChangeTest : public FileCommandsTest {
+  protected:
+    void SetUp() override {
+        FileCommandsTest::SetUp();
+        fillChannels();
+    }
+
+    BandList& bandList() { return *window->Frame1->Combo1; }
+
+    // Opens the list with the mouse and picks an entry with the keys, as a user does.
+    void chooseFromList(int position) {
+        QTest::mouseClick(&bandList(), Qt::LeftButton);
+        QAbstractItemView* view = bandList().view();
+        ASSERT_TRUE(view->isVisible());
+        const int steps = position - bandList().currentIndex();
+        for (int k = 0; k < std::abs(steps); ++k) {
+            QTest::keyClick(view, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_FALSE(view->isVisible());
+    }
+};
+
+TEST_F(BandChangeTest, ConfirmedChangeEmptiesEveryChannel) {
+    answers = {i18n::Ok};
+    chooseFromList(5);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].style, kBandStyle);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("注意！"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("改变频段将清除频道列表，确定吗？"));
+    EXPECT_EQ(boxes[0].defaultButton, 1) << "Cancel is the default";
+    EXPECT_EQ(bandList().currentText(), QStringLiteral("136-174MHz"));
+    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(136, 174));
+    EXPECT_EQ(window->profile().band, 5);
+    for (int row = 1; row <= 16; ++row) {
+        EXPECT_TRUE(cell(row, 1).isEmpty()) << row;
+        EXPECT_EQ(window->profile().listPositions[row - 1], model::ListPositions{}) << row;
+    }
+    EXPECT_EQ(window->Frame1->rememberedPosition(), 5);
+}
+
+TEST_F(BandChangeTest, CancelKeepsTheChannelsButTheNewBandStays) {
+    answers = {i18n::Cancel};
+    trigger(window->mnuEnglish);
+    chooseFromList(1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Attention!"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Change frequency channel list will remove, sure?"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+    EXPECT_EQ(bandList().currentIndex(), 1);
+    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(450, 490));
+    EXPECT_EQ(window->profile().band, 1);
+    EXPECT_EQ(window->Frame1->rememberedPosition(), 0) << "kept until the list is opened";
+
+    // Stepping back with the keys, the list closed, meets the remembered band: no question.
+    bandList().setFocus();
+    QTest::keyClick(&bandList(), Qt::Key_Up);
+    EXPECT_EQ(bandList().currentIndex(), 0);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+}
+
+TEST_F(BandChangeTest, ChoosingTheShownBandAsksNothing) {
+    chooseFromList(0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+}
+
+TEST_F(BandChangeTest, OpeningTheListTakesTheShownBandAsRemembered) {
+    answers = {i18n::Cancel, i18n::Cancel};
+    chooseFromList(3);  // cancelled: 3 shown, 0 remembered
+    chooseFromList(0);  // opening remembers 3, so going back to 0 asks again
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+}
+
+}  // namespace
+}  // namespace qm310::ui::test

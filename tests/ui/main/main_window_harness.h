@@ -1,0 +1,125 @@
+// A main window started on a scratch folder: its own parameter file, an in-memory settings
+// store, and recording answerers for the message box and the file dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "storage/temp_folder.h"
+#include "support/fake_settings_store.h"
+#include "ui/main/file_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/support/user_input.h"
+#include "ui/support/widget_test.h"
+
+namespace qm310::ui::test {
+
+using qm310::testing::FakeSettingsStore;
+using storage::test::Bytes;
+using storage::test::readBytes;
+using storage::test::writeBytes;
+
+// A channel as frequency entry makes it: no tones, high power, lockout off, wide, scanned.
+inline model::ChannelRecord typedChannel(const char* rx, const char* tx) {
+    model::ChannelRecord record;
+    record.rxFrequency = rx;
+    record.txFrequency = tx;
+    record.rxTone = model::ToneCode::off();
+    record.txTone = model::ToneCode::off();
+    record.power = model::Power::High;
+    record.busyLockout = model::BusyLockout::Off;
+    record.bandwidth = model::Bandwidth::Wide;
+    record.scanAdd = model::ScanAdd::Yes;
+    return record;
+}
+
+class MainWindowTest : public WidgetTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        WidgetTest::SetUp();
+        setFileDialogAnswerer([this](const FileDialogRequest& request) {
+            dialogs.push_back(request);
+            if (fileAnswers.empty()) {
+                ADD_FAILURE() << "unexpected file dialog";
+                return QString();
+            }
+            const QString answer = fileAnswers.front();
+            fileAnswers.pop_front();
+            return answer;
+        });
+    }
+
+    void TearDown() override {
+        window.reset();
+        setFileDialogAnswerer({});
+        WidgetTest::TearDown();
+        EXPECT_TRUE(answers.empty()) << "boxes that were never asked";
+        EXPECT_TRUE(fileAnswers.empty()) << "file dialogs that were never shown";
+    }
+
+    // Every box is one the test expects: it takes the next of the scripted answers.
+    int answerBox(const i18n::MsgBoxRequest& request) override {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected box: " << request.text.toStdString();
+            return static_cast<int>(i18n::Cancel);
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::filesystem::path parameterFile() const {
+        return std::filesystem::path(folder.filePath(QStringLiteral("parameter")).toStdString());
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    // Starts the window as the program does, on the scratch folder; shown and active.
+    void start() {
+        MainWindowSetup setup;
+        setup.parameterFile = parameterFile();
+        setup.settings = std::make_unique<FakeSettingsStore>(&settings, &deletedSettings);
+        // Only the slots a test maps: the machine's own serial ports stay out of the probe.
+        setup.slotMap = slotMap;
+        window = std::make_unique<MainWindow>(std::move(setup));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void startWithParameters(const Bytes& bytes) {
+        writeBytes(parameterFile(), bytes);
+        start();
+    }
+
+    void trigger(QAction* action) {
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+
+    // The item chosen with the mouse from the window's menu bar.
+    void choose(QMenu* menu, QAction* item) { chooseMenuItem(window->menuBar(), menu, item); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<MainWindow> window;
+    link::ComSlotMap slotMap;
+    std::map<std::string, std::string> settings;
+    std::vector<std::string> deletedSettings;
+    std::deque<int> answers;
+    std::vector<FileDialogRequest> dialogs;
+    std::deque<QString> fileAnswers;
+};
+
+}  // namespace qm310::ui::test

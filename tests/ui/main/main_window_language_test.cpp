@@ -1,0 +1,127 @@
+// The language switch of the main window and the language it starts in.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+#include "i18n/apply_captions.h"
+#include "i18n/main_window_texts.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/function_settings_group.h"
+#include "ui/main/main_window_harness.h"
+#include "ui/support/window_texts_check.h"
+
+namespace qm310::ui::test {
+namespace {
+
+// Every caption and list entry of the main window's table shows the text of mode.
+void expectTableShown(MainWindow& window, int mode) {
+    expectWindowTextsShown(&window, i18n::mainWindowTexts(), mode);
+}
+
+TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {
+    start();
+    FunctionSettingsGroup& group = *window->Frame2;
+    group.Combo3->setCurrentIndex(5);
+    expectTableShown(*window, 0);
+
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(i18n::languageMode(), 1);
+    expectTableShown(*window, 1);
+    // A few texts spelt out, so that a slip in the table itself shows too.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
+    EXPECT_EQ(window->mnuEnglish->text(), QStringLiteral("Englist"));
+    EXPECT_EQ(window->mnudtmf->text(), QStringLiteral("Optional function "));
+    EXPECT_EQ(group.Combo3->itemText(39), QStringLiteral("600 S"));
+    EXPECT_EQ(group.Combo9->itemText(0), QStringLiteral("0 Group"));
+    EXPECT_EQ(group.Combo3->currentIndex(), 5) << "the selection stays";
+    EXPECT_EQ(group.Combo3->currentText(), QStringLiteral("90 S"));
+    EXPECT_EQ(window->Grid1->item(0, 1)->text(), QStringLiteral("RX frequency"));
+
+    trigger(window->mnuChinese);
+    EXPECT_EQ(i18n::languageMode(), 0);
+    expectTableShown(*window, 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310对讲机编程软件 V1.00"));
+    EXPECT_EQ(group.Combo3->itemText(0), QStringLiteral("15 秒"));
+    EXPECT_EQ(group.Combo3->itemText(39), QStringLiteral("600 秒"));
+    EXPECT_EQ(group.Combo4->itemText(10), QStringLiteral("10 秒"));
+    EXPECT_EQ(window->Frame2->Check4->text(), QStringLiteral("接收时禁止VOX"));
+    EXPECT_EQ(window->Grid1->item(0, 1)->text(), QStringLiteral("接收频率"));
+    EXPECT_EQ(group.Combo3->currentIndex(), 5);
+}
+
+// After a switch at run time the window makes room for the longer texts of the other language.
+TEST_F(MainWindowTest, TextsOfEitherLanguageFit) {
+    start();
+    for (QAction* command : {window->mnuEnglish, window->mnuChinese, window->mnuEnglish}) {
+        trigger(command);
+        QApplication::processEvents();
+        const QList<QWidget*> controls = window->findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            if (!control->isVisible() || (qobject_cast<QLabel*>(control) == nullptr &&
+                                          qobject_cast<QCheckBox*>(control) == nullptr &&
+                                          qobject_cast<QComboBox*>(control) == nullptr)) {
+                continue;
+            }
+            EXPECT_GE(control->width(), control->sizeHint().width())
+                << control->objectName().toStdString() << " in mode " << i18n::languageMode();
+        }
+        EXPECT_GE(window->Frame2->Combo9->width(),
+                  window->Frame2->Combo9->fontMetrics().horizontalAdvance(
+                      window->Frame2->Combo9->itemText(9)));
+    }
+}
+
+TEST_F(MainWindowTest, LanguageCommandsRerenderTheChannelLists) {
+    start();
+    model::ChannelRecord& channel = window->profile().channels[0];
+    channel.rxFrequency = "438.12500";
+    channel.txFrequency = "438.12500";
+    channel.power = model::Power::High;
+    window->profile().listPositions[0].power = 1;
+    window->Grid1->refresh();
+    ASSERT_EQ(window->Grid1->item(1, 5)->text(), QStringLiteral("高"));
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(window->Grid1->item(1, 5)->text(), QStringLiteral("Hight"));
+    trigger(window->mnuChinese);
+    EXPECT_EQ(window->Grid1->item(1, 5)->text(), QStringLiteral("高"));
+}
+
+TEST_F(MainWindowTest, ModeTwoShowsEnglishAndNeitherCommandActs) {
+    startWithParameters({0, 0, 2});
+    EXPECT_EQ(i18n::languageMode(), 2);
+    expectTableShown(*window, 2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
+    trigger(window->mnuChinese);
+    EXPECT_EQ(i18n::languageMode(), 2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(i18n::languageMode(), 2);
+    window->close();
+    EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 0, 2}));
+}
+
+TEST_F(MainWindowTest, PickingTheCurrentLanguageChangesNothing) {
+    start();
+    window->setWindowTitle(QStringLiteral("kept"));
+    trigger(window->mnuChinese);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("kept"));
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
+    window->setWindowTitle(QStringLiteral("kept"));
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("kept"));
+}
+
+TEST_F(MainWindowTest, SettingsInstructionWinsOverTheParameterByteOnce) {
+    const std::string name = FakeSettingsStore::name("PM-31", "Languages");
+    settings[name] = "english";
+    startWithParameters({0, 0, 0});
+    EXPECT_EQ(i18n::languageMode(), 1);
+    EXPECT_EQ(window->mnuFile->title(), QStringLiteral("File(&F)"));
+    EXPECT_EQ(deletedSettings, std::vector<std::string>{name});
+    window->close();
+    EXPECT_EQ(readBytes(parameterFile())[2], 1) << "the next start keeps English";
+}
+
+}  // namespace
+}  // namespace qm310::ui::test

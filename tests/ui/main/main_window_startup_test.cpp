@@ -1,0 +1,216 @@
+// Start-up from the parameter file, the Lock command, the toolbar and shortcuts, and shut-down
+// writing the parameter file back.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "model/value_tables.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/band_group.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/function_settings_group.h"
+#include "ui/main/main_window_harness.h"
+
+namespace qm310::ui::test {
+namespace {
+
+bool inputEnabled(const MainWindow& w) {
+    return w.Frame1->isEnabled() && w.Frame2->isEnabled() && w.Grid1->isEnabled();
+}
+bool inputDisabled(const MainWindow& w) {
+    return !w.Frame1->isEnabled() && !w.Frame2->isEnabled() && !w.Grid1->isEnabled();
+}
+
+TEST_F(MainWindowTest, LockedParameterFileStartsLockedAndOneLockCommandUnlocks) {
+    startWithParameters({1, 3, 0});
+    EXPECT_TRUE(window->mnulock->isChecked());
+    EXPECT_TRUE(inputDisabled(*window));
+    // Menus and toolbar stay available while locked.
+    EXPECT_TRUE(window->mnuFile->isEnabled());
+    EXPECT_TRUE(window->Toolbar1->isEnabled());
+
+    trigger(window->mnulock);
+    EXPECT_FALSE(window->mnulock->isChecked());
+    EXPECT_TRUE(inputEnabled(*window));
+
+    trigger(window->mnulock);
+    EXPECT_TRUE(inputDisabled(*window));
+}
+
+TEST_F(MainWindowTest, LockByteOtherThanOneStartsUnlocked) {
+    for (std::uint8_t lock : {0, 2, 255}) {
+        SCOPED_TRACE(static_cast<int>(lock));
+        startWithParameters({lock, 0, 0});
+        EXPECT_FALSE(window->mnulock->isChecked());
+        EXPECT_TRUE(inputEnabled(*window));
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, ShutDownWritesLockPortAndLanguage) {
+    startWithParameters({0, 7, 0});
+    EXPECT_EQ(window->portNumber(), 7);
+    trigger(window->mnulock);
+    trigger(window->mnuEnglish);
+    window->close();
+    EXPECT_EQ(readBytes(parameterFile()), (Bytes{1, 7, 1}));
+}
+
+TEST_F(MainWindowTest, QuitClosesTheWindowAndWritesTheFile) {
+    startWithParameters({1, 12, 1});
+    trigger(window->mnulock);
+    trigger(window->mnuQuit);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 12, 1}));
+}
+
+TEST_F(MainWindowTest, MissingParameterFileStartsUnlockedInChineseAndIsWrittenAtTheEnd) {
+    start();
+    EXPECT_FALSE(window->mnulock->isChecked());
+    EXPECT_EQ(i18n::languageMode(), 0);
+    EXPECT_EQ(window->portNumber(), 0);
+    window->close();
+    EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 0, 0}));
+}
+
+TEST_F(MainWindowTest, StartsWithTheRadiosDefaults) {
+    start();
+    EXPECT_EQ(window->Frame2->Combo3->count(), 40);
+    EXPECT_EQ(window->Frame2->Combo3->currentText(), QStringLiteral("180 秒"));
+    EXPECT_EQ(window->Frame2->Combo4->currentText(), QStringLiteral("关闭"));
+    EXPECT_EQ(window->Frame2->Combo9->currentText(), QStringLiteral("4 级"));
+    EXPECT_EQ(window->Frame2->Combo2->currentText(), QStringLiteral("中文"));
+    EXPECT_EQ(window->Frame2->Combo6->currentIndex(), 1);
+    EXPECT_EQ(window->Frame2->Combo7->currentIndex(), 1);
+    EXPECT_EQ(window->Frame2->Combo11->currentIndex(), 0);
+    EXPECT_EQ(window->Frame2->Combo13->currentIndex(), 0);
+    EXPECT_EQ(window->Frame2->Combo12->currentText(), QStringLiteral("0.3S"));
+    EXPECT_FALSE(window->Frame2->Check3->isChecked());
+    EXPECT_FALSE(window->Frame2->Check4->isChecked());
+    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 0);
+    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(400, 480));
+    EXPECT_EQ(window->profile().keyAssignments.pf1Function, 10);
+    EXPECT_EQ(window->serviceFlag(), 0);
+    EXPECT_FALSE(window->ProgressBar1->isVisible());
+    EXPECT_FALSE(window->Label->isVisible());
+    EXPECT_FALSE(window->Frame1->Text2->isVisible());
+    EXPECT_TRUE(boxes.empty()) << "start-up asks nothing";
+}
+
+TEST_F(MainWindowTest, FunctionSettingsFollowTheLists) {
+    start();
+    FunctionSettingsGroup& group = *window->Frame2;
+    group.Combo9->setFocus();
+    QTest::keyClick(group.Combo9, Qt::Key_Down);
+    group.Combo3->setFocus();
+    QTest::keyClick(group.Combo3, Qt::Key_End);
+    QTest::mouseClick(group.Check4, Qt::LeftButton);
+    const model::FunctionSettings& settings = window->profile().functionSettings;
+    EXPECT_EQ(settings.squelchLevel, 5);
+    EXPECT_EQ(settings.txTimeout, 39);
+    EXPECT_EQ(settings.voxInhibitOnReceive, 1);
+
+    window->profile().functionSettings.txTimeout = -1;
+    window->profile().functionSettings.voxGain = 10;
+    group.refresh();
+    EXPECT_EQ(group.Combo3->currentIndex(), -1);
+    EXPECT_EQ(group.Combo13->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(window->profile().functionSettings.txTimeout, -1) << "showing wrote nothing back";
+}
+
+TEST_F(MainWindowTest, EachToolbarButtonTriggersItsMenuItem) {
+    start();
+    struct Case {
+        const char* key;
+        QAction* item;
+    };
+    const Case cases[] = {{"new", window->mnuNew},
+                          {"open", window->mnuOpen},
+                          {"save", window->mnuAssave},
+                          {"read", window->mnureadFre},
+                          {"write", window->mnuwriteFre}};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const Case& c : cases) {
+        spies.push_back(std::make_unique<QSignalSpy>(c.item, &QAction::triggered));
+    }
+    // The New question, then the port message of read and write: no port is open.
+    answers = {i18n::Cancel, i18n::Ok, i18n::Ok};
+    fileAnswers = {{}, {}};  // the open and save dialogs, cancelled
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].key);
+        QAction* button = window->toolbarButton(QString::fromLatin1(cases[k].key));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(window->Toolbar1->widgetForAction(button), Qt::LeftButton);
+        for (std::size_t j = 0; j < spies.size(); ++j) {
+            EXPECT_EQ(spies[j]->count(), j == k ? 1 : 0) << cases[j].key;
+        }
+        spies[k]->clear();
+    }
+    EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(dialogs.size(), 2u);
+}
+
+TEST_F(MainWindowTest, ServiceButtonsAreHiddenAndHaveNoTooltip) {
+    start();
+    QSignalSpy pressed(window.get(), &MainWindow::serviceButtonPressed);
+    for (const char* key : {"TAnMa", "Login"}) {
+        QAction* button = window->toolbarButton(QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr) << key;
+        EXPECT_FALSE(button->isVisible()) << key;
+        EXPECT_TRUE(button->toolTip().isEmpty()) << key;
+    }
+    window->toolbarButton(QStringLiteral("TAnMa"))->setVisible(true);
+    QTest::mouseClick(
+        window->Toolbar1->widgetForAction(window->toolbarButton(QStringLiteral("TAnMa"))),
+        Qt::LeftButton);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST_F(MainWindowTest, CtrlRAndCtrlWTriggerReadAndWrite) {
+    start();
+    QSignalSpy read(window->mnureadFre, &QAction::triggered);
+    QSignalSpy write(window->mnuwriteFre, &QAction::triggered);
+    answers = {i18n::Ok, i18n::Ok};  // no port is open
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(read.count(), 1);
+    EXPECT_EQ(write.count(), 0);
+    QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(write.count(), 1);
+}
+
+TEST_F(MainWindowTest, StatusTextSitsOnTheGridsLowerLeftCorner) {
+    start();
+    window->setStatusText(QStringLiteral("正在通信"));
+    window->Label->show();
+    const QRect grid = window->Grid1->geometry();
+    const QRect label = window->Label->geometry();
+    EXPECT_TRUE(grid.contains(label)) << "over the grid";
+    EXPECT_LT(label.left() - grid.left(), grid.width() / 4);
+    EXPECT_LT(grid.bottom() - label.bottom(), grid.height() / 4);
+    EXPECT_GE(label.width(), window->Label->sizeHint().width()) << "sized to its text";
+    window->resize(window->size() + QSize(120, 90));
+    QApplication::processEvents();
+    EXPECT_EQ(window->Label->geometry().bottomLeft() - window->Grid1->geometry().bottomLeft(),
+              label.bottomLeft() - grid.bottomLeft())
+        << "follows the grid";
+}
+
+TEST(AppPaths, ScratchFolderTakesTheParameterFile) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString nested = scratch.filePath(QStringLiteral("made/here"));
+    qputenv(kConfigFolderVariable, nested.toLocal8Bit());
+    const std::filesystem::path file = parameterFilePath();
+    qunsetenv(kConfigFolderVariable);
+    EXPECT_EQ(file, toPath(nested) / "parameter");
+    EXPECT_TRUE(QDir(nested).exists()) << "the folder is made for the file";
+}
+
+}  // namespace
+}  // namespace qm310::ui::test

@@ -1,0 +1,254 @@
+// The port dialog: what its load at start-up enables, selects and opens for the ports that are
+// there, the clicks that switch the link, the close box that only hides it, and its tooltips.
+#include <QDir>
+#include <QTest>
+#include <QWindow>
+#include <fstream>
+
+#include "i18n/apply_captions.h"
+#include "i18n/message_catalog.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/radio_window_harness.h"
+
+namespace qm310::ui::test {
+namespace {
+
+using i18n::MessageId;
+
+QString catalogText(MessageId id, int mode) {
+    return i18n::toQString(i18n::messageText(id, mode));
+}
+
+struct LoadCase {
+    const char* name;
+    std::vector<int> present;
+    int savedPort;
+    std::vector<int> enabled;
+    std::optional<int> selected;
+    std::optional<int> openOn;
+    int portNumber;  // also what shut-down stores
+};
+
+const LoadCase kLoadCases[] = {
+    {"saved port present", {1, 3}, 3, {1, 3}, 3, 3, 3},
+    {"only one other port", {4}, 2, {4}, std::nullopt, 4, 4},
+    {"no port at all", {}, 6, {}, std::nullopt, std::nullopt, 6},
+    {"two ports, saved one missing", {2, 20}, 5, {2, 20}, std::nullopt, std::nullopt, 5},
+    {"fresh parameter file, one port", {7}, 0, {7}, std::nullopt, 7, 7},
+    {"fresh parameter file, two ports", {7, 9}, 0, {7, 9}, std::nullopt, std::nullopt, 0},
+};
+
+class PortDialogTest : public RadioWindowTest {};
+
+TEST_F(PortDialogTest, LoadEnablesSelectsAndOpensAsThePortsAllow) {
+    for (const LoadCase& c : kLoadCases) {
+        SCOPED_TRACE(c.name);
+        ports.clear();
+        slotMap = {};
+        for (int slot : c.present) {
+            plugIn({slot});
+        }
+        startWithSavedPort(c.savedPort);
+        EXPECT_FALSE(dialog().isVisible()) << "loaded, not shown";
+        EXPECT_EQ(enabledOptions(), c.enabled);
+        EXPECT_EQ(checkedOption(), c.selected);
+        EXPECT_EQ(openSlot(), c.openOn);
+        EXPECT_EQ(window->portNumber(), c.portNumber);
+        window->close();
+        EXPECT_EQ(readBytes(parameterFile()),
+                  (Bytes{0, static_cast<std::uint8_t>(c.portNumber), 0}));
+        window.reset();
+    }
+}
+
+TEST_F(PortDialogTest, ReadWithoutAnyPortShowsThePortMessage) {
+    startWithSavedPort(1);
+    answers = {i18n::Ok};
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, 0));
+    EXPECT_EQ(boxes[0].style, 64);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("QM310 Radio Software"));
+    EXPECT_TRUE(window->Toolbar1->isEnabled()) << "nothing else changes";
+    EXPECT_TRUE(window->mnupro->isEnabled());
+    EXPECT_FALSE(window->session().isRunning());
+}
+
+TEST_F(PortDialogTest, ClickOnAnEnabledOptionSwitchesTheLinkAtOnce) {
+    plugIn({2, 20});
+    startWithSavedPort(5);
+    window->mnucom->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    EXPECT_EQ(dialog().parentWidget(), window.get()) << "owned by the main window";
+    EXPECT_FALSE(dialog().isModal());
+
+    QTest::mouseClick(option(20), Qt::LeftButton);
+    EXPECT_EQ(openSlot(), 20);
+    EXPECT_EQ(checkedOption(), 20);
+    EXPECT_EQ(window->portNumber(), 20);
+
+    QTest::mouseClick(option(2), Qt::LeftButton);
+    EXPECT_EQ(openSlot(), 2) << "closed on COM20 first, then opened on COM2";
+    EXPECT_EQ(checkedOption(), 2);
+    window->close();
+    EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 2, 0}));
+}
+
+TEST_F(PortDialogTest, ClickOnAPortThatIsGoneLeavesTheLinkClosed) {
+    plugIn({2, 20});
+    startWithSavedPort(2);
+    ASSERT_EQ(openSlot(), 2);
+    ports.at(20).unplug();
+    window->mnucom->trigger();
+    QTest::mouseClick(option(20), Qt::LeftButton);
+    EXPECT_EQ(openSlot(), std::nullopt);
+    EXPECT_EQ(window->portNumber(), 20) << "the number is taken even so";
+    EXPECT_TRUE(option(20)->isEnabled()) << "states are those of the start-up probe";
+    EXPECT_TRUE(option(20)->toolTip().contains(catalogText(MessageId::PortMissing, 0)))
+        << option(20)->toolTip().toStdString();
+}
+
+TEST_F(PortDialogTest, CloseBoxOnlyHidesAndShowingAgainProbesNothing) {
+    plugIn({1, 3});
+    startWithSavedPort(3);
+    window->mnucom->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    PortDialog* const shown = &dialog();
+    // The close box: a close request from the window system.
+    dialog().windowHandle()->close();
+    EXPECT_FALSE(dialog().isVisible());
+
+    // A probe now would find COM1 gone.
+    ports.at(1).unplug();
+    window->mnucom->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    EXPECT_EQ(&dialog(), shown) << "the same dialog";
+    EXPECT_EQ(enabledOptions(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(checkedOption(), 3);
+    EXPECT_EQ(openSlot(), 3);
+}
+
+TEST_F(PortDialogTest, ProgramEndClosesTheOpenDialogToo) {
+    plugIn({1});
+    startWithSavedPort(1);
+    window->mnucom->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    // What Qt does when the program is to end: it asks every window to close.
+    QApplication::closeAllWindows();
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 1, 0}));
+}
+
+TEST_F(PortDialogTest, TwentyOptionsInFourRowsOfFiveUnderATitleThatStays) {
+    startWithSavedPort(0);
+    for (int slot = 1; slot <= 20; ++slot) {
+        SCOPED_TRACE(slot);
+        QRadioButton* button = option(slot);
+        EXPECT_EQ(button->text(), QStringLiteral("COM%1").arg(slot));
+        EXPECT_EQ(button->objectName(), QStringLiteral("OptionCOM_%1").arg(slot - 1));
+        const int column = (slot - 1) % 5;
+        const int row = (slot - 1) / 5;
+        if (column > 0) {
+            EXPECT_GT(button->x(), option(slot - 1)->geometry().right()) << "right of the last";
+            EXPECT_EQ(button->y(), option(slot - 1)->y());
+        }
+        if (row > 0) {
+            EXPECT_GT(button->y(), option(slot - 5)->geometry().bottom()) << "below";
+            EXPECT_EQ(button->x(), option(slot - 5)->x());
+        }
+        EXPECT_GE(button->width(), button->sizeHint().width()) << "caption whole";
+        EXPECT_TRUE(dialog().rect().contains(button->geometry()));
+    }
+    EXPECT_EQ(dialog().objectName(), QStringLiteral("FormCOM"));
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Com"));
+    window->mnuEnglish->trigger();
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Com"));
+}
+
+TEST_F(PortDialogTest, TooltipsNameTheDeviceAndWhyItDoesNotOpen) {
+    plugIn({1, 5});
+    // COM5 is held by another program.
+    link::SerialLink other;
+    ASSERT_TRUE(other.openDevice(QString::fromStdString(ports.at(5).device())));
+    slotMap.assign(8, "/dev/qm310-no-such-device", link::SlotSource::PortMap);
+    startWithSavedPort(1);
+
+    const QString com1 = QString::fromStdString(ports.at(1).device());
+    const QString com5 = QString::fromStdString(ports.at(5).device());
+    const auto expectTips = [&](int mode) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(option(1)->toolTip(), com1);
+        EXPECT_EQ(option(5)->toolTip(), com5 + u'\n' + catalogText(MessageId::PortBusy, mode));
+        EXPECT_EQ(option(8)->toolTip(), QStringLiteral("/dev/qm310-no-such-device\n") +
+                                            catalogText(MessageId::PortMissing, mode));
+        EXPECT_EQ(option(2)->toolTip(), catalogText(MessageId::PortNoDevice, mode));
+    };
+    expectTips(0);
+    window->mnuEnglish->trigger();
+    expectTips(1);
+    window->mnuChinese->trigger();
+    expectTips(0);
+    EXPECT_FALSE(option(5)->isEnabled());
+}
+
+TEST_F(PortDialogTest, ScratchFolderPortMapIsTheOneTheDemoWrites) {
+    FakePort radio;
+    const QString scratch = path(QStringLiteral("scratch"));
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    {
+        // As the demo script writes it.
+        std::ofstream ini(toPath(scratch + QStringLiteral("/qm310.ini")));
+        ini << "[ports]\nCOM1=" << radio.device() << "\n";
+    }
+    qputenv(kConfigFolderVariable, scratch.toLocal8Bit());
+    MainWindowSetup setup;
+    setup.parameterFile = parameterFile();
+    writeBytes(parameterFile(), {0, 1, 0});
+    window = std::make_unique<MainWindow>(std::move(setup));
+    qunsetenv(kConfigFolderVariable);
+
+    EXPECT_EQ(window->serialLink().slotMap().device(1), radio.device());
+    EXPECT_TRUE(window->serialLink().isOpen());
+    EXPECT_EQ(window->serialLink().device(), QString::fromStdString(radio.device()));
+    EXPECT_EQ(checkedOption(), 1);
+}
+
+TEST(PortOptionTip, PermissionNamesTheGroupToJoinAndOtherRefusalsTheSystemsReason) {
+    struct Case {
+        link::PortStatus status;
+        int mode;
+        QString tip;
+    };
+    using link::PortProblem;
+    const QString dev = QStringLiteral("/dev/ttyUSB0\n");
+    const Case cases[] = {
+        {{PortProblem::PermissionDenied, "/dev/ttyUSB0", "dialout", {}},
+         1,
+         dev + QStringLiteral("You may not open the device\nAdd yourself to the group dialout "
+                              "(sudo usermod -aG dialout $USER), then log in again")},
+        {{PortProblem::PermissionDenied, "/dev/ttyUSB0", "dialout", {}},
+         0,
+         dev + catalogText(MessageId::PortNoPermission, 0) + u'\n' +
+             catalogText(MessageId::PortGroupHint, 0).arg(QStringLiteral("dialout"))},
+        {{PortProblem::PermissionDenied, "/dev/ttyUSB0", {}, {}},
+         1,
+         dev + QStringLiteral("You may not open the device")},
+        {{PortProblem::Other, "/dev/ttyUSB0", {}, "Input/output error"},
+         1,
+         dev + QStringLiteral("The port could not be opened: Input/output error")},
+        {{PortProblem::Other, "/dev/ttyUSB0", {}, {}},
+         0,
+         dev + catalogText(MessageId::PortOpenFailed, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip.toStdString());
+        EXPECT_EQ(portOptionTip({3, "/dev/ttyUSB0", c.status}, c.mode), c.tip);
+    }
+    EXPECT_FALSE(catalogText(MessageId::PortGroupHint, 0)
+                     .arg(QStringLiteral("x"))
+                     .contains(QStringLiteral("%1")));
+}
+
+}  // namespace
+}  // namespace qm310::ui::test

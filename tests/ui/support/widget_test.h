@@ -1,0 +1,44 @@
+// The set-up every widget test shares: the program in Chinese before and after each test, and a
+// recorder in front of the message box that keeps every request and answers it. Also readable
+// QStrings in failure messages, defined once for every harness.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <ostream>
+#include <vector>
+
+#include "i18n/language_mode.h"
+#include "i18n/localised_msg_box.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace qm310::ui::test {
+
+class WidgetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        i18n::setLanguageMode(0);
+        i18n::setMsgBoxAnswerer([this](const i18n::MsgBoxRequest& request) {
+            boxes.push_back(request);
+            return answerBox(request);
+        });
+    }
+
+    void TearDown() override {
+        i18n::setMsgBoxAnswerer({});
+        i18n::setLanguageMode(0);
+    }
+
+    // The answer to a recorded box: OK, unless the fixture scripts its answers.
+    virtual int answerBox(const i18n::MsgBoxRequest& /*request*/) {
+        return static_cast<int>(i18n::Ok);
+    }
+
+    std::vector<i18n::MsgBoxRequest> boxes;
+};
+
+}  // namespace qm310::ui::test
