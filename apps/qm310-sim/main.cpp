@@ -108,6 +108,8 @@ class SimulatorLoop {
 
   private:
     void takeBytes(const std::vector<std::uint8_t>& bytes);
+    // Reads what the program sent and takes it; false when nothing came or the line closed.
+    bool takeFromLine();
     void send(const std::vector<Bytes>& pieces);
     void programGone();
     bool stdinClosed();
@@ -119,11 +121,12 @@ class SimulatorLoop {
     LinePacer output_;
     bool programAway_ = false;
     bool done_ = false;
+    bool answering_ = true;
+    std::vector<std::uint8_t> received_;
     std::size_t logSeen_ = 0;
 };
 
 void SimulatorLoop::run() {
-    std::vector<std::uint8_t> bytes;
     while (!done_ && !gStopRequested) {
         // While no program holds the device the master only reports the hang-up, so it is left
         // out of the wait and looked at again shortly.
@@ -153,33 +156,45 @@ void SimulatorLoop::run() {
             continue;
         }
         // Data first: a program may write and close at once, and its bytes still count.
-        switch (line_.read(bytes)) {
-            case PtyLine::ReadStatus::Data:
-                programAway_ = false;
-                takeBytes(bytes);
-                break;
-            case PtyLine::ReadStatus::Closed:
-                if (!programAway_) {
-                    programGone();
-                }
-                break;
-            case PtyLine::ReadStatus::Nothing:
-                break;
-        }
+        takeFromLine();
     }
+    // A program may send its last command and end before the loop has read it; a stop that comes
+    // after that must still find it taken. The pseudo-terminal keeps what the program wrote even
+    // after its side closed, and reports the closed line only once all of it is read. Nothing is
+    // answered any more.
+    answering_ = false;
+    while (!done_ && takeFromLine()) {
+    }
+}
+
+bool SimulatorLoop::takeFromLine() {
+    switch (line_.read(received_)) {
+        case PtyLine::ReadStatus::Data:
+            programAway_ = false;
+            takeBytes(received_);
+            return true;
+        case PtyLine::ReadStatus::Closed:
+            if (!programAway_) {
+                programGone();
+            }
+            return false;
+        case PtyLine::ReadStatus::Nothing:
+            return false;
+    }
+    return false;
 }
 
 void SimulatorLoop::takeBytes(const std::vector<std::uint8_t>& bytes) {
     const auto arrived = LinePacer::Clock::now();
     for (std::uint8_t byte : bytes) {
-        if (gStopRequested || done_ || programAway_) {
+        if (done_ || programAway_) {
             return;
         }
         // Only a byte that completes a command needs its moment on the wire: the reply starts
         // once its last bit is in.
         const auto through = input_.nextByte(arrived);
         const std::vector<Bytes> reply = radio_.feed({&byte, 1});
-        if (!reply.empty()) {
+        if (!reply.empty() && answering_ && !gStopRequested) {
             waitUntil(through);
             send(reply);
         }

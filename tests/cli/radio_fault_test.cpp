@@ -84,12 +84,14 @@ TEST(RadioFault, AFailedReadCreatesNoFile) {
 }
 
 TEST(RadioFault, ALineThatGoesAwayMidReadEndsTheReadWithoutAFile) {
-    // At the real speed, so the read is still running when the line goes.
-    SimulatedRadioProgram radio(model::EncodeImage(model::RadioProfile{}), {"--baud", "9600"});
+    // The radio falls silent after a few blocks, so the read cannot be over, however slowly
+    // this test runs, when the line goes: the program is waiting for the next reply.
+    SimulatedRadioProgram radio(model::EncodeImage(model::RadioProfile{}),
+                                {"--fault", "silent-after:5"});
     const fs::path out = radio.path("new.DAT");
 
     TerminalCli cli({"read", "--port", radio.device(), out.string()});
-    ASSERT_TRUE(radio.waitForLog("qm310-sim: read 0x0090"));
+    ASSERT_TRUE(radio.waitForLog("(not answered)"));
     radio.kill();
     const CliRun run = cli.finish();
     EXPECT_EQ(run.code, 1);

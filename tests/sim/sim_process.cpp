@@ -117,6 +117,18 @@ void SimProcess::signal(int signal) {
     }
 }
 
+void SimProcess::suspend() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGSTOP);
+        int status = 0;
+        ::waitpid(pid_, &status, WUNTRACED);
+    }
+}
+
+void SimProcess::resume() {
+    signal(SIGCONT);
+}
+
 std::optional<int> SimProcess::waitForExit() {
     if (pid_ <= 0) {
         return std::nullopt;

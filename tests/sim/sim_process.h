@@ -32,6 +32,9 @@ class SimProcess {
     std::string stderrText();
 
     void signal(int signal);
+    // Stops it where it is (SIGSTOP) and returns once it has stopped; resume() lets it go on.
+    void suspend();
+    void resume();
     // Its exit status once it has ended by itself or after a signal; nullopt when it did not end
     // within the time-out or was killed by a signal.
     std::optional<int> waitForExit();

@@ -67,6 +67,34 @@ TEST(SimProgram, ServesASessionOverThePtyAndSavesOnSigterm) {
     EXPECT_EQ(saved.value(), expected);
 }
 
+TEST(SimProgram, AStopRightAfterTheProgramEndedStillTakesItsLastCommands) {
+    TempFolder folder;
+    SimProcess sim({"--baud", "0", "--verbose", "--save", (folder / "out.DAT").string()});
+    PtyClient line(sim.devicePath());
+    startSession(line);
+    // The program's last write and end command are still on the line, unread, when the stop
+    // comes: the simulator does not run between them.
+    sim.suspend();
+    ASSERT_TRUE(line.send(writeCommand(0x0020, Bytes(16, 0x77))));
+    ASSERT_TRUE(line.send({0x45}));
+    line.close();
+    sim.signal(SIGTERM);
+    sim.resume();
+
+    EXPECT_EQ(sim.waitForExit(), 0);
+    const std::string log = sim.stderrText();
+    const std::size_t write = log.find("qm310-sim: write 0x0020 16\n");
+    const std::size_t end = log.find("qm310-sim: end\n");
+    const std::size_t closed = log.find("qm310-sim: line closed");
+    ASSERT_NE(write, std::string::npos) << log;
+    EXPECT_LT(write, end) << log;
+    EXPECT_NE(closed, std::string::npos) << log;
+    EXPECT_LT(end, closed) << log;
+    const auto saved = storage::readProfileFile(folder / "out.DAT");
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(Bytes(saved.value().begin() + 0x10, saved.value().begin() + 0x20), Bytes(16, 0x77));
+}
+
 TEST(SimProgram, AProgramThatLeavesMidSessionAndComesBackIsServedAgain) {
     SimProcess sim({"--baud", "0", "--verbose"});
     ASSERT_FALSE(sim.devicePath().empty());
