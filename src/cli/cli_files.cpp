@@ -1,5 +1,7 @@
 #include "cli/cli_files.h"
 
+#include <filesystem>
+
 #include "cli/command.h"
 #include "storage/atomic_file.h"
 #include "storage/profile_file.h"
@@ -62,13 +64,27 @@ bool writeProfile(const std::string& path, const model::MemoryImage& image, std:
     return true;
 }
 
-bool writeText(const std::string& path, std::string_view text, std::ostream& err) {
+bool writeText(const std::string& path, std::string_view text, bool holdsSecret,
+               std::ostream& err) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (const auto error = storage::writeFileAtomically(path, {data, text.size()})) {
+    const storage::WriteOptions options{.newFileAccess = holdsSecret
+                                                             ? storage::NewFileAccess::OwnerOnly
+                                                             : storage::NewFileAccess::Shared};
+    if (const auto error = storage::writeFileAtomically(path, {data, text.size()}, options)) {
         errorLine(err) << fileErrorMessage(path, *error, true) << '\n';
         return false;
     }
     return true;
+}
+
+bool outputIsNotInput(const std::string& input, const std::string& output, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::equivalent(input, output, ec)) {
+        return true;  // different files, or one of them missing
+    }
+    errorLine(err) << "cannot write " << quoted(output) << ": it is the input file "
+                   << quoted(input) << '\n';
+    return false;
 }
 
 TextFileResult readTextFile(const std::string& path, std::size_t maxBytes, std::ostream& err) {

@@ -24,8 +24,14 @@ std::optional<model::MemoryImage> readImage(const std::string& path, std::ostrea
 // the start-up value.
 std::optional<model::RadioProfile> readProfile(const std::string& path, std::ostream& err);
 
+// A new profile file that holds a password is readable by its owner only, and so is a text file
+// written with holdsSecret.
 bool writeProfile(const std::string& path, const model::MemoryImage& image, std::ostream& err);
-bool writeText(const std::string& path, std::string_view text, std::ostream& err);
+bool writeText(const std::string& path, std::string_view text, bool holdsSecret, std::ostream& err);
+
+// False, with the message, when output names the command's own input, under whatever path or
+// link: writing it would destroy what the command reads.
+bool outputIsNotInput(const std::string& input, const std::string& output, std::ostream& err);
 
 // A text file of at most maxBytes; a longer one is refused (kExitUsage) rather than read on.
 struct TextFileResult {

@@ -13,6 +13,9 @@ constexpr std::size_t kMaxJsonBytes = std::size_t{1024} * 1024;
 
 int runImport(const CommandIo& io) {
     const std::string& jsonPath = io.args[0];
+    if (!outputIsNotInput(jsonPath, io.args[1], io.err)) {
+        return kExitFile;
+    }
     const TextFileResult text = readTextFile(jsonPath, kMaxJsonBytes, io.err);
     if (!text.text) {
         return text.exitCode;

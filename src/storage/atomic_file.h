@@ -1,5 +1,5 @@
 // Whole-file reads and writes. A write goes to a temporary file in the target's folder that is
-// renamed over the target only once every byte is written, so a failure never leaves a partial
+// renamed over the target only once every byte is on disk, so a failure never leaves a partial
 // file and never harms the previous one.
 #pragma once
 
@@ -14,14 +14,45 @@
 
 namespace qm310::storage {
 
-// Writes bytes as the whole new content of target. Returns the error, or nothing on success.
-// A link is followed and the file behind it replaced; a replaced file keeps its permissions. A
-// folder or any other non-regular file in target's place is refused.
-std::optional<FileError> writeFileAtomically(const std::filesystem::path& target,
-                                             std::span<const std::uint8_t> bytes);
+// Who may read a file that the write creates; a file that exists keeps its permissions.
+enum class NewFileAccess {
+    Shared,     // what the user's umask gives (0666 less the umask)
+    OwnerOnly,  // 0600: the file holds a secret, such as the radio's password
+};
 
-// The first maxBytes bytes of a file (fewer when the file is shorter).
+struct WriteOptions {
+    NewFileAccess newFileAccess = NewFileAccess::Shared;
+};
+
+// Writes bytes as the whole new content of target. Returns the error, or nothing on success.
+// - The temporary file is readable by its owner only until every byte is written and synced;
+//   then it takes the target's permissions (or those of a new file, see WriteOptions) and the
+//   target's owner and group where this process may set them, and is renamed over the target.
+//   The folder is synced after the rename; a failed sync is a failed write.
+// - A target that this process may not write is refused, as writing into it would be.
+// - A writable target in a folder where no file can be created is written in place instead:
+//   the one case that is not atomic.
+// - A link is followed and the file behind it replaced, unless it lies in a shared folder
+//   (sticky and writable by all, like /tmp) and belongs to another user than this process and
+//   the folder's owner: such links are refused, as the kernel refuses them. A file with further
+//   hard links becomes a new file; the other names keep the old content.
+// - A folder or any other non-regular file in target's place is refused.
+// - A signal that ends the program during the write (SIGINT, SIGTERM, SIGHUP at their default
+//   action) removes the temporary file first.
+std::optional<FileError> writeFileAtomically(const std::filesystem::path& target,
+                                             std::span<const std::uint8_t> bytes,
+                                             WriteOptions options = {});
+
+// The first maxBytes bytes of a file (fewer when the file is shorter). Anything but a regular
+// file (a folder, a pipe, a device) is refused at once, without waiting for or reading from it.
 FileResult<std::vector<std::uint8_t>> readFilePrefix(const std::filesystem::path& path,
                                                      std::size_t maxBytes);
+
+#ifndef _WIN32
+// For tests: the call that syncs a file or folder to disk (fsync), so that a failing disk and a
+// signal during the write can be staged. Returns the call it replaces.
+using SyncCall = int (*)(int fd);
+SyncCall replaceSyncCallForTesting(SyncCall call);
+#endif
 
 }  // namespace qm310::storage

@@ -25,6 +25,13 @@ model::MemoryImage fittedImage(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
+// The radio's password is a secret: a file holding one is created for its owner's eyes only.
+bool holdsPassword(const model::MemoryImage& image) {
+    model::RadioProfile profile;
+    model::DecodeImage(image, profile);
+    return !profile.commPassword.empty();
+}
+
 }  // namespace
 
 FileResult<model::MemoryImage> parseProfileFile(std::span<const std::uint8_t> fileBytes) {
@@ -54,7 +61,9 @@ FileResult<model::MemoryImage> readProfileFile(const std::filesystem::path& path
 
 std::optional<FileError> writeProfileFile(const std::filesystem::path& path,
                                           const model::MemoryImage& image) {
-    return writeFileAtomically(path, profileFileBytes(image));
+    return writeFileAtomically(
+        path, profileFileBytes(image),
+        {.newFileAccess = holdsPassword(image) ? NewFileAccess::OwnerOnly : NewFileAccess::Shared});
 }
 
 }  // namespace qm310::storage

@@ -26,6 +26,7 @@ FileResult<model::MemoryImage> parseProfileFile(std::span<const std::uint8_t> fi
 std::vector<std::uint8_t> profileFileBytes(const model::MemoryImage& image);
 
 FileResult<model::MemoryImage> readProfileFile(const std::filesystem::path& path);
+// A new file whose image holds a communication password is readable by its owner only.
 std::optional<FileError> writeProfileFile(const std::filesystem::path& path,
                                           const model::MemoryImage& image);
 

@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -108,6 +109,12 @@ TEST(CliCommands, FilesThatCannotBeUsedAreExitThree) {
     storage::test::writeBytes(notProfile, storage::test::bytesOf("BKZ7 hello"));
     const std::string good = writeProfile(folder, "good.DAT", {});
     const std::string intoFolder = (folder / "no-such-folder" / "out.DAT").string();
+    const std::string pipe = (folder / "pipe.DAT").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string json = (folder / "in.json").string();
+    storage::test::writeBytes(json, storage::test::bytesOf("{}"));
+    const std::string linkToGood = (folder / "link.DAT").string();
+    std::filesystem::create_symlink("good.DAT", linkToGood);
 
     struct Case {
         std::vector<std::string> args;
@@ -124,13 +131,63 @@ TEST(CliCommands, FilesThatCannotBeUsedAreExitThree) {
         {{"new", intoFolder}, "cannot write \"" + intoFolder + "\": No such file or directory"},
         {{"export", good, intoFolder},
          "cannot write \"" + intoFolder + "\": No such file or directory"},
+        // Neither waited for nor read: a pipe, a device.
+        {{"show", pipe}, "cannot open \"" + pipe + "\": not a regular file"},
+        {{"import", "/dev/null", intoFolder}, "cannot open \"/dev/null\": not a regular file"},
+        // The output would destroy the input, under its own name or another.
+        {{"export", good, good},
+         "cannot write \"" + good + "\": it is the input file \"" + good + "\""},
+        {{"export", good, linkToGood},
+         "cannot write \"" + linkToGood + "\": it is the input file \"" + good + "\""},
+        {{"import", json, json},
+         "cannot write \"" + json + "\": it is the input file \"" + json + "\""},
     };
+    const auto before = storage::test::snapshot(folder.path());
     for (const Case& c : cases) {
         const CliRun r = run(c.args);
         EXPECT_EQ(r.code, 3) << c.err;
         EXPECT_EQ(r.err, "qm310-cli: " + c.err + "\n");
         EXPECT_EQ(r.out, "");
     }
+    EXPECT_EQ(storage::test::snapshot(folder.path()), before);
+}
+
+// The password is the radio's only protection: a new file that holds it is its owner's alone.
+TEST(CliCommands, NewFilesHoldingThePasswordAreTheOwnersAlone) {
+    TempFolder folder;
+    model::RadioProfile secret;
+    secret.commPassword = "123456";
+    const std::string withPassword = writeProfile(folder, "secret.DAT", secret);
+    const std::string withoutPassword = writeProfile(folder, "plain.DAT", {});
+    const std::string kept = (folder / "kept.json").string();
+    storage::test::writeBytes(kept, {});
+    std::filesystem::permissions(kept, std::filesystem::perms(0644));
+    const mode_t previousMask = ::umask(022);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string output;
+        std::filesystem::perms mode;
+    };
+    const std::vector<Case> cases{
+        {{"export", withPassword, (folder / "secret.json").string()},
+         (folder / "secret.json").string(),
+         std::filesystem::perms(0600)},
+        {{"import", (folder / "secret.json").string(), (folder / "again.DAT").string()},
+         (folder / "again.DAT").string(),
+         std::filesystem::perms(0600)},
+        {{"export", withPassword, kept}, kept, std::filesystem::perms(0644)},
+        {{"export", withoutPassword, (folder / "plain.json").string()},
+         (folder / "plain.json").string(),
+         std::filesystem::perms(0644)},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(std::filesystem::status(c.output).permissions(), c.mode) << c.output;
+    }
+    EXPECT_EQ(std::filesystem::status(withPassword).permissions(), std::filesystem::perms(0600));
+    ::umask(previousMask);
 }
 
 TEST(CliCommands, ShowPrintsTheChannelTableAndEachGroupWithMeanings) {

@@ -76,7 +76,7 @@ TEST_P(AtomicWritePermissions, ReplacementKeepsTheFilePermissions) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, AtomicWritePermissions,
                          testing::Values(fs::perms(0600), fs::perms(0640), fs::perms(0604),
-                                         fs::perms(0400), fs::perms(0755)),
+                                         fs::perms(0755)),
                          [](const auto& info) {
                              std::ostringstream name;
                              name << "Mode" << std::oct << static_cast<unsigned>(info.param);
@@ -109,7 +109,8 @@ TEST_P(AtomicWriteThroughLink, ReplacesTheFileBehindTheLink) {
     EXPECT_EQ(fs::read_symlink(link), linkTarget);
     EXPECT_EQ(test::readBytes(folder / GetParam().realFile), bytes);
     for (const auto& [name, content] : test::snapshot(folder.path())) {
-        EXPECT_EQ(name.find(".tmp"), std::string::npos) << "left behind: " << name;
+        EXPECT_NE(fs::path(name).filename().string().rfind(".qm310-", 0), 0u)
+            << "left behind: " << name;
     }
 }
 

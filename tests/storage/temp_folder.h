@@ -77,7 +77,8 @@ inline Bytes patternBytes(std::size_t count, std::uint8_t seed = 0) {
 }
 
 // Everything under a folder: each entry's relative path with its content (files), its link
-// target (links) or "<dir>", so a test can tell that nothing at all was changed or left behind.
+// target (links), "<dir>" or "<special>", so a test can tell that nothing at all was changed or
+// left behind.
 inline void addSnapshot(const std::filesystem::path& folder, const std::filesystem::path& prefix,
                         std::map<std::string, std::string>& entries) {
     // By hand rather than with the recursive iterator, which follows links to learn whether to
@@ -90,9 +91,11 @@ inline void addSnapshot(const std::filesystem::path& folder, const std::filesyst
         } else if (type == std::filesystem::file_type::directory) {
             entries[name.string()] = "<dir>";
             addSnapshot(entry.path(), name, entries);
-        } else {
+        } else if (type == std::filesystem::file_type::regular) {
             const Bytes content = readBytes(entry.path());
             entries[name.string()] = std::string(content.begin(), content.end());
+        } else {
+            entries[name.string()] = "<special>";  // a pipe or a device is never opened
         }
     }
 }

@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 #include "i18n/localised_msg_box.h"
 #include "model/memory_image.h"
@@ -114,19 +117,26 @@ TEST_F(FileCommandsTest, OpenRefusesAFileOfAnotherKind) {
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
 }
 
+// A pipe or a folder is refused at once: the window never waits for a writer that may not come.
 TEST_F(FileCommandsTest, OpenTellsWhyAFileCannotBeRead) {
     fillChannels();
     const model::RadioProfile before = window->profile();
-    const QString missing = path(QStringLiteral("missing.DAT"));
-    fileAnswers = {missing};
-    answers = {i18n::Ok};
-    trigger(window->mnuOpen);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("无法读取该文件")))
-        << boxes[0].text.toStdString();
-    EXPECT_TRUE(boxes[0].text.contains(missing));
-    EXPECT_GT(boxes[0].text.count(u'\n'), 1) << "the system's reason follows";
-    EXPECT_TRUE(window->profile() == before);
+    const QString pipe = path(QStringLiteral("pipe.DAT"));
+    ASSERT_EQ(::mkfifo(toPath(pipe).c_str(), 0600), 0);
+    const QString folder = path(QStringLiteral("folder.DAT"));
+    ASSERT_TRUE(std::filesystem::create_directory(toPath(folder)));
+    for (const QString& file : {path(QStringLiteral("missing.DAT")), pipe, folder}) {
+        boxes.clear();
+        fileAnswers = {file};
+        answers = {i18n::Ok};
+        trigger(window->mnuOpen);
+        ASSERT_EQ(boxes.size(), 1u) << file.toStdString();
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("无法读取该文件")))
+            << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(file));
+        EXPECT_GT(boxes[0].text.count(u'\n'), 1) << "the system's reason follows";
+        EXPECT_TRUE(window->profile() == before);
+    }
 }
 
 TEST_F(FileCommandsTest, OpenCancelledChangesNothing) {
@@ -158,6 +168,15 @@ TEST_F(FileCommandsTest, SaveWritesTheProfileAndNamesItInTheTitle) {
     // The next language switch puts the window's own title back.
     trigger(window->mnuEnglish);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
+}
+
+TEST_F(FileCommandsTest, SavedProfileWithAPasswordIsTheOwnersAlone) {
+    window->profile().commPassword = "1234";
+    const QString file = path(QStringLiteral("secret.DAT"));
+    fileAnswers = {file};
+    trigger(window->mnuAssave);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(std::filesystem::status(toPath(file)).permissions(), std::filesystem::perms(0600));
 }
 
 TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAndNoShowsTheDialogAgain) {
