@@ -57,10 +57,6 @@ RadioCommandLine readCommandLine(const CommandIo& io, const Command& command,
     return {std::move(parsed.options), kExitSuccess};
 }
 
-std::string_view englishText(i18n::MessageId id) {
-    return i18n::messageText(id, 1);
-}
-
 RadioJobResult runRadioJob(RadioJob job, const std::string& port, RadioJobSetup setup,
                            const CommandIo& io) {
     const std::unique_ptr<QCoreApplication> application = ensureApplication();

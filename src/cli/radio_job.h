@@ -37,7 +37,4 @@ RadioCommandLine readCommandLine(const CommandIo& io, const Command& command,
                                  std::initializer_list<std::string_view> allowedFlags,
                                  std::size_t fileCount);
 
-// The catalogue's English text of a message.
-std::string_view englishText(i18n::MessageId id);
-
 }  // namespace qm310::cli

@@ -13,10 +13,12 @@ namespace {
 constexpr int kSupervisionMs = 500;
 constexpr int kDisplayMs = 200;
 constexpr int kBarWidth = 30;
-// The tool speaks English: the catalogue's second column.
-constexpr int kEnglish = 1;
 
 }  // namespace
+
+std::string_view englishText(i18n::MessageId id) {
+    return i18n::messageText(id, i18n::Language::English);
+}
 
 TerminalSession::TerminalSession(link::SerialLink& link, RadioJobSetup setup, std::ostream& err,
                                  bool progressBar)
@@ -102,7 +104,7 @@ void TerminalSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
 
 void TerminalSession::showMessage(i18n::MessageId message, link::MessageIcon) {
     clearProgress();
-    errorLine(err_) << i18n::messageText(message, kEnglish) << '\n' << std::flush;
+    errorLine(err_) << englishText(message) << '\n' << std::flush;
 }
 
 void TerminalSession::decodeImage(std::span<const std::uint8_t> image) {
@@ -122,7 +124,7 @@ void TerminalSession::drawProgress(int maximum, int value) {
     const int percent = maximum > 0 ? 100 * value / maximum : 0;
     std::string line = "\r";
     if (statusText_) {
-        line += i18n::messageText(*statusText_, kEnglish);
+        line += englishText(*statusText_);
         line += ' ';
     }
     line += '[' + std::string(static_cast<std::size_t>(filled), '#') +

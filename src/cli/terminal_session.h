@@ -9,8 +9,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "i18n/message_catalog.h"
 #include "link/programming_session.h"
 #include "link/session_observer.h"
 
@@ -21,6 +23,9 @@ class SerialLink;
 namespace qm310::cli {
 
 enum class RadioJob { Read, Write, PasswordChange };
+
+// The catalogue's English text of a message: the tool speaks English.
+std::string_view englishText(i18n::MessageId id);
 
 struct RadioJobSetup {
     model::MemoryImage image;  // write: the image whose blocks go to the radio

@@ -73,13 +73,13 @@ QObject* findControl(QWidget* window, std::string_view objectName) {
     return findIn(window, name);
 }
 
-void applyWindowTexts(QWidget* window, const WindowTexts& texts, int languageMode) {
+void applyWindowTexts(QWidget* window, const WindowTexts& texts, Language language) {
     for (const Caption& caption : texts.captions) {
         QObject* control = findControl(window, caption.objectName);
         if (control == nullptr) {
             continue;
         }
-        const QString text = toQString(caption.in(languageMode));
+        const QString text = toQString(caption.in(language));
         if (caption.target == CaptionTarget::ToolTip) {
             setToolTip(control, text);
         } else {
@@ -88,20 +88,19 @@ void applyWindowTexts(QWidget* window, const WindowTexts& texts, int languageMod
     }
     for (const ListEntry& entry : texts.entries) {
         setEntry(findList(window, entry.objectName), entry.position,
-                 toQString(languageMode == 0 ? entry.chinese : entry.english));
+                 toQString(textIn(language, entry.chinese, entry.english)));
     }
     for (const NumberedEntries& run : texts.numbered) {
         QComboBox* list = findList(window, run.objectName);
         for (int position = run.first; position <= run.last; ++position) {
-            setEntry(list, position, listEntry(texts, run.objectName, position, languageMode));
+            setEntry(list, position, listEntry(texts, run.objectName, position, language));
         }
     }
 }
 
 QString listEntry(const WindowTexts& texts, std::string_view objectName, int position,
-                  int languageMode) {
-    const std::optional<std::string> text =
-        listEntryText(texts, objectName, position, languageMode);
+                  Language language) {
+    const std::optional<std::string> text = listEntryText(texts, objectName, position, language);
     return text ? QString::fromStdString(*text) : QString();
 }
 

@@ -11,10 +11,10 @@ class QWidget;
 
 namespace qm310::i18n {
 
-// Sets every caption, tooltip and list entry of the table in the language mode. Only texts
+// Sets every caption, tooltip and list entry of the table in the language. Only texts
 // change: list lengths, selections, typed texts, enabled and visible states stay. A control the
 // window does not have is skipped.
-void applyWindowTexts(QWidget* window, const WindowTexts& texts, int languageMode);
+void applyWindowTexts(QWidget* window, const WindowTexts& texts, Language language);
 
 // The control of the window with that object name: the window itself, one of its widgets,
 // menus or actions. Other windows owned by it (dialogs) are not searched.
@@ -22,7 +22,7 @@ QObject* findControl(QWidget* window, std::string_view objectName);
 
 // The entry text of a list as the table gives it, for filling a list when it is built.
 QString listEntry(const WindowTexts& texts, std::string_view objectName, int position,
-                  int languageMode);
+                  Language language);
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -3,16 +3,16 @@
 namespace qm310::i18n {
 
 std::optional<std::string> listEntryText(const WindowTexts& texts, std::string_view objectName,
-                                         int position, int languageMode) {
+                                         int position, Language language) {
     for (const ListEntry& entry : texts.entries) {
         if (entry.objectName == objectName && entry.position == position) {
-            return std::string(languageMode == 0 ? entry.chinese : entry.english);
+            return std::string(textIn(language, entry.chinese, entry.english));
         }
     }
     for (const NumberedEntries& run : texts.numbered) {
         if (run.objectName == objectName && position >= run.first && position <= run.last) {
             std::string text = std::to_string(run.multiplier * position + run.offset);
-            text += languageMode == 0 ? run.chineseSuffix : run.englishSuffix;
+            text += textIn(language, run.chineseSuffix, run.englishSuffix);
             return text;
         }
     }
@@ -20,10 +20,10 @@ std::optional<std::string> listEntryText(const WindowTexts& texts, std::string_v
 }
 
 std::optional<std::string_view> captionText(const WindowTexts& texts, std::string_view objectName,
-                                            CaptionTarget target, int languageMode) {
+                                            CaptionTarget target, Language language) {
     for (const Caption& caption : texts.captions) {
         if (caption.objectName == objectName && caption.target == target) {
-            return caption.in(languageMode);
+            return caption.in(language);
         }
     }
     return std::nullopt;

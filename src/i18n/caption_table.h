@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/language_mode.h"
+
 namespace qm310::i18n {
 
 enum class CaptionTarget {
@@ -22,8 +24,8 @@ struct Caption {
     std::string_view english;
     CaptionTarget target = CaptionTarget::Text;
 
-    constexpr std::string_view in(int languageMode) const {
-        return languageMode == 0 ? chinese : english;
+    constexpr std::string_view in(Language language) const {
+        return textIn(language, chinese, english);
     }
 };
 
@@ -57,10 +59,10 @@ struct WindowTexts {
 // The text of entry position of the list named objectName; nothing when the table does not name
 // that entry (it then keeps its text in both languages).
 std::optional<std::string> listEntryText(const WindowTexts& texts, std::string_view objectName,
-                                         int position, int languageMode);
+                                         int position, Language language);
 
 // The caption of a control; nothing when the table does not name it.
 std::optional<std::string_view> captionText(const WindowTexts& texts, std::string_view objectName,
-                                            CaptionTarget target, int languageMode);
+                                            CaptionTarget target, Language language);
 
 }  // namespace qm310::i18n

@@ -9,8 +9,8 @@ struct TextPair {
     std::string_view chinese;
     std::string_view english;
 
-    constexpr std::string_view in(int languageMode) const {
-        return languageMode == 0 ? chinese : english;
+    constexpr std::string_view in(Language language) const {
+        return textIn(language, chinese, english);
     }
 };
 
@@ -40,23 +40,23 @@ constexpr TextPair kToneOff{"关闭", "Off"};
 
 }  // namespace
 
-std::string_view gridHeaderText(int column, int languageMode) {
+std::string_view gridHeaderText(int column, Language language) {
     if (column < 0 || column >= kGridColumnCount) {
         return {};
     }
-    return kHeaders[static_cast<std::size_t>(column)].in(languageMode);
+    return kHeaders[static_cast<std::size_t>(column)].in(language);
 }
 
-std::string_view gridListEntryText(GridList list, int position, int languageMode) {
+std::string_view gridListEntryText(GridList list, int position, Language language) {
     const auto row = static_cast<std::size_t>(list);
     if (row >= kListEntries.size() || position < 0 || position >= kGridListEntryCount) {
         return {};
     }
-    return kListEntries[row][static_cast<std::size_t>(position)].in(languageMode);
+    return kListEntries[row][static_cast<std::size_t>(position)].in(language);
 }
 
-std::string_view toneOffText(int languageMode) {
-    return kToneOff.in(languageMode);
+std::string_view toneOffText(Language language) {
+    return kToneOff.in(language);
 }
 
 }  // namespace qm310::i18n

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "i18n/language_mode.h"
+
 namespace qm310::i18n {
 
 // The four two-valued columns of the channel table, each with a list of two entries.
@@ -12,14 +14,13 @@ enum class GridList { Power, BusyLockout, Bandwidth, ScanAdd };
 inline constexpr int kGridColumnCount = 9;
 inline constexpr int kGridListEntryCount = 2;
 
-// Header text of column 0..8 for the language mode (0 Chinese, any other value English); empty
-// for a column outside the table.
-std::string_view gridHeaderText(int column, int languageMode);
+// Header text of column 0..8; empty for a column outside the table.
+std::string_view gridHeaderText(int column, Language language);
 
 // Entry 0 or 1 of a list editor; empty for a position outside the list.
-std::string_view gridListEntryText(GridList list, int position, int languageMode);
+std::string_view gridListEntryText(GridList list, int position, Language language);
 
 // The first entry of the tone list: no tone.
-std::string_view toneOffText(int languageMode);
+std::string_view toneOffText(Language language);
 
 }  // namespace qm310::i18n

@@ -2,13 +2,13 @@
 
 namespace qm310::i18n {
 namespace {
-int gLanguageMode = 0;
+LanguageMode gLanguageMode;
 }  // namespace
 
-int languageMode() {
+LanguageMode languageMode() {
     return gLanguageMode;
 }
-void setLanguageMode(int mode) {
+void setLanguageMode(LanguageMode mode) {
     gLanguageMode = mode;
 }
 

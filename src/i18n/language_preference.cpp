@@ -4,13 +4,14 @@
 
 namespace qm310::i18n {
 
-int ResolveLanguage(SettingsStore& store, std::string_view keyPath, int parameterByte) {
+LanguageMode ResolveLanguage(SettingsStore& store, std::string_view keyPath,
+                             std::uint8_t parameterByte) {
     const std::string text = store.ReadRegistryText(keyPath, kLanguageValueName);
     if (text.empty()) {
-        return parameterByte;
+        return LanguageMode::fromStored(parameterByte);
     }
     store.DeleteRegistryValue(keyPath, kLanguageValueName);
-    return text == "english" ? 1 : 0;
+    return text == "english" ? Language::English : Language::Chinese;
 }
 
 std::string binaryValueText(std::string_view bytes) {

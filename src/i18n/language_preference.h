@@ -2,8 +2,11 @@
 // settings (the registry on Windows) wins over the byte of the parameter file, and is consumed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "i18n/language_mode.h"
 
 namespace qm310::i18n {
 
@@ -24,10 +27,11 @@ class SettingsStore {
     virtual void DeleteRegistryValue(std::string_view keyPath, std::string_view valueName) = 0;
 };
 
-// The language mode to start in: "english" (exactly) gives 1, any other non-empty text 0, and
-// the value is then deleted so it acts once; without a text the parameter byte is used as it
-// stands.
-int ResolveLanguage(SettingsStore& store, std::string_view keyPath, int parameterByte);
+// The language setting to start in: "english" (exactly) gives English, any other non-empty text
+// Chinese, and the value is then deleted so it acts once; without a text the parameter byte is
+// used as it stands.
+LanguageMode ResolveLanguage(SettingsStore& store, std::string_view keyPath,
+                             std::uint8_t parameterByte);
 
 // The decimal text of a binary value: its first two bytes as a signed little-endian number,
 // missing bytes reading as 0.

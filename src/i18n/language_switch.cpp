@@ -12,14 +12,14 @@ void LanguageSwitch::addWindow(Window window) {
 }
 
 void LanguageSwitch::ApplyLanguage() const {
-    const int mode = languageMode();
+    const Language language = currentLanguage();
     for (const Window& entry : windows_) {
         QWidget* window = entry.window ? entry.window() : nullptr;
         if (window == nullptr) {
             continue;
         }
         if (entry.texts != nullptr) {
-            applyWindowTexts(window, *entry.texts, mode);
+            applyWindowTexts(window, *entry.texts, language);
         }
         if (entry.extra) {
             entry.extra(window);

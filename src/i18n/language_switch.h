@@ -27,7 +27,7 @@ class LanguageSwitch {
     // Form2, Form4, Form5, Form6, Form7, FormUsePass and frmAbout.
     void addWindow(Window window);
 
-    // Visits every window with i18n::languageMode(): 0 Chinese, any other value English.
+    // Visits every window with the texts of i18n::currentLanguage().
     void ApplyLanguage() const;
 
     std::size_t windowCount() const { return windows_.size(); }

@@ -57,19 +57,20 @@ std::vector<int> buttonsOf(int style) {
     }
 }
 
-// Captions of the language mode; other modes keep the system's own captions.
-QString captionOf(int id, int mode) {
+// The caption of a button in the caption set; the system's set has none of its own.
+QString captionOf(int id, ButtonCaptions captions) {
     const ButtonCaption& b = button(id);
-    switch (mode) {
-        case 0:
+    switch (captions) {
+        case ButtonCaptions::SimplifiedChinese:
             return QString::fromUtf8(b.chinese);
-        case 1:
+        case ButtonCaptions::English:
             return QString::fromUtf8(b.english);
-        case 2:
+        case ButtonCaptions::TraditionalChinese:
             return QString::fromUtf8(b.traditional);
-        default:
-            return {};
+        case ButtonCaptions::System:
+            break;
     }
+    return {};
 }
 
 QMessageBox::Icon iconOf(int style) {
@@ -129,10 +130,10 @@ MsgBoxRequest msgBoxRequest(const QString& text, int style, const QString& title
                                                         static_cast<int>(kApplicationTitle.size()))
                                     : title;
     const std::vector<int> ids = buttonsOf(style);
-    const int mode = languageMode();
-    if (mode >= 0 && mode <= 2) {
+    const ButtonCaptions captions = languageMode().buttonCaptions();
+    if (captions != ButtonCaptions::System) {
         for (int id : ids) {
-            request.buttons << captionOf(id, mode);
+            request.buttons << captionOf(id, captions);
         }
     }
     const int defaultIndex = (style & MsgBoxStyle::DefaultButton3)   ? 2

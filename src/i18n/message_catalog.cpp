@@ -76,13 +76,13 @@ static_assert(rowsInIdOrder(), "rows must follow the order of MessageId");
 
 }  // namespace
 
-std::string_view messageText(MessageId id, int languageMode) {
+std::string_view messageText(MessageId id, Language language) {
     const auto index = static_cast<std::size_t>(id);
     if (index >= kCatalog.size()) {
         return {};
     }
     const MessageText& row = kCatalog[index];
-    return languageMode == 0 ? row.chinese : row.english;
+    return textIn(language, row.chinese, row.english);
 }
 
 std::span<const MessageText> messageCatalog() {

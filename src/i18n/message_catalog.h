@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "i18n/language_mode.h"
+
 namespace qm310::i18n {
 
 // One id per text. New texts are appended before Count and get their row in the table.
@@ -47,8 +49,8 @@ struct MessageText {
     std::string_view english;
 };
 
-// The text for the language mode: 0 is Chinese, every other value English.
-std::string_view messageText(MessageId id, int languageMode);
+// The text in the language; empty for an id outside the catalogue.
+std::string_view messageText(MessageId id, Language language);
 
 // Every row of the catalogue in id order, for front ends and checks that walk them all.
 std::span<const MessageText> messageCatalog();

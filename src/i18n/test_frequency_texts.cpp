@@ -31,12 +31,12 @@ const WindowTexts& testFrequencyTexts() {
     return kTexts;
 }
 
-std::string_view testFrequencyHeader(int column, int languageMode) {
+std::string_view testFrequencyHeader(int column, Language language) {
     if (column < 0 || column >= static_cast<int>(kHeaders.size())) {
         return {};
     }
     const Header& header = kHeaders[static_cast<std::size_t>(column)];
-    return languageMode == 0 ? header.chinese : header.english;
+    return textIn(language, header.chinese, header.english);
 }
 
 }  // namespace qm310::i18n

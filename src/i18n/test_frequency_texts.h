@@ -11,6 +11,6 @@ namespace qm310::i18n {
 const WindowTexts& testFrequencyTexts();
 
 // The header of grid column 0 (channel), 1 (receive) or 2 (transmit); empty for other columns.
-std::string_view testFrequencyHeader(int column, int languageMode);
+std::string_view testFrequencyHeader(int column, Language language);
 
 }  // namespace qm310::i18n

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,8 +21,8 @@ using qm310::testing::FakeSettingsStore;
 struct PreferenceCase {
     const char* label;
     std::optional<std::string> stored;  // nothing: no value at all
-    int parameterByte;
-    int mode;
+    std::uint8_t parameterByte;
+    int mode;  // the stored byte of the result
     bool deleted;
 };
 
@@ -36,7 +37,7 @@ TEST_P(ResolveLanguageTest, ChoosesAndConsumes) {
         values[name] = *c.stored;
     }
     FakeSettingsStore store(&values, &deleted);
-    EXPECT_EQ(ResolveLanguage(store, "PM-31", c.parameterByte), c.mode);
+    EXPECT_EQ(ResolveLanguage(store, "PM-31", c.parameterByte).stored(), c.mode);
     EXPECT_EQ(!deleted.empty(), c.deleted);
     EXPECT_EQ(values.count(name) == 1, c.stored.has_value() && !c.deleted);
 }

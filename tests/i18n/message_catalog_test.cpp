@@ -1,6 +1,7 @@
-// The session's texts in both languages, and the choice of language by mode.
+// The session's texts in both languages, and the choice of language by the stored setting.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -34,23 +35,39 @@ const Expected kTexts[] = {
 TEST(MessageCatalog, ZeroIsChineseAndEveryOtherModeEnglish) {
     for (const Expected& e : kTexts) {
         SCOPED_TRACE(e.english);
-        EXPECT_EQ(messageText(e.id, 0), e.chinese);
-        for (int mode : {1, 2, -1, 255}) {
-            EXPECT_EQ(messageText(e.id, mode), e.english);
+        EXPECT_EQ(messageText(e.id, LanguageMode::fromStored(0).language()), e.chinese);
+        for (std::uint8_t stored : {1, 2, 255}) {
+            EXPECT_EQ(messageText(e.id, LanguageMode::fromStored(stored).language()), e.english);
         }
     }
+}
+
+TEST(LanguageMode, TheStoredByteChoosesTextsAndButtonsAndIsKept) {
+    for (int stored = 0; stored <= 255; ++stored) {
+        const LanguageMode mode = LanguageMode::fromStored(static_cast<std::uint8_t>(stored));
+        EXPECT_EQ(mode.stored(), stored);
+        EXPECT_EQ(mode.language(), stored == 0 ? Language::Chinese : Language::English) << stored;
+        const ButtonCaptions expected = stored == 0   ? ButtonCaptions::SimplifiedChinese
+                                        : stored == 1 ? ButtonCaptions::English
+                                        : stored == 2 ? ButtonCaptions::TraditionalChinese
+                                                      : ButtonCaptions::System;
+        EXPECT_EQ(mode.buttonCaptions(), expected) << stored;
+    }
+    EXPECT_EQ(LanguageMode(Language::Chinese), LanguageMode::fromStored(0));
+    EXPECT_EQ(LanguageMode(Language::English), LanguageMode::fromStored(1));
+    EXPECT_EQ(LanguageMode(), LanguageMode::fromStored(0));
 }
 
 TEST(MessageCatalog, EveryIdHasItsOwnTextsInBothLanguages) {
     std::set<std::string> seen;
     for (const MessageText& row : messageCatalog()) {
-        EXPECT_EQ(messageText(row.id, 0), row.chinese);
+        EXPECT_EQ(messageText(row.id, Language::Chinese), row.chinese);
         EXPECT_FALSE(row.chinese.empty());
         EXPECT_FALSE(row.english.empty());
         EXPECT_TRUE(seen.insert(std::string(row.english)).second) << row.english;
     }
     EXPECT_EQ(messageCatalog().size(), static_cast<std::size_t>(MessageId::Count));
-    EXPECT_TRUE(messageText(MessageId::Count, 0).empty());
+    EXPECT_TRUE(messageText(MessageId::Count, Language::Chinese).empty());
 }
 
 }  // namespace

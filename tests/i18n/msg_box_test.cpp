@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <ostream>
 
 #include "i18n/language_mode.h"
@@ -18,23 +19,23 @@ namespace {
 
 struct BoxCase {
     int style;
-    int mode;
+    std::uint8_t mode;  // the stored language byte
     QStringList buttons;
     int defaultButton;
 };
 
 void PrintTo(const BoxCase& c, std::ostream* out) {
-    *out << "style " << c.style << " mode " << c.mode;
+    *out << "style " << c.style << " mode " << int{c.mode};
 }
 
 class MsgBoxCaptionTest : public ::testing::TestWithParam<BoxCase> {
   protected:
-    void TearDown() override { setLanguageMode(0); }
+    void TearDown() override { setLanguageMode(Language::Chinese); }
 };
 
 TEST_P(MsgBoxCaptionTest, ButtonsOfTheLanguage) {
     const BoxCase& c = GetParam();
-    setLanguageMode(c.mode);
+    setLanguageMode(LanguageMode::fromStored(c.mode));
     const MsgBoxRequest request = msgBoxRequest(QStringLiteral("text"), c.style, QString());
     EXPECT_EQ(request.buttons, c.buttons);
     EXPECT_EQ(request.defaultButton, c.defaultButton);
@@ -60,7 +61,7 @@ TEST(MsgBoxTitle, EmptyTitleIsTheApplicationTitle) {
 }
 
 TEST(MsgBoxAnswerer, GetsTheRequestAndGivesTheAnswer) {
-    setLanguageMode(1);
+    setLanguageMode(Language::English);
     MsgBoxRequest seen;
     setMsgBoxAnswerer([&](const MsgBoxRequest& request) {
         seen = request;
@@ -68,14 +69,15 @@ TEST(MsgBoxAnswerer, GetsTheRequestAndGivesTheAnswer) {
     });
     EXPECT_EQ(LocalisedMsgBox(QStringLiteral("question"), 36), No);
     setMsgBoxAnswerer({});
-    setLanguageMode(0);
+    setLanguageMode(Language::Chinese);
     EXPECT_EQ(seen.text, QStringLiteral("question"));
     EXPECT_EQ(seen.buttons, (QStringList{"Yes", "No"}));
 }
 
 // A real box: its buttons are found on screen by their captions and clicked as a user does.
-int answerRealBox(int mode, int style, const QString& click, QStringList* shown, QString* title) {
-    setLanguageMode(mode);
+int answerRealBox(std::uint8_t mode, int style, const QString& click, QStringList* shown,
+                  QString* title) {
+    setLanguageMode(LanguageMode::fromStored(mode));
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
@@ -98,7 +100,7 @@ int answerRealBox(int mode, int style, const QString& click, QStringList* shown,
         QTest::mouseClick(target, Qt::LeftButton);
     });
     const int answer = LocalisedMsgBox(QStringLiteral("文本"), style);
-    setLanguageMode(0);
+    setLanguageMode(Language::Chinese);
     return answer;
 }
 

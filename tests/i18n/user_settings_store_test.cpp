@@ -30,7 +30,7 @@ TEST_F(UserSettingsFileTest, ReadsTextAndDeletesTheValueOnly) {
         ini.setValue(QStringLiteral("Other"), QStringLiteral("stays"));
     }
     EXPECT_EQ(file(), folder.filePath(QStringLiteral("PM-31.ini")));
-    EXPECT_EQ(ResolveLanguage(store, "PM-31", 0), 1);
+    EXPECT_EQ(ResolveLanguage(store, "PM-31", 0), Language::English);
     const QSettings after(file(), QSettings::IniFormat);
     EXPECT_FALSE(after.contains(QStringLiteral("Languages")));
     EXPECT_EQ(after.value(QStringLiteral("Other")).toString(), QStringLiteral("stays"));
@@ -50,7 +50,7 @@ TEST_F(UserSettingsFileTest, KindsOfValue) {
 }
 
 TEST_F(UserSettingsFileTest, MissingKeyIsNotCreated) {
-    EXPECT_EQ(ResolveLanguage(store, "PM-31", 1), 1);
+    EXPECT_EQ(ResolveLanguage(store, "PM-31", 1), Language::English);
     store.DeleteRegistryValue("PM-31", "Languages");
     EXPECT_FALSE(QFile::exists(file()));
 }

@@ -56,7 +56,7 @@ AboutDialog::AboutDialog(QWidget* parent) : HidingDialog(parent, kDialogWindowFl
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
 
-    i18n::applyWindowTexts(this, i18n::aboutBoxTexts(), i18n::languageMode());
+    i18n::applyWindowTexts(this, i18n::aboutBoxTexts(), i18n::currentLanguage());
     place(lblTitle, 840, 360, 4890, 315);
     place(lblVersion, 1800, 1200, 3885, 225);
     place(cmdOK, 2160, 2640, 1380, 465);

@@ -53,7 +53,7 @@ EmbeddedInfoDialog::EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* pa
     connect(Command1, &QPushButton::clicked, this, &EmbeddedInfoDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 
-    i18n::applyWindowTexts(this, i18n::embeddedInfoTexts(), i18n::languageMode());
+    i18n::applyWindowTexts(this, i18n::embeddedInfoTexts(), i18n::currentLanguage());
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
     refreshFromProfile();
 }

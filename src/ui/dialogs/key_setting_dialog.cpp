@@ -34,7 +34,7 @@ KeySettingDialog::KeySettingDialog(model::RadioProfile& profile, QWidget* parent
     Combo1->installEventFilter(this);
     Combo2->installEventFilter(this);
 
-    i18n::applyWindowTexts(this, i18n::keySettingTexts(), i18n::languageMode());
+    i18n::applyWindowTexts(this, i18n::keySettingTexts(), i18n::currentLanguage());
     Label1->adjustSize();
     Label2->adjustSize();
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
@@ -48,12 +48,12 @@ void KeySettingDialog::buildControls() {
     Label2 = makeControl<QLabel>(this, "Label2");
     place(Label2, 480, 1800);
 
-    const int mode = i18n::languageMode();
+    const i18n::Language language = i18n::currentLanguage();
     for (QComboBox** list : {&Combo1, &Combo2}) {
         const char* name = list == &Combo1 ? "Combo1" : "Combo2";
         *list = makeControl<QComboBox>(this, name);
         for (int position = 0; position < i18n::kKeyFunctionCount; ++position) {
-            (*list)->addItem(i18n::listEntry(i18n::keySettingTexts(), name, position, mode));
+            (*list)->addItem(i18n::listEntry(i18n::keySettingTexts(), name, position, language));
         }
     }
     place(Combo1, 1080, 900, 3135, 360);

@@ -35,7 +35,7 @@ constexpr int kWidthTwips = 5595;
 constexpr int kHeightTwips = 6090;
 
 QString message(i18n::MessageId id) {
-    return i18n::toQString(i18n::messageText(id, i18n::languageMode()));
+    return i18n::toQString(i18n::messageText(id, i18n::currentLanguage()));
 }
 
 // A stored list position that lies outside the list (a profile this program did not make) leaves
@@ -92,7 +92,7 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(model::RadioProfile& profile,
     buildControls();
     fillLists();
     connectControls();
-    i18n::applyWindowTexts(this, i18n::optionalFunctionsTexts(), i18n::languageMode());
+    i18n::applyWindowTexts(this, i18n::optionalFunctionsTexts(), i18n::currentLanguage());
     fixDialogSize(this, kWidthTwips, kHeightTwips);
     refreshFromProfile();
 }
@@ -150,11 +150,11 @@ void OptionalFunctionsDialog::buildControls() {
 
 void OptionalFunctionsDialog::fillLists() {
     const i18n::WindowTexts& texts = i18n::optionalFunctionsTexts();
-    const int mode = i18n::languageMode();
+    const i18n::Language language = i18n::currentLanguage();
     const auto fill = [&](QComboBox* list, int count) {
         const std::string name = list->objectName().toStdString();
         for (int position = 0; position < count; ++position) {
-            list->addItem(i18n::listEntry(texts, name, position, mode));
+            list->addItem(i18n::listEntry(texts, name, position, language));
         }
         list->setCurrentIndex(0);
     };

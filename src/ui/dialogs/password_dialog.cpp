@@ -41,7 +41,7 @@ bool isEditingKey(int key) {
 }
 
 void showMessage(i18n::MessageId id) {
-    i18n::LocalisedMsgBox(i18n::toQString(i18n::messageText(id, i18n::languageMode())),
+    i18n::LocalisedMsgBox(i18n::toQString(i18n::messageText(id, i18n::currentLanguage())),
                           i18n::MsgBoxStyle::Ok);
 }
 
@@ -97,7 +97,7 @@ PasswordDialog::PasswordDialog(model::RadioProfile& profile, SetPasswordField se
     connect(Command3, &QPushButton::clicked, this, &PasswordDialog::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &PasswordDialog::Command2_Click);
 
-    i18n::applyWindowTexts(this, i18n::passwordDialogTexts(), i18n::languageMode());
+    i18n::applyWindowTexts(this, i18n::passwordDialogTexts(), i18n::currentLanguage());
 }
 
 QLineEdit* PasswordDialog::passwordBox(const char* name) {

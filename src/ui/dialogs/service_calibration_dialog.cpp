@@ -59,7 +59,7 @@ ServiceCalibrationDialog::ServiceCalibrationDialog(model::RadioProfile& profile,
     connect(&serviceMode, &ServiceMode::unlocked, this, [this] { enableSliders(true); });
     connect(&serviceMode, &ServiceMode::left, this, [this] { enableSliders(false); });
 
-    i18n::applyWindowTexts(this, i18n::serviceCalibrationTexts(), i18n::languageMode());
+    i18n::applyWindowTexts(this, i18n::serviceCalibrationTexts(), i18n::currentLanguage());
     fixDialogSize(this, kWidthTwips, kHeightTwips);
     enableSliders(serviceMode.flag() == 1);
     refreshFromProfile();

@@ -49,7 +49,7 @@ TestFrequencyDialog::TestFrequencyDialog(model::RadioProfile& profile, QWidget* 
     connect(Command1, &QPushButton::clicked, this, &TestFrequencyDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 
-    i18n::applyWindowTexts(this, i18n::testFrequencyTexts(), i18n::languageMode());
+    i18n::applyWindowTexts(this, i18n::testFrequencyTexts(), i18n::currentLanguage());
     applyHeaderTexts();
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
     refreshFromProfile();
@@ -105,9 +105,10 @@ void TestFrequencyDialog::buildGrid() {
 }
 
 void TestFrequencyDialog::applyHeaderTexts() {
-    const int mode = i18n::languageMode();
+    const i18n::Language language = i18n::currentLanguage();
     for (int column = 0; column < kColumns; ++column) {
-        mfgrid1->item(0, column)->setText(i18n::toQString(i18n::testFrequencyHeader(column, mode)));
+        mfgrid1->item(0, column)->setText(
+            i18n::toQString(i18n::testFrequencyHeader(column, language)));
     }
 }
 
@@ -161,8 +162,8 @@ void TestFrequencyDialog::Command1_Click() {
             if (!stored) {
                 // The radio's four bytes cannot hold it: nothing is stored, and the cell waits
                 // for a better value.
-                const QString message = i18n::toQString(
-                    i18n::messageText(i18n::MessageId::TestFrequencyTooHigh, i18n::languageMode()));
+                const QString message = i18n::toQString(i18n::messageText(
+                    i18n::MessageId::TestFrequencyTooHigh, i18n::currentLanguage()));
                 i18n::LocalisedMsgBox(message.arg(twoDigits(row)), i18n::MsgBoxStyle::Ok);
                 mfgrid1->setFocus();
                 mfgrid1->setCurrentCell(row, column);

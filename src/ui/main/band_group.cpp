@@ -18,7 +18,7 @@ namespace qm310::ui {
 namespace {
 
 QString message(i18n::MessageId id) {
-    return i18n::toQString(i18n::messageText(id, i18n::languageMode()));
+    return i18n::toQString(i18n::messageText(id, i18n::currentLanguage()));
 }
 
 constexpr int kBandQuestionStyle = i18n::MsgBoxStyle::OkCancel | i18n::MsgBoxStyle::IconQuestion |

@@ -107,7 +107,7 @@ void ChannelGrid::setBandLimits(int lowerMHz, int upperMHz) {
 
 QString ChannelGrid::cellText(int row, Column column) const {
     const model::ChannelRecord& channel = profile_.channels[static_cast<std::size_t>(row - 1)];
-    return QString::fromStdString(cellTextOf(channel, column, i18n::languageMode()));
+    return QString::fromStdString(cellTextOf(channel, column, i18n::currentLanguage()));
 }
 
 void ChannelGrid::renderCell(int row, Column column) {
@@ -128,15 +128,16 @@ void ChannelGrid::refresh() {
 }
 
 void ChannelGrid::applyLanguage() {
-    const int mode = i18n::languageMode();
+    const i18n::Language language = i18n::currentLanguage();
     for (int column = 0; column < kColumnCount; ++column) {
-        item(0, column)->setText(fromView(i18n::gridHeaderText(column, mode)));
+        item(0, column)->setText(fromView(i18n::gridHeaderText(column, language)));
     }
-    Combo8->setItemText(0, fromView(i18n::toneOffText(mode)));
+    Combo8->setItemText(0, fromView(i18n::toneOffText(language)));
     for (std::size_t k = 0; k < Combo5.size(); ++k) {
         for (int position = 0; position < i18n::kGridListEntryCount; ++position) {
-            Combo5[k]->setItemText(position, fromView(i18n::gridListEntryText(
-                                                 static_cast<i18n::GridList>(k), position, mode)));
+            Combo5[k]->setItemText(
+                position, fromView(i18n::gridListEntryText(static_cast<i18n::GridList>(k), position,
+                                                           language)));
         }
     }
 }

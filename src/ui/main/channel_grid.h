@@ -34,7 +34,7 @@ class ChannelGrid : public QTableWidget {
     // Renders every cell from the profile (after a decode or when the profile changed outside).
     // An open editor is closed without storing: its text belonged to the profile now replaced.
     void refresh();
-    // Header texts and list-editor entries in the current language (i18n::languageMode()).
+    // Header texts and list-editor entries in the current language (i18n::currentLanguage()).
     void applyLanguage();
 
     // Re-renders the list cells of the non-empty channels in the current language.

@@ -192,7 +192,7 @@ void ChannelGrid::cancelEditOnReplacedData() {
 
 void ChannelGrid::showBandMessage() {
     const std::string_view text =
-        i18n::messageText(i18n::MessageId::FrequencyOutOfBand, i18n::languageMode());
+        i18n::messageText(i18n::MessageId::FrequencyOutOfBand, i18n::currentLanguage());
     i18n::LocalisedMsgBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                           i18n::MsgBoxStyle::Ok);
 }

@@ -111,7 +111,8 @@ void FunctionSettingsGroup::fillList(QComboBox* list, int count) {
     const std::string name = list->objectName().toStdString();
     for (int position = 0; position < count; ++position) {
         // The lists are built with their Chinese texts; the language switch sets the others.
-        list->addItem(i18n::listEntry(i18n::mainWindowTexts(), name, position, 0));
+        list->addItem(
+            i18n::listEntry(i18n::mainWindowTexts(), name, position, i18n::Language::Chinese));
     }
 }
 

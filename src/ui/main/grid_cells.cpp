@@ -32,9 +32,9 @@ i18n::GridList listOf(Column column) {
     return static_cast<i18n::GridList>(static_cast<int>(column) - static_cast<int>(Column::Power));
 }
 
-std::string toneText(const model::ToneCode& tone, int languageMode) {
+std::string toneText(const model::ToneCode& tone, i18n::Language language) {
     if (tone.isOff()) {
-        return std::string(i18n::toneOffText(languageMode));
+        return std::string(i18n::toneOffText(language));
     }
     return tone.text();
 }
@@ -53,16 +53,17 @@ bool isListColumn(Column column) {
     return column >= Column::Power && column <= Column::ScanAdd;
 }
 
-std::string cellTextOf(const model::ChannelRecord& channel, Column column, int languageMode) {
+std::string cellTextOf(const model::ChannelRecord& channel, Column column,
+                       i18n::Language language) {
     switch (column) {
         case Column::RxFrequency:
             return channel.rxFrequency;
         case Column::TxFrequency:
             return channel.txFrequency;
         case Column::RxTone:
-            return toneText(channel.rxTone, languageMode);
+            return toneText(channel.rxTone, language);
         case Column::TxTone:
-            return toneText(channel.txTone, languageMode);
+            return toneText(channel.txTone, language);
         case Column::Channel:
             return {};
         default:
@@ -72,7 +73,7 @@ std::string cellTextOf(const model::ChannelRecord& channel, Column column, int l
     if (!value) {
         return {};
     }
-    return std::string(i18n::gridListEntryText(listOf(column), *value, languageMode));
+    return std::string(i18n::gridListEntryText(listOf(column), *value, language));
 }
 
 model::ToneCode& toneOf(model::ChannelRecord& channel, Column column) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "i18n/language_mode.h"
 #include "model/radio_profile.h"
 
 namespace qm310::ui {
@@ -26,9 +27,9 @@ bool isFrequencyColumn(Column column);
 bool isToneColumn(Column column);
 bool isListColumn(Column column);  // the four two-valued columns
 
-// What the cell of a channel shows in the language mode (0 Chinese, other values English). The
+// What the cell of a channel shows in the language. The
 // off tone and the list values are words of the language; frequencies and tones are as held.
-std::string cellTextOf(const model::ChannelRecord& channel, Column column, int languageMode);
+std::string cellTextOf(const model::ChannelRecord& channel, Column column, i18n::Language language);
 
 // The tone of a tone column (RxTone or TxTone).
 model::ToneCode& toneOf(model::ChannelRecord& channel, Column column);

@@ -167,20 +167,20 @@ void MainWindow::applyLock(bool locked) {
 }
 
 void MainWindow::mnuChinese_Click() {
-    if (i18n::languageMode() != 1) {
+    if (i18n::languageMode() != i18n::Language::English) {
         return;
     }
-    i18n::setLanguageMode(0);
+    i18n::setLanguageMode(i18n::Language::Chinese);
     languages_.ApplyLanguage();
     Grid1->SetGrid1Text();
     fitToTexts();
 }
 
 void MainWindow::mnuEnglish_Click() {
-    if (i18n::languageMode() != 0) {
+    if (i18n::languageMode() != i18n::Language::Chinese) {
         return;
     }
-    i18n::setLanguageMode(1);
+    i18n::setLanguageMode(i18n::Language::English);
     languages_.ApplyLanguage();
     Grid1->SetGrid1Text();
     fitToTexts();
@@ -245,7 +245,7 @@ void MainWindow::shutDown() {
     // Closing during a session ends it here: no time-out message after the window has gone.
     windowSession_->stop();
     const storage::ParameterValues values{isLocked(), asByte(portNumber_),
-                                          asByte(i18n::languageMode())};
+                                          i18n::languageMode().stored()};
     // A folder that cannot be written must not keep the program from ending.
     (void)storage::writeParameterFile(parameterFile_, values);
     // Nor may a dialog: their close boxes only hide them, and one without an owner that is

@@ -28,24 +28,24 @@ constexpr std::array kTopEdges{240, 720, 1200, 1680};
 constexpr int kDialogWidth = 5152 - 2 * 60;
 constexpr int kDialogHeight = 3000 - 375 - 2 * 60;
 
-QString text(MessageId id, int languageMode) {
-    return i18n::toQString(i18n::messageText(id, languageMode));
+QString text(MessageId id, i18n::Language language) {
+    return i18n::toQString(i18n::messageText(id, language));
 }
 
-QString reasonOf(const link::PortStatus& status, int languageMode) {
+QString reasonOf(const link::PortStatus& status, i18n::Language language) {
     switch (status.problem) {
         case link::PortProblem::None:
             return {};
         case link::PortProblem::NoDevice:
-            return text(MessageId::PortNoDevice, languageMode);
+            return text(MessageId::PortNoDevice, language);
         case link::PortProblem::Missing:
-            return text(MessageId::PortMissing, languageMode);
+            return text(MessageId::PortMissing, language);
         case link::PortProblem::Busy:
-            return text(MessageId::PortBusy, languageMode);
+            return text(MessageId::PortBusy, language);
         case link::PortProblem::PermissionDenied: {
-            QString reason = text(MessageId::PortNoPermission, languageMode);
+            QString reason = text(MessageId::PortNoPermission, language);
             if (!status.group.empty()) {
-                reason += u'\n' + text(MessageId::PortGroupHint, languageMode)
+                reason += u'\n' + text(MessageId::PortGroupHint, language)
                                       .arg(QString::fromStdString(status.group));
             }
             return reason;
@@ -53,7 +53,7 @@ QString reasonOf(const link::PortStatus& status, int languageMode) {
         case link::PortProblem::Other:
             break;
     }
-    QString reason = text(MessageId::PortOpenFailed, languageMode);
+    QString reason = text(MessageId::PortOpenFailed, language);
     if (!status.detail.empty()) {
         reason += u' ' + QString::fromStdString(status.detail);
     }
@@ -62,9 +62,9 @@ QString reasonOf(const link::PortStatus& status, int languageMode) {
 
 }  // namespace
 
-QString portOptionTip(const link::SlotReport& report, int languageMode) {
+QString portOptionTip(const link::SlotReport& report, i18n::Language language) {
     const QString device = QString::fromStdString(report.device);
-    QString reason = reasonOf(report.status, languageMode);
+    QString reason = reasonOf(report.status, language);
     if (device.isEmpty()) {
         return reason;
     }
@@ -130,11 +130,11 @@ void PortDialog::open() {
 }
 
 void PortDialog::applyLanguage() {
-    const int mode = i18n::languageMode();
+    const i18n::Language language = i18n::currentLanguage();
     for (const link::SlotReport& report : reports_) {
         if (link::isSlotNumber(report.slot)) {
             OptionCOM[static_cast<std::size_t>(report.slot - link::kFirstSlot)]->setToolTip(
-                portOptionTip(report, mode));
+                portOptionTip(report, language));
         }
     }
 }

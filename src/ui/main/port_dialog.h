@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "i18n/language_mode.h"
 #include "link/port_probe.h"
 #include "link/port_selection.h"
 
@@ -22,7 +23,7 @@ namespace qm310::ui {
 
 // What the option of a slot says when the pointer rests on it: the device, and for a slot that
 // does not open, why not and what mends it.
-QString portOptionTip(const link::SlotReport& report, int languageMode);
+QString portOptionTip(const link::SlotReport& report, i18n::Language language);
 
 class PortDialog : public QDialog {
     Q_OBJECT
@@ -44,7 +45,7 @@ class PortDialog : public QDialog {
     // Shows the dialog modeless in front of its owner.
     void open() override;
 
-    // The tooltips in the current language (i18n::languageMode()).
+    // The tooltips in the current language (i18n::currentLanguage()).
     void applyLanguage();
 
     // The options, index i standing for port i + 1.

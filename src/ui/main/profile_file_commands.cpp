@@ -21,7 +21,7 @@ using i18n::MessageId;
 namespace Style = i18n::MsgBoxStyle;
 
 QString message(MessageId id) {
-    return i18n::toQString(i18n::messageText(id, i18n::languageMode()));
+    return i18n::toQString(i18n::messageText(id, i18n::currentLanguage()));
 }
 
 // The catalogue's sentence, then the file and the system's reason on lines of their own.

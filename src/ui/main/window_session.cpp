@@ -115,7 +115,7 @@ void WindowSession::setProgress(bool visible, int maximum, int value) {
 }
 
 void WindowSession::setStatusText(i18n::MessageId text) {
-    window_.setStatusText(i18n::toQString(i18n::messageText(text, i18n::languageMode())));
+    window_.setStatusText(i18n::toQString(i18n::messageText(text, i18n::currentLanguage())));
 }
 
 void WindowSession::setStatusVisible(bool visible) {
@@ -132,7 +132,7 @@ void WindowSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
 }
 
 void WindowSession::showMessage(i18n::MessageId message, link::MessageIcon icon) {
-    i18n::LocalisedMsgBox(i18n::toQString(i18n::messageText(message, i18n::languageMode())),
+    i18n::LocalisedMsgBox(i18n::toQString(i18n::messageText(message, i18n::currentLanguage())),
                           styleOf(icon));
 }
 

@@ -117,7 +117,7 @@ TEST_F(EmbeddedInfoDialogTest, CancelKeepsTheTypedLinesVisibleAndUnstored) {
 TEST_F(EmbeddedInfoDialogTest, TitleAndButtonsFollowTheLanguage) {
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("嵌入信息"));
     EXPECT_EQ(dialog->Command1->text(), QString::fromUtf8("确定"));
-    i18n::setLanguageMode(1);
+    i18n::setLanguageMode(i18n::Language::English);
     EmbeddedInfoDialog english(profile);
     EXPECT_EQ(english.windowTitle(), QStringLiteral("Embedded Information"));
     EXPECT_EQ(english.Command2->text(), QStringLiteral("Cancel"));

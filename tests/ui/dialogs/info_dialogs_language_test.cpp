@@ -76,12 +76,12 @@ class InfoDialogsLanguageTest : public DialogTest {
         return dialog;
     }
 
-    void switchTo(int mode) {
-        i18n::setLanguageMode(mode);
+    void switchTo(i18n::Language language) {
+        i18n::setLanguageMode(language);
         languages.ApplyLanguage();
     }
 
-    void expectEveryText(int mode) {
+    void expectEveryText(i18n::Language mode) {
         expectWindowTextsShown(form4, i18n::testFrequencyTexts(), mode);
         for (int column = 0; column < 3; ++column) {
             EXPECT_EQ(form4->cellText(0, column),
@@ -106,7 +106,7 @@ TEST_F(InfoDialogsLanguageTest, TheFirstVisitCreatesEveryWindowWithItsChineseTex
     ASSERT_NE(form4, nullptr);
     ASSERT_NE(frmAbout, nullptr);
     EXPECT_FALSE(form6->isVisible());
-    expectEveryText(0);
+    expectEveryText(i18n::Language::Chinese);
     EXPECT_EQ(form6->Combo1->currentText(), QString::fromUtf8("瞬时取消静噪"));
 }
 
@@ -125,14 +125,14 @@ TEST_F(InfoDialogsLanguageTest, ARoundTripRestoresEveryChineseTextAndKeepsWhatWa
     showActive(form4);
     typeIntoCell(form4->mfgrid1, 3, 1, QStringLiteral("438.134"));
 
-    switchTo(1);
-    expectEveryText(1);
+    switchTo(i18n::Language::English);
+    expectEveryText(i18n::Language::English);
     EXPECT_EQ(form6->Combo1->currentText(), QStringLiteral("Delete temporary"));
     EXPECT_EQ(form6->Combo2->currentText(), QStringLiteral("OFF"));
     EXPECT_EQ(form4->cellText(0, 1), QStringLiteral("RX Frequency"));
 
-    switchTo(0);
-    expectEveryText(0);
+    switchTo(i18n::Language::Chinese);
+    expectEveryText(i18n::Language::Chinese);
     EXPECT_EQ(form6->Combo1->currentIndex(), 11);
     EXPECT_EQ(form6->Combo1->currentText(), QString::fromUtf8("暂时删除"));
     EXPECT_EQ(form6->Combo2->currentIndex(), 1);

@@ -38,7 +38,7 @@ TEST_F(KeySettingDialogTest, AFreshStartShowsPf1InstantCancelAndPf2AutomaticDial
     EXPECT_EQ(dialog.Label1->text(), QStringLiteral("PF1"));
     EXPECT_EQ(dialog.Label2->text(), QStringLiteral("PF2"));
 
-    i18n::setLanguageMode(1);
+    i18n::setLanguageMode(i18n::Language::English);
     KeySettingDialog english(profile);
     EXPECT_EQ(english.windowTitle(), QStringLiteral("Keys Set"));
     EXPECT_EQ(english.Combo1->currentText(), QStringLiteral("Instant cancel static noise"));

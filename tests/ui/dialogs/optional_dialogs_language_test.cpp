@@ -78,20 +78,22 @@ const Entry kForm5Entries[] = {
     {"Combo15", 3, "优先+当前", "priority+Current"},
 };
 
-void expectTexts(QWidget* window, std::span<const Text> texts, int mode) {
+void expectTexts(QWidget* window, std::span<const Text> texts, i18n::Language language) {
     for (const Text& text : texts) {
-        EXPECT_EQ(shownText(window, i18n::findControl(window, text.control)),
-                  QString::fromUtf8(mode == 0 ? text.chinese : text.english))
+        EXPECT_EQ(
+            shownText(window, i18n::findControl(window, text.control)),
+            QString::fromUtf8(language == i18n::Language::Chinese ? text.chinese : text.english))
             << text.control;
     }
 }
 
-void expectEntries(QWidget* window, int mode) {
+void expectEntries(QWidget* window, i18n::Language language) {
     for (const Entry& entry : kForm5Entries) {
         auto* list = qobject_cast<QComboBox*>(i18n::findControl(window, entry.list));
         ASSERT_NE(list, nullptr) << entry.list;
-        EXPECT_EQ(list->itemText(entry.position),
-                  QString::fromUtf8(mode == 0 ? entry.chinese : entry.english))
+        EXPECT_EQ(
+            list->itemText(entry.position),
+            QString::fromUtf8(language == i18n::Language::Chinese ? entry.chinese : entry.english))
             << entry.list << " " << entry.position;
     }
 }
@@ -105,8 +107,8 @@ class OptionalDialogsLanguageTest : public OptionalDialogsTest {
                              &i18n::optionalFunctionsTexts(), growToTexts});
     }
 
-    void switchTo(int mode) {
-        i18n::setLanguageMode(mode);
+    void switchTo(i18n::Language language) {
+        i18n::setLanguageMode(language);
         languages.ApplyLanguage();
     }
 
@@ -117,9 +119,9 @@ TEST_F(OptionalDialogsLanguageTest, RoundTripRestoresEveryTextAndKeepsTheChoices
     fillChannel(6);
     createDialogs();
     addWindows();
-    expectTexts(form5.get(), kForm5Captions, 0);
-    expectTexts(form2.get(), kForm2Captions, 0);
-    expectEntries(form5.get(), 0);
+    expectTexts(form5.get(), kForm5Captions, i18n::Language::Chinese);
+    expectTexts(form2.get(), kForm2Captions, i18n::Language::Chinese);
+    expectEntries(form5.get(), i18n::Language::Chinese);
 
     choose(form5->Combo11, 1);  // picks 06
     choose(form5->Combo13, 91);
@@ -128,18 +130,18 @@ TEST_F(OptionalDialogsLanguageTest, RoundTripRestoresEveryTextAndKeepsTheChoices
     QTest::keyClicks(form5->Text5, "25");
     QTest::keyClicks(form5->Text6, "x");
 
-    switchTo(1);
-    expectTexts(form5.get(), kForm5Captions, 1);
-    expectTexts(form2.get(), kForm2Captions, 1);
-    expectEntries(form5.get(), 1);
+    switchTo(i18n::Language::English);
+    expectTexts(form5.get(), kForm5Captions, i18n::Language::English);
+    expectTexts(form2.get(), kForm2Captions, i18n::Language::English);
+    expectEntries(form5.get(), i18n::Language::English);
     EXPECT_EQ(form5->Combo11->currentText(), QStringLiteral("Fixed"));
     EXPECT_EQ(form5->Combo15->currentText(), QStringLiteral("priority+Current"));
     EXPECT_GE(form5->width(), form5->minimumSizeHint().width()) << "no English text is cut";
 
-    switchTo(0);
-    expectTexts(form5.get(), kForm5Captions, 0);
-    expectTexts(form2.get(), kForm2Captions, 0);
-    expectEntries(form5.get(), 0);
+    switchTo(i18n::Language::Chinese);
+    expectTexts(form5.get(), kForm5Captions, i18n::Language::Chinese);
+    expectTexts(form2.get(), kForm2Captions, i18n::Language::Chinese);
+    expectEntries(form5.get(), i18n::Language::Chinese);
     EXPECT_EQ(form5->Combo11->currentIndex(), 1);
     EXPECT_EQ(form5->Combo12->currentText(), QStringLiteral("06"));
     EXPECT_EQ(form5->Combo13->currentText(), QStringLiteral("5.00 S"));

@@ -19,7 +19,7 @@ const QString kEmptyChannelChosen = QStringLiteral("不可选择空信道，请�
 using OptionalFunctionsTest = OptionalDialogsTest;
 
 class PriorityLanguageTest : public OptionalDialogsTest,
-                             public ::testing::WithParamInterface<int> {};
+                             public ::testing::WithParamInterface<i18n::Language> {};
 
 // Both messages are Chinese whatever the interface language; only the buttons follow it.
 TEST_P(PriorityLanguageTest, FixedWithEveryChannelEmptyFallsBackToNo) {
@@ -31,7 +31,7 @@ TEST_P(PriorityLanguageTest, FixedWithEveryChannelEmptyFallsBackToNo) {
     EXPECT_EQ(boxes[0].text, kFixedNeedsChannel);
     EXPECT_EQ(boxes[0].title, QStringLiteral("提示"));
     EXPECT_EQ(boxes[0].style, 0);
-    EXPECT_EQ(boxes[0].buttons, QStringList{GetParam() == 0 ? "确定" : "OK"});
+    EXPECT_EQ(boxes[0].buttons, QStringList{GetParam() == i18n::Language::Chinese ? "确定" : "OK"});
     EXPECT_EQ(form5->Combo11->currentIndex(), 0);
     EXPECT_EQ(form5->Combo12->currentIndex(), 4) << "the channel list is not touched";
 }
@@ -49,7 +49,8 @@ TEST_P(PriorityLanguageTest, EmptyChannelMessageHasTheApplicationTitle) {
     EXPECT_EQ(form5->Combo12->currentText(), QStringLiteral("02"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PriorityLanguageTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Languages, PriorityLanguageTest,
+                         ::testing::Values(i18n::Language::Chinese, i18n::Language::English));
 
 TEST_F(OptionalFunctionsTest, FixedPicksTheFirstChannelWithAFrequency) {
     fillChannel(3);
@@ -306,7 +307,7 @@ TEST_F(OptionalFunctionsTest, RevertTimeAndChannelEntries) {
 }
 
 TEST_F(OptionalFunctionsTest, ListsAreFilledInTheLanguageInForce) {
-    i18n::setLanguageMode(1);
+    i18n::setLanguageMode(i18n::Language::English);
     createDialogs();
     EXPECT_EQ(form5->Combo13->itemText(0), QStringLiteral("Empty"));
     EXPECT_EQ(form5->Combo11->itemText(1), QStringLiteral("Fixed"));

@@ -95,8 +95,8 @@ class CreateMessages : public PasswordDialogTest,
 
 TEST_P(CreateMessages, StopBeforeAnythingIsSet) {
     const CreateCase& c = GetParam();
-    for (int mode : {0, 1}) {
-        i18n::setLanguageMode(mode);
+    for (i18n::Language language : {i18n::Language::Chinese, i18n::Language::English}) {
+        i18n::setLanguageMode(language);
         boxes.clear();
         dialog->Text1->clear();
         dialog->Text2->clear();
@@ -105,7 +105,8 @@ TEST_P(CreateMessages, StopBeforeAnythingIsSet) {
         QTest::mouseClick(dialog->Command3, Qt::LeftButton);
 
         ASSERT_EQ(boxes.size(), 1U);
-        EXPECT_EQ(boxes[0].text, QString::fromUtf8(mode == 0 ? c.chinese : c.english));
+        EXPECT_EQ(boxes[0].text,
+                  QString::fromUtf8(language == i18n::Language::Chinese ? c.chinese : c.english));
         EXPECT_EQ(boxes[0].style, 0);
         EXPECT_EQ(boxes[0].title, i18n::toQString(i18n::kApplicationTitle));
         EXPECT_EQ(dialog->Text1->text(), QString::fromUtf8(c.old));

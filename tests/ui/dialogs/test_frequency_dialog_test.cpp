@@ -187,7 +187,7 @@ TEST_F(TestFrequencyDialogTest, OkRefusesAThousandMegahertzNamingTheRowAndStores
 }
 
 TEST_F(TestFrequencyDialogTest, TheRefusalNamesTheRowInEnglishToo) {
-    i18n::setLanguageMode(1);
+    i18n::setLanguageMode(i18n::Language::English);
     typeIntoCell(grid, 5, kRx, QStringLiteral("438.125"));
     typeIntoCell(grid, 5, kTx, QStringLiteral("1234.5"));
     QTest::mouseClick(dialog->Command1, Qt::LeftButton);

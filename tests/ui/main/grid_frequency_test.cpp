@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, GridBandTest,
                                            BandCase{"399.99999", ""}, BandCase{"1", ""}));
 
 TEST_F(GridTest, TheBandMessageSpeaksTheLanguage) {
-    i18n::setLanguageMode(1);
+    i18n::setLanguageMode(i18n::Language::English);
     enterFrequency(1, Column::RxFrequency, "500");
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, "Beyond the frequency range");

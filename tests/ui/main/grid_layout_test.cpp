@@ -51,7 +51,7 @@ TEST_F(GridTest, HeaderRowAndNumberColumnInTheLanguage) {
     for (int row = 1; row <= 16; ++row) {
         EXPECT_EQ(grid->item(row, 0)->text(), QString::asprintf("%02d", row));
     }
-    i18n::setLanguageMode(1);
+    i18n::setLanguageMode(i18n::Language::English);
     grid->applyLanguage();
     const char* english[] = {"CH",    "RX frequency", "QT/DQT", "TX frequency", "QT/DQT",
                              "Power", "Forbid",       "Band",   "Scan"};
@@ -192,7 +192,7 @@ TEST_F(GridTest, LanguageSwitchRewordsTheListsAndKeepsTones) {
     enterTone(2, Column::RxTone, "88.5");  // typed: its position stays 0
     ASSERT_EQ(cell(1, Column::RxTone), "关闭");
 
-    i18n::setLanguageMode(1);
+    i18n::setLanguageMode(i18n::Language::English);
     grid->applyLanguage();
     grid->SetGrid1Text();
     EXPECT_EQ(cell(1, Column::RxTone), "Off");
@@ -210,7 +210,7 @@ TEST_F(GridTest, LanguageSwitchRewordsTheListsAndKeepsTones) {
     EXPECT_EQ(listEditor(Column::Power)->itemText(1), "Hight");
     EXPECT_EQ(listEditor(Column::ScanAdd)->itemText(0), "No");
 
-    i18n::setLanguageMode(0);
+    i18n::setLanguageMode(i18n::Language::Chinese);
     grid->applyLanguage();
     grid->SetGrid1Text();
     EXPECT_EQ(cell(1, Column::RxTone), "关闭");

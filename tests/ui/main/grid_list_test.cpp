@@ -43,7 +43,7 @@ TEST_P(GridListChoiceTest, OpensAtTheStoredPositionAndStoresAChoice) {
     const int chosen = 1 - c.storedPosition;
     EXPECT_EQ(cell(2, c.column), QString::fromUtf8(c.chosen));
     EXPECT_EQ(positionOf(positions(2), c.column), chosen);
-    EXPECT_EQ(cellTextOf(channel(2), c.column, 0), c.chosen);
+    EXPECT_EQ(cellTextOf(channel(2), c.column, i18n::Language::Chinese), c.chosen);
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(gridHasFocus());
 }

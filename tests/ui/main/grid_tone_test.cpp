@@ -64,8 +64,9 @@ TEST_P(GridTypedToneTest, Stores) {
     ASSERT_EQ(cell(1, Column::RxTone), "D025N");
     enterTone(1, Column::RxTone, GetParam().typed);
     EXPECT_EQ(cell(1, Column::RxTone), QString::fromUtf8(GetParam().cell));
-    EXPECT_EQ(QString::fromStdString(cellTextOf(channel(1), Column::RxTone, 0)),
-              QString::fromUtf8(GetParam().cell));
+    EXPECT_EQ(
+        QString::fromStdString(cellTextOf(channel(1), Column::RxTone, i18n::Language::Chinese)),
+        QString::fromUtf8(GetParam().cell));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, GridTypedToneTest,

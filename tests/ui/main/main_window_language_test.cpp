@@ -13,20 +13,20 @@
 namespace qm310::ui::test {
 namespace {
 
-// Every caption and list entry of the main window's table shows the text of mode.
-void expectTableShown(MainWindow& window, int mode) {
-    expectWindowTextsShown(&window, i18n::mainWindowTexts(), mode);
+// Every caption and list entry of the main window's table shows the text of the language.
+void expectTableShown(MainWindow& window, i18n::Language language) {
+    expectWindowTextsShown(&window, i18n::mainWindowTexts(), language);
 }
 
 TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {
     start();
     FunctionSettingsGroup& group = *window->Frame2;
     group.Combo3->setCurrentIndex(5);
-    expectTableShown(*window, 0);
+    expectTableShown(*window, i18n::Language::Chinese);
 
     trigger(window->mnuEnglish);
-    EXPECT_EQ(i18n::languageMode(), 1);
-    expectTableShown(*window, 1);
+    EXPECT_EQ(i18n::languageMode(), i18n::Language::English);
+    expectTableShown(*window, i18n::Language::English);
     // A few texts spelt out, so that a slip in the table itself shows too.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
     EXPECT_EQ(window->mnuEnglish->text(), QStringLiteral("Englist"));
@@ -38,8 +38,8 @@ TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {
     EXPECT_EQ(window->Grid1->item(0, 1)->text(), QStringLiteral("RX frequency"));
 
     trigger(window->mnuChinese);
-    EXPECT_EQ(i18n::languageMode(), 0);
-    expectTableShown(*window, 0);
+    EXPECT_EQ(i18n::languageMode(), i18n::Language::Chinese);
+    expectTableShown(*window, i18n::Language::Chinese);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310对讲机编程软件 V1.00"));
     EXPECT_EQ(group.Combo3->itemText(0), QStringLiteral("15 秒"));
     EXPECT_EQ(group.Combo3->itemText(39), QStringLiteral("600 秒"));
@@ -63,7 +63,8 @@ TEST_F(MainWindowTest, TextsOfEitherLanguageFit) {
                 continue;
             }
             EXPECT_GE(control->width(), control->sizeHint().width())
-                << control->objectName().toStdString() << " in mode " << i18n::languageMode();
+                << control->objectName().toStdString() << " in mode "
+                << int{i18n::languageMode().stored()};
         }
         EXPECT_GE(window->Frame2->Combo9->width(),
                   window->Frame2->Combo9->fontMetrics().horizontalAdvance(
@@ -88,14 +89,14 @@ TEST_F(MainWindowTest, LanguageCommandsRerenderTheChannelLists) {
 
 TEST_F(MainWindowTest, ModeTwoShowsEnglishAndNeitherCommandActs) {
     startWithParameters({0, 0, 2});
-    EXPECT_EQ(i18n::languageMode(), 2);
-    expectTableShown(*window, 2);
+    EXPECT_EQ(i18n::languageMode().stored(), 2);
+    expectTableShown(*window, i18n::LanguageMode::fromStored(2).language());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
     trigger(window->mnuChinese);
-    EXPECT_EQ(i18n::languageMode(), 2);
+    EXPECT_EQ(i18n::languageMode().stored(), 2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
     trigger(window->mnuEnglish);
-    EXPECT_EQ(i18n::languageMode(), 2);
+    EXPECT_EQ(i18n::languageMode().stored(), 2);
     window->close();
     EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 0, 2}));
 }
@@ -116,7 +117,7 @@ TEST_F(MainWindowTest, SettingsInstructionWinsOverTheParameterByteOnce) {
     const std::string name = FakeSettingsStore::name("PM-31", "Languages");
     settings[name] = "english";
     startWithParameters({0, 0, 0});
-    EXPECT_EQ(i18n::languageMode(), 1);
+    EXPECT_EQ(i18n::languageMode(), i18n::Language::English);
     EXPECT_EQ(window->mnuFile->title(), QStringLiteral("File(&F)"));
     EXPECT_EQ(deletedSettings, std::vector<std::string>{name});
     window->close();

@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, QuitClosesTheWindowAndWritesTheFile) {
 TEST_F(MainWindowTest, MissingParameterFileStartsUnlockedInChineseAndIsWrittenAtTheEnd) {
     start();
     EXPECT_FALSE(window->mnulock->isChecked());
-    EXPECT_EQ(i18n::languageMode(), 0);
+    EXPECT_EQ(i18n::languageMode(), i18n::Language::Chinese);
     EXPECT_EQ(window->portNumber(), 0);
     window->close();
     EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 0, 0}));

@@ -15,7 +15,7 @@ namespace {
 
 using i18n::MessageId;
 
-QString catalogText(MessageId id, int mode) {
+QString catalogText(MessageId id, i18n::Language mode) {
     return i18n::toQString(i18n::messageText(id, mode));
 }
 
@@ -66,7 +66,7 @@ TEST_F(PortDialogTest, ReadWithoutAnyPortShowsThePortMessage) {
     answers = {i18n::Ok};
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, 0));
+    EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
     EXPECT_EQ(boxes[0].style, 64);
     EXPECT_EQ(boxes[0].title, QStringLiteral("QM310 Radio Software"));
     EXPECT_TRUE(window->Toolbar1->isEnabled()) << "nothing else changes";
@@ -104,7 +104,8 @@ TEST_F(PortDialogTest, ClickOnAPortThatIsGoneLeavesTheLinkClosed) {
     EXPECT_EQ(openSlot(), std::nullopt);
     EXPECT_EQ(window->portNumber(), 20) << "the number is taken even so";
     EXPECT_TRUE(option(20)->isEnabled()) << "states are those of the start-up probe";
-    EXPECT_TRUE(option(20)->toolTip().contains(catalogText(MessageId::PortMissing, 0)))
+    EXPECT_TRUE(option(20)->toolTip().contains(
+        catalogText(MessageId::PortMissing, i18n::Language::Chinese)))
         << option(20)->toolTip().toStdString();
 }
 
@@ -176,19 +177,19 @@ TEST_F(PortDialogTest, TooltipsNameTheDeviceAndWhyItDoesNotOpen) {
 
     const QString com1 = QString::fromStdString(ports.at(1).device());
     const QString com5 = QString::fromStdString(ports.at(5).device());
-    const auto expectTips = [&](int mode) {
-        SCOPED_TRACE(mode);
+    const auto expectTips = [&](i18n::Language mode) {
+        SCOPED_TRACE(static_cast<int>(mode));
         EXPECT_EQ(option(1)->toolTip(), com1);
         EXPECT_EQ(option(5)->toolTip(), com5 + u'\n' + catalogText(MessageId::PortBusy, mode));
         EXPECT_EQ(option(8)->toolTip(), QStringLiteral("/dev/qm310-no-such-device\n") +
                                             catalogText(MessageId::PortMissing, mode));
         EXPECT_EQ(option(2)->toolTip(), catalogText(MessageId::PortNoDevice, mode));
     };
-    expectTips(0);
+    expectTips(i18n::Language::Chinese);
     window->mnuEnglish->trigger();
-    expectTips(1);
+    expectTips(i18n::Language::English);
     window->mnuChinese->trigger();
-    expectTips(0);
+    expectTips(i18n::Language::Chinese);
     EXPECT_FALSE(option(5)->isEnabled());
 }
 
@@ -217,35 +218,36 @@ TEST_F(PortDialogTest, ScratchFolderPortMapIsTheOneTheDemoWrites) {
 TEST(PortOptionTip, PermissionNamesTheGroupToJoinAndOtherRefusalsTheSystemsReason) {
     struct Case {
         link::PortStatus status;
-        int mode;
+        i18n::Language mode;
         QString tip;
     };
     using link::PortProblem;
     const QString dev = QStringLiteral("/dev/ttyUSB0\n");
     const Case cases[] = {
         {{PortProblem::PermissionDenied, "/dev/ttyUSB0", "dialout", {}},
-         1,
+         i18n::Language::English,
          dev + QStringLiteral("You may not open the device\nAdd yourself to the group dialout "
                               "(sudo usermod -aG dialout $USER), then log in again")},
         {{PortProblem::PermissionDenied, "/dev/ttyUSB0", "dialout", {}},
-         0,
-         dev + catalogText(MessageId::PortNoPermission, 0) + u'\n' +
-             catalogText(MessageId::PortGroupHint, 0).arg(QStringLiteral("dialout"))},
+         i18n::Language::Chinese,
+         dev + catalogText(MessageId::PortNoPermission, i18n::Language::Chinese) + u'\n' +
+             catalogText(MessageId::PortGroupHint, i18n::Language::Chinese)
+                 .arg(QStringLiteral("dialout"))},
         {{PortProblem::PermissionDenied, "/dev/ttyUSB0", {}, {}},
-         1,
+         i18n::Language::English,
          dev + QStringLiteral("You may not open the device")},
         {{PortProblem::Other, "/dev/ttyUSB0", {}, "Input/output error"},
-         1,
+         i18n::Language::English,
          dev + QStringLiteral("The port could not be opened: Input/output error")},
         {{PortProblem::Other, "/dev/ttyUSB0", {}, {}},
-         0,
-         dev + catalogText(MessageId::PortOpenFailed, 0)},
+         i18n::Language::Chinese,
+         dev + catalogText(MessageId::PortOpenFailed, i18n::Language::Chinese)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip.toStdString());
         EXPECT_EQ(portOptionTip({3, "/dev/ttyUSB0", c.status}, c.mode), c.tip);
     }
-    EXPECT_FALSE(catalogText(MessageId::PortGroupHint, 0)
+    EXPECT_FALSE(catalogText(MessageId::PortGroupHint, i18n::Language::Chinese)
                      .arg(QStringLiteral("x"))
                      .contains(QStringLiteral("%1")));
 }

@@ -30,7 +30,7 @@ namespace {
 using i18n::MessageId;
 
 QString catalogText(MessageId id) {
-    return i18n::toQString(i18n::messageText(id, 0));
+    return i18n::toQString(i18n::messageText(id, i18n::Language::Chinese));
 }
 
 class WindowDialogsTest : public MainWindowTest {
@@ -43,8 +43,9 @@ class WindowDialogsTest : public MainWindowTest {
         choose(window->mnuFile, window->mnuOpen);
     }
 
-    // Every window shows the texts of mode: the main window and each dialog, tables walked.
-    void expectEveryWindowIn(int mode) {
+    // Every window shows the texts of the language: the main window and each dialog, tables
+    // walked.
+    void expectEveryWindowIn(i18n::Language mode) {
         expectWindowTextsShown(window.get(), i18n::mainWindowTexts(), mode);
         for (const DialogWindow& entry : dialogWindows(*window)) {
             ASSERT_NE(entry.dialog, nullptr) << entry.name;
@@ -178,7 +179,7 @@ TEST_P(StartupLanguageTest, EveryDialogExistsHiddenWithTheStartupLanguagesTexts)
         ASSERT_NE(entry.dialog, nullptr) << entry.name;
         EXPECT_FALSE(entry.dialog->isVisible()) << entry.name;
     }
-    expectEveryWindowIn(GetParam());
+    expectEveryWindowIn(i18n::LanguageMode::fromStored(GetParam()).language());
     // Made with the start-up values and service mode off.
     EXPECT_FALSE(window->serviceCalibrationDialog()->Slider1->isEnabled());
     EXPECT_FALSE(window->serviceCalibrationDialog()->Slider3->isEnabled());
@@ -216,15 +217,15 @@ TEST_F(WindowDialogsTest, LanguageRoundTripOverEveryWindowKeepsChoicesAndTypedTe
     window->passwordDialog()->hide();
 
     choose(window->mnuLanguage, window->mnuEnglish);
-    ASSERT_EQ(i18n::languageMode(), 1);
-    expectEveryWindowIn(1);
+    ASSERT_EQ(i18n::languageMode(), i18n::Language::English);
+    expectEveryWindowIn(i18n::Language::English);
     EXPECT_EQ(form5.Combo15->currentText(), QStringLiteral("priority+Current"));
     EXPECT_EQ(window->keySettingDialog()->Combo2->currentText(),
               QStringLiteral("Scan & Delete temporary"));
 
     choose(window->mnuLanguage, window->mnuChinese);
-    ASSERT_EQ(i18n::languageMode(), 0);
-    expectEveryWindowIn(0);
+    ASSERT_EQ(i18n::languageMode(), i18n::Language::Chinese);
+    expectEveryWindowIn(i18n::Language::Chinese);
     EXPECT_EQ(window->Frame2->Combo3->currentIndex(), 5);
     EXPECT_EQ(form5.Combo15->currentIndex(), 3);
     EXPECT_EQ(form5.Text5->text(), QStringLiteral("25"));
@@ -359,7 +360,8 @@ TEST_F(WindowDialogsTest, PasswordDialogsCloseBoxDestroysItAndTheNextNeedMakesAn
     choose(window->mnuLanguage, window->mnuEnglish);
     ASSERT_NE(window->passwordDialog(), nullptr);
     EXPECT_FALSE(window->passwordDialog()->isVisible());
-    expectWindowTextsShown(window->passwordDialog(), i18n::passwordDialogTexts(), 1);
+    expectWindowTextsShown(window->passwordDialog(), i18n::passwordDialogTexts(),
+                           i18n::Language::English);
     EXPECT_TRUE(boxes.empty());
 }
 

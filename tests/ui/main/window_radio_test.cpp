@@ -51,7 +51,7 @@ model::RadioProfile radioContents() {
     return radio;
 }
 
-QString catalogText(MessageId id, int mode) {
+QString catalogText(MessageId id, i18n::Language mode) {
     return i18n::toQString(i18n::messageText(id, mode));
 }
 
@@ -189,7 +189,7 @@ TEST_F(WindowRadioTest, RadioThatNeverAnswersGivesTheCommunicationErrorAndChange
     window->mnureadFre->trigger();
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::TimedOut);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, catalogText(MessageId::CommunicationError, 1));
+    EXPECT_EQ(boxes[0].text, catalogText(MessageId::CommunicationError, i18n::Language::English));
     EXPECT_EQ(boxes[0].style, 16);
     EXPECT_EQ(boxes[0].title, QStringLiteral("QM310 Radio Software"));
     EXPECT_EQ(boxes[0].buttons, QStringList{QStringLiteral("OK")});
@@ -211,7 +211,7 @@ TEST_F(WindowRadioTest, PulledCableEndsTheSessionWithTheMessageAndTheNextReadAsk
     radio->signal(SIGKILL);
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::LinkLost);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, catalogText(MessageId::CommunicationError, 0));
+    EXPECT_EQ(boxes[0].text, catalogText(MessageId::CommunicationError, i18n::Language::Chinese));
     EXPECT_TRUE(controlsEnabled());
     EXPECT_FALSE(window->serialLink().isOpen());
     EXPECT_EQ(window->profile(), before);
@@ -219,7 +219,7 @@ TEST_F(WindowRadioTest, PulledCableEndsTheSessionWithTheMessageAndTheNextReadAsk
     answers = {i18n::Ok};
     window->mnureadFre->trigger();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, catalogText(MessageId::PortNotOpen, 0));
+    EXPECT_EQ(boxes[1].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
 }
 
 TEST_F(WindowRadioTest, ClosingDuringASessionWritesTheParameterFileAndEndsIt) {

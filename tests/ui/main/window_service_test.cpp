@@ -24,7 +24,7 @@ using i18n::MessageId;
 constexpr char kCalibrationWrite[] = "qm310-sim: write 0x0180 16";
 
 QString catalogText(MessageId id) {
-    return i18n::toQString(i18n::messageText(id, 0));
+    return i18n::toQString(i18n::messageText(id, i18n::Language::Chinese));
 }
 
 // The simulator's log of commands (--verbose), one entry a session: each starts at its handshake.

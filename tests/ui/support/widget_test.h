@@ -16,12 +16,21 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace qm310::i18n {
+inline void PrintTo(Language language, std::ostream* out) {
+    *out << (language == Language::Chinese ? "Chinese" : "English");
+}
+inline void PrintTo(LanguageMode mode, std::ostream* out) {
+    *out << "language byte " << static_cast<int>(mode.stored());
+}
+}  // namespace qm310::i18n
+
 namespace qm310::ui::test {
 
 class WidgetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        i18n::setLanguageMode(0);
+        i18n::setLanguageMode(i18n::Language::Chinese);
         i18n::setMsgBoxAnswerer([this](const i18n::MsgBoxRequest& request) {
             boxes.push_back(request);
             return answerBox(request);
@@ -30,7 +39,7 @@ class WidgetTest : public ::testing::Test {
 
     void TearDown() override {
         i18n::setMsgBoxAnswerer({});
-        i18n::setLanguageMode(0);
+        i18n::setLanguageMode(i18n::Language::Chinese);
     }
 
     // The answer to a recorded box: OK, unless the fixture scripts its answers.

@@ -58,17 +58,18 @@ inline QString shownCaption(QWidget* window, const i18n::Caption& caption) {
     return shownText(window, control);
 }
 
-// Every caption and list entry of the table shows its text of mode in the window.
-inline void expectWindowTextsShown(QWidget* window, const i18n::WindowTexts& texts, int mode) {
+// Every caption and list entry of the table shows its text of the language in the window.
+inline void expectWindowTextsShown(QWidget* window, const i18n::WindowTexts& texts,
+                                   i18n::Language language) {
     const std::string name = window->objectName().toStdString();
     for (const i18n::Caption& caption : texts.captions) {
-        EXPECT_EQ(shownCaption(window, caption), i18n::toQString(caption.in(mode)))
+        EXPECT_EQ(shownCaption(window, caption), i18n::toQString(caption.in(language)))
             << name << "." << std::string(caption.objectName);
     }
     const auto expectEntry = [&](std::string_view list, int position) {
         auto* combo = qobject_cast<QComboBox*>(i18n::findControl(window, list));
         ASSERT_NE(combo, nullptr) << name << "." << std::string(list);
-        EXPECT_EQ(combo->itemText(position), i18n::listEntry(texts, list, position, mode))
+        EXPECT_EQ(combo->itemText(position), i18n::listEntry(texts, list, position, language))
             << name << "." << std::string(list) << " entry " << position;
     };
     for (const i18n::ListEntry& entry : texts.entries) {
