@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "i18n/caption_table.h"
+#include "i18n/qstring_text.h"
 
 class QObject;
 class QWidget;
@@ -23,9 +24,5 @@ QObject* findControl(QWidget* window, std::string_view objectName);
 // The entry text of a list as the table gives it, for filling a list when it is built.
 QString listEntry(const WindowTexts& texts, std::string_view objectName, int position,
                   Language language);
-
-inline QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace qm310::i18n

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "i18n/language_mode.h"
+#include "i18n/qstring_text.h"
 
 namespace qm310::i18n {
 namespace {
@@ -126,9 +127,7 @@ MsgBoxRequest msgBoxRequest(const QString& text, int style, const QString& title
     MsgBoxRequest request;
     request.text = text;
     request.style = style;
-    request.title = title.isEmpty() ? QString::fromUtf8(kApplicationTitle.data(),
-                                                        static_cast<int>(kApplicationTitle.size()))
-                                    : title;
+    request.title = title.isEmpty() ? toQString(kApplicationTitle) : title;
     const std::vector<int> ids = buttonsOf(style);
     const ButtonCaptions captions = languageMode().buttonCaptions();
     if (captions != ButtonCaptions::System) {

@@ -13,7 +13,7 @@
 #include <vector>
 #endif
 
-#include "i18n/apply_captions.h"
+#include "i18n/qstring_text.h"
 
 namespace qm310::i18n {
 namespace {

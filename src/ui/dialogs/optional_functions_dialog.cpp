@@ -16,6 +16,7 @@
 #include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
 #include "i18n/optional_functions_texts.h"
+#include "i18n/qstring_text.h"
 #include "ui/dialogs/dialog_size.h"
 #include "ui/dialogs/service_mode.h"
 #include "ui/main/twips.h"
@@ -33,10 +34,6 @@ constexpr int kLongestResumeDelay = 300;
 // The client area the dialog was designed for, in twips.
 constexpr int kWidthTwips = 5595;
 constexpr int kHeightTwips = 6090;
-
-QString message(i18n::MessageId id) {
-    return i18n::toQString(i18n::messageText(id, i18n::currentLanguage()));
-}
 
 // A stored list position that lies outside the list (a profile this program did not make) leaves
 // the list as it is, so that OK never stores a position the list cannot show.
@@ -233,8 +230,9 @@ void OptionalFunctionsDialog::Combo11_Click() {
             return;
         }
     }
-    i18n::LocalisedMsgBox(message(i18n::MessageId::FixedNeedsChannel), i18n::MsgBoxStyle::Ok,
-                          message(i18n::MessageId::FixedNeedsTitle));
+    i18n::LocalisedMsgBox(i18n::catalogText(i18n::MessageId::FixedNeedsChannel),
+                          i18n::MsgBoxStyle::Ok,
+                          i18n::catalogText(i18n::MessageId::FixedNeedsTitle));
     Combo11->setCurrentIndex(kPriorityNone);
 }
 
@@ -251,7 +249,8 @@ void OptionalFunctionsDialog::checkPriorityChannel() {
         !profile_.channels[static_cast<std::size_t>(chosen - 1)].isEmpty()) {
         return;
     }
-    i18n::LocalisedMsgBox(message(i18n::MessageId::EmptyChannelChosen), i18n::MsgBoxStyle::Ok);
+    i18n::LocalisedMsgBox(i18n::catalogText(i18n::MessageId::EmptyChannelChosen),
+                          i18n::MsgBoxStyle::Ok);
     // Back to the channel "Fixed" picked, not to the user's previous choice; no further check,
     // even if that channel has been emptied since.
     if (fallbackChannel_ >= 1 && fallbackChannel_ <= model::kChannelCount) {

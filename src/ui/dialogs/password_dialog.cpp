@@ -15,6 +15,7 @@
 #include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
 #include "i18n/password_dialog_texts.h"
+#include "i18n/qstring_text.h"
 #include "ui/dialogs/dialog_place.h"
 
 namespace qm310::ui {
@@ -41,8 +42,7 @@ bool isEditingKey(int key) {
 }
 
 void showMessage(i18n::MessageId id) {
-    i18n::LocalisedMsgBox(i18n::toQString(i18n::messageText(id, i18n::currentLanguage())),
-                          i18n::MsgBoxStyle::Ok);
+    i18n::LocalisedMsgBox(i18n::catalogText(id), i18n::MsgBoxStyle::Ok);
 }
 
 }  // namespace

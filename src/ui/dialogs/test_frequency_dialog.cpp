@@ -10,6 +10,7 @@
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "i18n/test_frequency_texts.h"
 #include "ui/dialogs/dialog_place.h"
 #include "ui/dialogs/test_frequency_delegate.h"
@@ -162,8 +163,7 @@ void TestFrequencyDialog::Command1_Click() {
             if (!stored) {
                 // The radio's four bytes cannot hold it: nothing is stored, and the cell waits
                 // for a better value.
-                const QString message = i18n::toQString(i18n::messageText(
-                    i18n::MessageId::TestFrequencyTooHigh, i18n::currentLanguage()));
+                const QString message = i18n::catalogText(i18n::MessageId::TestFrequencyTooHigh);
                 i18n::LocalisedMsgBox(message.arg(twoDigits(row)), i18n::MsgBoxStyle::Ok);
                 mfgrid1->setFocus();
                 mfgrid1->setCurrentCell(row, column);

@@ -6,20 +6,16 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "model/value_tables.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/twips.h"
 
 namespace qm310::ui {
 namespace {
-
-QString message(i18n::MessageId id) {
-    return i18n::toQString(i18n::messageText(id, i18n::currentLanguage()));
-}
 
 constexpr int kBandQuestionStyle = i18n::MsgBoxStyle::OkCancel | i18n::MsgBoxStyle::IconQuestion |
                                    i18n::MsgBoxStyle::DefaultButton2 |
@@ -104,9 +100,9 @@ void BandGroup::Combo1_Click(int position) {
     if (position == remembered_) {
         return;
     }
-    const int answer =
-        i18n::LocalisedMsgBox(message(i18n::MessageId::BandChangeQuestion), kBandQuestionStyle,
-                              message(i18n::MessageId::BandChangeTitle));
+    const int answer = i18n::LocalisedMsgBox(i18n::catalogText(i18n::MessageId::BandChangeQuestion),
+                                             kBandQuestionStyle,
+                                             i18n::catalogText(i18n::MessageId::BandChangeTitle));
     if (answer == i18n::Ok) {
         setLimits(position);
         grid_.ClearGrid();

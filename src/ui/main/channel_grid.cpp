@@ -11,6 +11,7 @@
 
 #include "i18n/channel_grid_texts.h"
 #include "i18n/language_mode.h"
+#include "i18n/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -29,10 +30,6 @@ const QColor kEvenRowColour(192, 192, 255);
 
 int twipsToPixels(int twips, int logicalDpi) {
     return qRound(twips * logicalDpi / 1440.0);
-}
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -130,14 +127,14 @@ void ChannelGrid::refresh() {
 void ChannelGrid::applyLanguage() {
     const i18n::Language language = i18n::currentLanguage();
     for (int column = 0; column < kColumnCount; ++column) {
-        item(0, column)->setText(fromView(i18n::gridHeaderText(column, language)));
+        item(0, column)->setText(i18n::toQString(i18n::gridHeaderText(column, language)));
     }
-    Combo8->setItemText(0, fromView(i18n::toneOffText(language)));
+    Combo8->setItemText(0, i18n::toQString(i18n::toneOffText(language)));
     for (std::size_t k = 0; k < Combo5.size(); ++k) {
         for (int position = 0; position < i18n::kGridListEntryCount; ++position) {
             Combo5[k]->setItemText(
-                position, fromView(i18n::gridListEntryText(static_cast<i18n::GridList>(k), position,
-                                                           language)));
+                position, i18n::toQString(i18n::gridListEntryText(static_cast<i18n::GridList>(k),
+                                                                  position, language)));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "model/value_tables.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/frequency_entry.h"
@@ -191,9 +192,7 @@ void ChannelGrid::cancelEditOnReplacedData() {
 }
 
 void ChannelGrid::showBandMessage() {
-    const std::string_view text =
-        i18n::messageText(i18n::MessageId::FrequencyOutOfBand, i18n::currentLanguage());
-    i18n::LocalisedMsgBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+    i18n::LocalisedMsgBox(i18n::catalogText(i18n::MessageId::FrequencyOutOfBand),
                           i18n::MsgBoxStyle::Ok);
 }
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
+#include "i18n/qstring_text.h"
 
 namespace qm310::ui {
 namespace {

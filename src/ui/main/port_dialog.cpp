@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "link/serial_link.h"
 #include "ui/main/twips.h"
 
@@ -28,24 +28,20 @@ constexpr std::array kTopEdges{240, 720, 1200, 1680};
 constexpr int kDialogWidth = 5152 - 2 * 60;
 constexpr int kDialogHeight = 3000 - 375 - 2 * 60;
 
-QString text(MessageId id, i18n::Language language) {
-    return i18n::toQString(i18n::messageText(id, language));
-}
-
 QString reasonOf(const link::PortStatus& status, i18n::Language language) {
     switch (status.problem) {
         case link::PortProblem::None:
             return {};
         case link::PortProblem::NoDevice:
-            return text(MessageId::PortNoDevice, language);
+            return i18n::catalogText(MessageId::PortNoDevice, language);
         case link::PortProblem::Missing:
-            return text(MessageId::PortMissing, language);
+            return i18n::catalogText(MessageId::PortMissing, language);
         case link::PortProblem::Busy:
-            return text(MessageId::PortBusy, language);
+            return i18n::catalogText(MessageId::PortBusy, language);
         case link::PortProblem::PermissionDenied: {
-            QString reason = text(MessageId::PortNoPermission, language);
+            QString reason = i18n::catalogText(MessageId::PortNoPermission, language);
             if (!status.group.empty()) {
-                reason += u'\n' + text(MessageId::PortGroupHint, language)
+                reason += u'\n' + i18n::catalogText(MessageId::PortGroupHint, language)
                                       .arg(QString::fromStdString(status.group));
             }
             return reason;
@@ -53,7 +49,7 @@ QString reasonOf(const link::PortStatus& status, i18n::Language language) {
         case link::PortProblem::Other:
             break;
     }
-    QString reason = text(MessageId::PortOpenFailed, language);
+    QString reason = i18n::catalogText(MessageId::PortOpenFailed, language);
     if (!status.detail.empty()) {
         reason += u' ' + QString::fromStdString(status.detail);
     }

@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <utility>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
 #include "ui/main/app_paths.h"
@@ -20,13 +20,9 @@ namespace {
 using i18n::MessageId;
 namespace Style = i18n::MsgBoxStyle;
 
-QString message(MessageId id) {
-    return i18n::toQString(i18n::messageText(id, i18n::currentLanguage()));
-}
-
 // The catalogue's sentence, then the file and the system's reason on lines of their own.
 QString failureText(MessageId id, const QString& path, const storage::FileError& error) {
-    QString text = message(id) + u'\n' + path;
+    QString text = i18n::catalogText(id) + u'\n' + path;
     if (!error.detail.empty()) {
         text += u'\n' + QString::fromStdString(error.detail);
     }
@@ -40,9 +36,9 @@ ProfileFileCommands::ProfileFileCommands(Host host) : host_(std::move(host)) {}
 void ProfileFileCommands::newProfile() {
     host_.grid->commitEdit();
     const int answer =
-        i18n::LocalisedMsgBox(message(MessageId::NewProfileWarning),
+        i18n::LocalisedMsgBox(i18n::catalogText(MessageId::NewProfileWarning),
                               Style::OkCancel | Style::IconWarning | Style::DefaultButton2,  // 305
-                              message(MessageId::NewProfileTitle));
+                              i18n::catalogText(MessageId::NewProfileTitle));
     if (answer != i18n::Cancel) {
         host_.grid->ClearGrid1();
     }
@@ -57,7 +53,7 @@ void ProfileFileCommands::openProfile() {
     const storage::FileResult<model::MemoryImage> read = storage::readProfileFile(toPath(path));
     if (!read.ok()) {
         if (read.error().code == storage::FileErrorCode::NotAProfile) {
-            i18n::LocalisedMsgBox(message(MessageId::WrongFileType), Style::Ok);
+            i18n::LocalisedMsgBox(i18n::catalogText(MessageId::WrongFileType), Style::Ok);
         } else {
             i18n::LocalisedMsgBox(failureText(MessageId::FileReadFailed, path, read.error()),
                                   Style::IconStop);
@@ -74,7 +70,7 @@ QString ProfileFileCommands::chooseSaveFile() {
         if (path.isEmpty() || !QFileInfo::exists(path)) {
             return path;
         }
-        const int answer = i18n::LocalisedMsgBox(message(MessageId::OverwriteQuestion),
+        const int answer = i18n::LocalisedMsgBox(i18n::catalogText(MessageId::OverwriteQuestion),
                                                  Style::YesNo | Style::IconQuestion);  // 36
         if (answer == i18n::Yes) {
             return path;

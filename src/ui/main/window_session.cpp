@@ -8,9 +8,9 @@
 #include <QProgressBar>
 #include <QToolBar>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
+#include "i18n/qstring_text.h"
 #include "link/serial_link.h"
 #include "model/memory_image.h"
 #include "ui/main/band_group.h"
@@ -115,7 +115,7 @@ void WindowSession::setProgress(bool visible, int maximum, int value) {
 }
 
 void WindowSession::setStatusText(i18n::MessageId text) {
-    window_.setStatusText(i18n::toQString(i18n::messageText(text, i18n::currentLanguage())));
+    window_.setStatusText(i18n::catalogText(text));
 }
 
 void WindowSession::setStatusVisible(bool visible) {
@@ -132,8 +132,7 @@ void WindowSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
 }
 
 void WindowSession::showMessage(i18n::MessageId message, link::MessageIcon icon) {
-    i18n::LocalisedMsgBox(i18n::toQString(i18n::messageText(message, i18n::currentLanguage())),
-                          styleOf(icon));
+    i18n::LocalisedMsgBox(i18n::catalogText(message), styleOf(icon));
 }
 
 model::MemoryImage WindowSession::encodeImage() {

@@ -7,17 +7,15 @@
 
 #include "i18n/apply_captions.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/radio_window_harness.h"
 
 namespace qm310::ui::test {
 namespace {
 
+using i18n::catalogText;
 using i18n::MessageId;
-
-QString catalogText(MessageId id, i18n::Language mode) {
-    return i18n::toQString(i18n::messageText(id, mode));
-}
 
 struct LoadCase {
     const char* name;

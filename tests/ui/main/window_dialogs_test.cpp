@@ -12,6 +12,7 @@
 #include "i18n/apply_captions.h"
 #include "i18n/main_window_texts.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "link/programming_session.h"
 #include "link/serial_link.h"
 #include "model/memory_image.h"
@@ -27,11 +28,8 @@
 namespace qm310::ui::test {
 namespace {
 
+using i18n::catalogText;
 using i18n::MessageId;
-
-QString catalogText(MessageId id) {
-    return i18n::toQString(i18n::messageText(id, i18n::Language::Chinese));
-}
 
 class WindowDialogsTest : public MainWindowTest {
   protected:
@@ -313,7 +311,7 @@ TEST_P(DecodeOrderTest, PriorityMessageComesDuringOpenAfterEveryOtherView) {
     });
     openProfileFile(contents);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, catalogText(c.message));
+    EXPECT_EQ(boxes[0].text, catalogText(c.message, i18n::Language::Chinese));
     EXPECT_EQ(boxes[0].title, c.title[0] == '\0' ? QStringLiteral("QM310 Radio Software")
                                                  : QString::fromUtf8(c.title));
     EXPECT_TRUE(othersShown) << "the optional functions were refreshed before another view";
@@ -377,7 +375,7 @@ TEST_F(WindowDialogsTest, PasswordCreateWithoutAPortSetsBothPasswordsAndSaysSo) 
     answers = {i18n::Ok};
     QTest::keyClick(dialog.Text3, Qt::Key_Return);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen));
+    EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
     EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("old1"));
     EXPECT_EQ(window->profile().commPassword, "new2");
     EXPECT_TRUE(dialog.isVisible()) << "it stays open for another try";

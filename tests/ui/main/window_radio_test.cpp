@@ -12,6 +12,7 @@
 
 #include "i18n/apply_captions.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "model/memory_image.h"
 #include "sim/sim_process.h"
 #include "storage/profile_file.h"
@@ -24,6 +25,7 @@
 namespace qm310::ui::test {
 namespace {
 
+using i18n::catalogText;
 using i18n::MessageId;
 
 model::ChannelRecord channel(const char* rx, const char* tx, const char* rxTone) {
@@ -49,10 +51,6 @@ model::RadioProfile radioContents() {
     radio.functionSettings.squelchLevel = 7;
     radio.functionSettings.beep = 0;
     return radio;
-}
-
-QString catalogText(MessageId id, i18n::Language mode) {
-    return i18n::toQString(i18n::messageText(id, mode));
 }
 
 // Counts how often a widget was shown: the status text blinks.

@@ -11,6 +11,7 @@
 
 #include "i18n/apply_captions.h"
 #include "i18n/message_catalog.h"
+#include "i18n/qstring_text.h"
 #include "ui/main/band_group.h"
 #include "ui/main/sim_radio_window_harness.h"
 #include "ui/main/window_dialogs_harness.h"
@@ -18,14 +19,11 @@
 namespace qm310::ui::test {
 namespace {
 
+using i18n::catalogText;
 using i18n::MessageId;
 
 // Where a write puts the power levels; the calibration block is 0x0180.
 constexpr char kCalibrationWrite[] = "qm310-sim: write 0x0180 16";
-
-QString catalogText(MessageId id) {
-    return i18n::toQString(i18n::messageText(id, i18n::Language::Chinese));
-}
 
 // The simulator's log of commands (--verbose), one entry a session: each starts at its handshake.
 std::vector<std::string> sessionLogs(const std::string& log) {
@@ -197,9 +195,9 @@ TEST_F(WindowServiceTest, PriorityMessageDuringAReadLetsTheReadSucceed) {
     });
     runFromToolbar("read");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, catalogText(MessageId::EmptyChannelChosen));
+    EXPECT_EQ(boxes[0].text, catalogText(MessageId::EmptyChannelChosen, i18n::Language::Chinese));
     EXPECT_FALSE(supervising) << "the radio's silence was being counted";
-    EXPECT_EQ(window->Label->text(), catalogText(MessageId::ReadSuccess));
+    EXPECT_EQ(window->Label->text(), catalogText(MessageId::ReadSuccess, i18n::Language::Chinese));
     EXPECT_EQ(window->optionalFunctionsDialog()->Combo12->currentText(), QStringLiteral("01"));
 }
 
@@ -240,11 +238,12 @@ TEST_P(PasswordChangeTest, CreateStartsThePasswordSessionWithTheRadio) {
     EXPECT_EQ(window->profile().commPassword, "abcd");
     if (c.message) {
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, catalogText(*c.message));
+        EXPECT_EQ(boxes[0].text, catalogText(*c.message, i18n::Language::Chinese));
         EXPECT_EQ(boxes[0].style, 0) << "OK, no icon";
     } else {
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(window->Label->text(), catalogText(MessageId::PasswordChanged));
+        EXPECT_EQ(window->Label->text(),
+                  catalogText(MessageId::PasswordChanged, i18n::Language::Chinese));
     }
     // The dialog kept what was typed for the next opening.
     EXPECT_EQ(window->passwordDialog()->Text2->text(), QStringLiteral("abcd"));
