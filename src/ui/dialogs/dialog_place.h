@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 namespace qm310::ui {
 

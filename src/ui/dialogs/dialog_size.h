@@ -5,7 +5,7 @@
 #include <QLayout>
 #include <QWidget>
 
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 namespace qm310::ui {
 

@@ -17,9 +17,9 @@
 #include "i18n/message_catalog.h"
 #include "i18n/optional_functions_texts.h"
 #include "i18n/qstring_text.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/dialog_size.h"
 #include "ui/dialogs/service_mode.h"
-#include "ui/main/twips.h"
 
 namespace qm310::ui {
 namespace {

@@ -10,9 +10,9 @@
 #include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "i18n/service_calibration_texts.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/dialog_size.h"
 #include "ui/dialogs/service_mode.h"
-#include "ui/main/twips.h"
 
 namespace qm310::ui {
 namespace {

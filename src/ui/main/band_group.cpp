@@ -11,8 +11,8 @@
 #include "i18n/message_catalog.h"
 #include "i18n/qstring_text.h"
 #include "model/value_tables.h"
+#include "ui/common/twips.h"
 #include "ui/main/channel_grid.h"
-#include "ui/main/twips.h"
 
 namespace qm310::ui {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "i18n/apply_captions.h"
 #include "i18n/main_window_texts.h"
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 namespace qm310::ui {
 

@@ -11,13 +11,13 @@
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
 #include "i18n/main_window_texts.h"
+#include "ui/common/twips.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/port_dialog.h"
 #include "ui/main/profile_file_commands.h"
-#include "ui/main/twips.h"
 #include "ui/main/window_session.h"
 
 // The icons and pictures are compiled into the library; a static library has to ask for them.

@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "ui/common/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/main/profile_file_commands.h"
-#include "ui/main/twips.h"
 
 namespace qm310::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include "i18n/message_catalog.h"
 #include "i18n/qstring_text.h"
 #include "link/serial_link.h"
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 namespace qm310::ui {
 namespace {

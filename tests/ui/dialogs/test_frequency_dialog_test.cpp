@@ -5,9 +5,9 @@
 #include <QTableWidget>
 
 #include "i18n/message_catalog.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/dialog_harness.h"
 #include "ui/dialogs/test_frequency_dialog.h"
-#include "ui/main/twips.h"
 
 namespace qm310::ui::test {
 namespace {
