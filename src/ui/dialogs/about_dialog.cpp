@@ -9,6 +9,7 @@
 #include "i18n/language_mode.h"
 #include "ui/dialogs/dialog_pictures.h"
 #include "ui/dialogs/dialog_place.h"
+#include "ui/pictures/svg_picture.h"
 
 namespace qm310::ui {
 namespace {
@@ -68,7 +69,7 @@ QLabel* AboutDialog::picture(const char* name, const QString& path, int left, in
     auto* label = makeControl<QLabel>(this, name);
     label->setScaledContents(true);
     place(label, left, top, width, height);
-    label->setPixmap(dialogPicture(path, label->size()));
+    label->setPixmap(svgPicture(path, label->size()));
     return label;
 }
 

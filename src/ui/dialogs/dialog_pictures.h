@@ -1,9 +1,6 @@
-// The pictures of the key-setting dialog and the about box, drawn as SVG and compiled into the
-// dialogs' library (resources/dialogs.qrc).
+// The pictures of the key-setting dialog and the about box (drawn with ui/pictures).
 #pragma once
 
-#include <QPixmap>
-#include <QSize>
 #include <QString>
 
 namespace qm310::ui {
@@ -14,8 +11,5 @@ inline const QString kPf2Picture = QStringLiteral(":/pictures/radio_side_pf2.svg
 // The about box: a desktop computer and a hand-held radio in front of it.
 inline const QString kComputerPicture = QStringLiteral(":/pictures/desktop_computer.svg");
 inline const QString kRadioPicture = QStringLiteral(":/pictures/handheld_radio.svg");
-
-// The picture drawn at that size (stretched, as the dialogs show them).
-QPixmap dialogPicture(const QString& path, QSize size);
 
 }  // namespace qm310::ui

@@ -10,6 +10,7 @@
 #include "i18n/language_mode.h"
 #include "ui/dialogs/dialog_pictures.h"
 #include "ui/dialogs/dialog_place.h"
+#include "ui/pictures/svg_picture.h"
 
 namespace qm310::ui {
 namespace {
@@ -64,10 +65,10 @@ void KeySettingDialog::buildControls() {
     place(Image1, 4440, 240, 1695, 3855);
     const QSize pictureSize = Image1->size();
     Picture1 = makeControl<QLabel>(this, "Picture1");
-    Picture1->setPixmap(dialogPicture(kPf1Picture, pictureSize));
+    Picture1->setPixmap(svgPicture(kPf1Picture, pictureSize));
     Picture1->hide();
     Picture2 = makeControl<QLabel>(this, "Picture2");
-    Picture2->setPixmap(dialogPicture(kPf2Picture, pictureSize));
+    Picture2->setPixmap(svgPicture(kPf2Picture, pictureSize));
     Picture2->hide();
 
     Command1 = makeControl<QPushButton>(this, "Command1");

@@ -1,7 +1,6 @@
 #include "ui/main/band_group.h"
 
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -13,6 +12,7 @@
 #include "model/value_tables.h"
 #include "ui/common/twips.h"
 #include "ui/main/channel_grid.h"
+#include "ui/pictures/svg_picture.h"
 
 namespace qm310::ui {
 namespace {
@@ -35,7 +35,7 @@ BandGroup::BandGroup(model::RadioProfile& profile, ChannelGrid& grid, QWidget* p
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     const QSize logoSize(twips(this, 2640), twips(this, 660));
-    Picture1->setPixmap(QIcon(QStringLiteral(":/pictures/logo.svg")).pixmap(logoSize));
+    Picture1->setPixmap(svgPicture(QStringLiteral(":/pictures/logo.svg"), logoSize));
     Picture1->setAlignment(Qt::AlignCenter);
 
     Label3 = new QLabel(this);

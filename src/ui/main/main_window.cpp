@@ -20,11 +20,6 @@
 #include "ui/main/profile_file_commands.h"
 #include "ui/main/window_session.h"
 
-// The icons and pictures are compiled into the library; a static library has to ask for them.
-static void initResources() {
-    Q_INIT_RESOURCE(qm310);
-}
-
 namespace qm310::ui {
 namespace {
 
@@ -39,7 +34,6 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
       parameterFile_(setup.parameterFile.empty() ? parameterFilePath()
                                                  : std::move(setup.parameterFile)),
       settings_(setup.settings ? std::move(setup.settings) : userSettingsStore()) {
-    initResources();
     setObjectName(QStringLiteral("Form1"));
     i18n::setMsgBoxOwner(this);
     buildMenus();

@@ -1,6 +1,5 @@
 // The main window's menu bar and toolbar, and what their commands are connected to.
 #include <QAction>
-#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +8,7 @@
 #include "ui/common/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/main/profile_file_commands.h"
+#include "ui/pictures/svg_picture.h"
 
 namespace qm310::ui {
 namespace {
@@ -95,14 +95,15 @@ void MainWindow::buildToolbar() {
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
-    Toolbar1->setIconSize(QSize(twips(this, 300), twips(this, 300)));
+    const QSize iconSize(twips(this, 300), twips(this, 300));
+    Toolbar1->setIconSize(iconSize);
     for (const ToolbarButton& button : kToolbarButtons) {
         if (QStringLiteral("read") == QLatin1String(button.key)) {
             Toolbar1->addSeparator();
         }
         QAction* action = makeAction(this, button.key);
         if (button.icon[0] != '\0') {
-            action->setIcon(QIcon(QString::fromLatin1(button.icon)));
+            action->setIcon(svgIcon(QString::fromLatin1(button.icon), iconSize));
         }
         action->setVisible(button.visible);
         Toolbar1->addAction(action);

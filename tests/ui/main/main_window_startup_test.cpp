@@ -16,6 +16,7 @@
 #include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/main_window_harness.h"
+#include "ui/support/picture_check.h"
 
 namespace qm310::ui::test {
 namespace {
@@ -154,6 +155,17 @@ TEST_F(MainWindowTest, EachToolbarButtonTriggersItsMenuItem) {
     }
     EXPECT_EQ(boxes.size(), 3u);
     EXPECT_EQ(dialogs.size(), 2u);
+}
+
+TEST_F(MainWindowTest, TheToolbarShowsItsIconsAndTheBandGroupTheLogo) {
+    start();
+    for (const char* key : {"new", "open", "save", "read", "write", "TAnMa"}) {
+        SCOPED_TRACE(key);
+        QAction* button = window->toolbarButton(QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(showsAPicture(button->icon().pixmap(window->Toolbar1->iconSize())));
+    }
+    EXPECT_TRUE(showsAPicture(window->Frame1->Picture1->pixmap()));
 }
 
 TEST_F(MainWindowTest, ServiceButtonsAreHiddenAndHaveNoTooltip) {
