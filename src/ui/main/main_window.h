@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "i18n/language_preference.h"
@@ -16,6 +17,7 @@
 #include "model/radio_profile.h"
 #include "storage/parameter_file.h"
 #include "ui/dialogs/service_mode.h"
+#include "ui/main/session_window.h"
 
 class QAction;
 class QLabel;
@@ -55,7 +57,7 @@ struct MainWindowSetup {
     std::optional<link::ComSlotMap> slotMap;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private SessionWindow {
     Q_OBJECT
 
   public:
@@ -63,7 +65,7 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(MainWindowSetup setup = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    model::RadioProfile& profile() { return profile_; }
+    model::RadioProfile& profile() override { return profile_; }
     // The main window first, then its dialogs in their fixed order.
     i18n::LanguageSwitch& languageSwitch() { return languages_; }
 
@@ -71,7 +73,7 @@ class MainWindow : public QMainWindow {
     // then the channel table, the function settings, the band (chosen by the program, so no
     // question and no channel cleared), the hidden password and the views added below: the
     // dialogs, in the decoder's order, the optional functions last.
-    void showDecodedProfile();
+    void showDecodedProfile() override;
     // A view outside the main window that shows decoded fields (a dialog); refreshed by
     // showDecodedProfile in the order added.
     void addDecodedProfileView(std::function<void()> refresh);
@@ -80,7 +82,7 @@ class MainWindow : public QMainWindow {
     // button 7 switches it off, and a write sends the calibration block only while it is on.
     ServiceMode& serviceMode() { return serviceMode_; }
     // 1 while service mode is on.
-    int serviceFlag() const { return serviceMode_.flag(); }
+    int serviceFlag() const override { return serviceMode_.flag(); }
     // The serial port number (1..20, 0 none) that the parameter file keeps.
     int portNumber() const { return portNumber_; }
     void setPortNumber(int port) { portNumber_ = port; }
@@ -105,7 +107,7 @@ class MainWindow : public QMainWindow {
 
     // The red status text over the grid's lower left corner, sized to its text and kept there;
     // the caller shows and hides it.
-    void setStatusText(const QString& text);
+    void setStatusText(const QString& text) override;
 
     // The toolbar button with that key: "new", "open", "save", "read", "write", "TAnMa", "Login".
     QAction* toolbarButton(const QString& key) const;
@@ -170,6 +172,15 @@ class MainWindow : public QMainWindow {
     AboutDialog* frmAbout();
 
     void setUpLink(std::optional<link::ComSlotMap> slotMap);
+    // SessionWindow (main_window_link.cpp), for the programming session.
+    bool programmingCommandsEnabled() const override;
+    void setProgrammingControlsEnabled(bool enabled) override;
+    void focusBandSelection() override;
+    void setProgress(bool visible, int maximum, int value) override;
+    void setStatusVisible(bool visible) override;
+    void commitOpenEdit() override;
+    std::string passwordField() const override;
+
     void startUp();
     void loadPortDialog();
     void resetToDefaults();

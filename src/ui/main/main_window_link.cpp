@@ -1,12 +1,20 @@
 // The main window's side of the radio: its one serial link, the port dialog loaded at start-up,
-// and the programming session behind the read and write commands.
+// and the programming session behind the read and write commands, with what the session shows
+// in the window.
 #include <QAction>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QToolBar>
 
 #include "link/port_probe.h"
 #include "link/serial_link.h"
 #include "link/settings_port_map_store.h"
 #include "ui/main/app_paths.h"
+#include "ui/main/band_group.h"
+#include "ui/main/channel_grid.h"
 #include "ui/main/main_window.h"
 #include "ui/main/port_dialog.h"
 #include "ui/main/window_session.h"
@@ -32,7 +40,7 @@ link::ComSlotMap settingsSlotMap() {
 void MainWindow::setUpLink(std::optional<link::ComSlotMap> slotMap) {
     link_ = new link::SerialLink(this);
     link_->setSlotMap(slotMap ? std::move(*slotMap) : settingsSlotMap());
-    windowSession_ = new WindowSession(*this, *link_);
+    windowSession_ = new WindowSession(*this, *link_, this);
     connect(mnureadFre, &QAction::triggered, windowSession_, &WindowSession::mnureadFre_Click);
     connect(mnuwriteFre, &QAction::triggered, windowSession_, &WindowSession::mnuwriteFre_Click);
 }
@@ -49,6 +57,43 @@ void MainWindow::loadPortDialog() {
 
 link::ProgrammingSession& MainWindow::session() {
     return windowSession_->session();
+}
+
+bool MainWindow::programmingCommandsEnabled() const {
+    return mnupro->isEnabled();
+}
+
+void MainWindow::setProgrammingControlsEnabled(bool enabled) {
+    Toolbar1->setEnabled(enabled);
+    mnupro->setEnabled(enabled);
+    for (const char* key : {"read", "write"}) {
+        if (QAction* button = toolbarButton(QString::fromLatin1(key))) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
+void MainWindow::focusBandSelection() {
+    Frame1->setEnabled(true);
+    Frame1->Combo1->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::setProgress(bool visible, int maximum, int value) {
+    ProgressBar1->setRange(0, maximum);
+    ProgressBar1->setValue(value);
+    ProgressBar1->setVisible(visible);
+}
+
+void MainWindow::setStatusVisible(bool visible) {
+    Label->setVisible(visible);
+}
+
+void MainWindow::commitOpenEdit() {
+    Grid1->commitEdit();
+}
+
+std::string MainWindow::passwordField() const {
+    return Frame1->Text2->text().toStdString();
 }
 
 }  // namespace qm310::ui

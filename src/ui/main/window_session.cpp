@@ -1,21 +1,12 @@
 #include "ui/main/window_session.h"
 
-#include <QAction>
 #include <QByteArray>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QProgressBar>
-#include <QToolBar>
 
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
 #include "i18n/qstring_text.h"
 #include "link/serial_link.h"
 #include "model/memory_image.h"
-#include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
-#include "ui/main/main_window.h"
 
 namespace qm310::ui {
 namespace {
@@ -41,8 +32,8 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
 
 }  // namespace
 
-WindowSession::WindowSession(MainWindow& window, link::SerialLink& link)
-    : QObject(&window),
+WindowSession::WindowSession(SessionWindow& window, link::SerialLink& link, QObject* parent)
+    : QObject(parent),
       window_(window),
       link_(link),
       session_(*this),
@@ -62,18 +53,14 @@ WindowSession::WindowSession(MainWindow& window, link::SerialLink& link)
 
 WindowSession::~WindowSession() = default;
 
-bool WindowSession::commandsAvailable() const {
-    return window_.mnupro->isEnabled();
-}
-
 void WindowSession::mnureadFre_Click() {
-    if (commandsAvailable()) {
+    if (window_.programmingCommandsEnabled()) {
         session_.startRead();
     }
 }
 
 void WindowSession::mnuwriteFre_Click() {
-    if (commandsAvailable()) {
+    if (window_.programmingCommandsEnabled()) {
         session_.startWrite();
     }
 }
@@ -94,24 +81,15 @@ void WindowSession::send(std::span<const std::uint8_t> command) {
 }
 
 void WindowSession::setControlsEnabled(bool enabled) {
-    window_.Toolbar1->setEnabled(enabled);
-    window_.mnupro->setEnabled(enabled);
-    for (const char* key : {"read", "write"}) {
-        if (QAction* button = window_.toolbarButton(QString::fromLatin1(key))) {
-            button->setEnabled(enabled);
-        }
-    }
+    window_.setProgrammingControlsEnabled(enabled);
 }
 
 void WindowSession::focusBandSelection() {
-    window_.Frame1->setEnabled(true);
-    window_.Frame1->Combo1->setFocus(Qt::OtherFocusReason);
+    window_.focusBandSelection();
 }
 
 void WindowSession::setProgress(bool visible, int maximum, int value) {
-    window_.ProgressBar1->setRange(0, maximum);
-    window_.ProgressBar1->setValue(value);
-    window_.ProgressBar1->setVisible(visible);
+    window_.setProgress(visible, maximum, value);
 }
 
 void WindowSession::setStatusText(i18n::MessageId text) {
@@ -119,7 +97,7 @@ void WindowSession::setStatusText(i18n::MessageId text) {
 }
 
 void WindowSession::setStatusVisible(bool visible) {
-    window_.Label->setVisible(visible);
+    window_.setStatusVisible(visible);
 }
 
 void WindowSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
@@ -137,7 +115,7 @@ void WindowSession::showMessage(i18n::MessageId message, link::MessageIcon icon)
 
 model::MemoryImage WindowSession::encodeImage() {
     // An edit still open in the table belongs to what goes to the radio.
-    window_.Grid1->commitEdit();
+    window_.commitOpenEdit();
     return model::EncodeImage(window_.profile());
 }
 
@@ -159,7 +137,7 @@ bool WindowSession::serviceFlag() const {
 }
 
 std::string WindowSession::passwordField() const {
-    return window_.Frame1->Text2->text().toStdString();
+    return window_.passwordField();
 }
 
 std::string WindowSession::commPassword() const {

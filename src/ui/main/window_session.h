@@ -8,14 +8,13 @@
 
 #include "link/programming_session.h"
 #include "link/session_observer.h"
+#include "ui/main/session_window.h"
 
 namespace qm310::link {
 class SerialLink;
 }
 
 namespace qm310::ui {
-
-class MainWindow;
 
 class WindowSession : public QObject, public link::SessionObserver {
     Q_OBJECT
@@ -24,8 +23,8 @@ class WindowSession : public QObject, public link::SessionObserver {
     static constexpr int kSupervisionMs = 500;
     static constexpr int kDisplayMs = 200;
 
-    // window and link outlive the session.
-    WindowSession(MainWindow& window, link::SerialLink& link);
+    // window and link outlive the session; parent owns it (the window itself).
+    WindowSession(SessionWindow& window, link::SerialLink& link, QObject* parent);
     ~WindowSession() override;
 
     link::ProgrammingSession& session() { return session_; }
@@ -60,9 +59,7 @@ class WindowSession : public QObject, public link::SessionObserver {
     void ended(link::SessionOutcome outcome);
 
   private:
-    bool commandsAvailable() const;
-
-    MainWindow& window_;
+    SessionWindow& window_;
     link::SerialLink& link_;
     link::ProgrammingSession session_;
     QTimer* Timer1;  // supervision
