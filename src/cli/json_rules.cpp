@@ -36,8 +36,6 @@ constexpr std::string_view kDcsForm =
 constexpr std::string_view kCtcssRange =
     "expected a CTCSS tone of 0.0..6553.4 Hz other than 819.2..1228.7 and 4096.0..4505.5 (the "
     "radio reads those back as DCS codes), written as digits, a point and one digit, e.g. \"67.0\"";
-constexpr std::string_view kResumeDelayForm =
-    "expected \"\" or whole seconds 0..300 as digits (a decimal fraction is rounded), e.g. \"5\"";
 
 // Digits, ".", one digit: the form in which the radio's CTCSS words read back.
 bool isCtcssForm(std::string_view t) {
@@ -66,7 +64,7 @@ bool ctcssWordFits(std::string_view t) {
     return top != 0x2 && top != 0xA;
 }
 
-RuleMessage checkResumeDelay(std::string_view text) {
+RuleMessage checkSeconds(std::string_view text, int most) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -81,53 +79,49 @@ RuleMessage checkResumeDelay(std::string_view text) {
             wellFormed = isDigit(text[k]);
         }
     }
-    if (!wellFormed || model::readStoredNumber(text) > 300) {
-        return std::string(kResumeDelayForm);
+    if (!wellFormed || model::readStoredNumber(text) > most) {
+        return "expected \"\" or whole seconds 0.." + std::to_string(most) +
+               " as digits (a decimal fraction is rounded), e.g. \"5\"";
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-bool acceptsInteger(const IntegerRule& rule, long long value) {
-    if (rule.alsoAllowed && value == *rule.alsoAllowed) {
-        return true;
-    }
-    return value >= rule.lo && value <= rule.hi && (value - rule.lo) % rule.step == 0;
-}
-
-std::string describeInteger(const IntegerRule& rule) {
+std::string describeInteger(const model::SettingDomain& domain) {
     std::string text = "expected ";
-    if (rule.alsoAllowed) {
-        text += std::to_string(*rule.alsoAllowed) + " or ";
+    const bool startUpApart = domain.kind == model::DomainKind::Range &&
+                              (domain.startUp < domain.lowest || domain.startUp > domain.highest);
+    if (startUpApart) {
+        text += std::to_string(domain.startUp) + " or ";
     }
-    text += "an integer " + std::to_string(rule.lo) + ".." + std::to_string(rule.hi);
-    if (rule.step != 1) {
-        text += " in steps of " + std::to_string(rule.step);
+    text += "an integer " + std::to_string(domain.lowest) + ".." + std::to_string(domain.highest);
+    if (domain.step != 1) {
+        text += " in steps of " + std::to_string(domain.step);
     }
     return text;
 }
 
-RuleMessage checkText(const TextRule& rule, std::string_view utf8) {
+RuleMessage checkText(const model::SettingDomain& domain, std::string_view utf8) {
     const std::u32string chars = model::utf8ToCodePoints(utf8);
     if (model::codePointsToUtf8(chars) != utf8) {
         return "expected valid UTF-8 text";
     }
-    if (rule.kind == TextKind::ResumeDelay) {
-        return checkResumeDelay(utf8);
+    if (domain.form == model::TextForm::Seconds) {
+        return checkSeconds(utf8, domain.highest);
     }
     for (std::size_t k = 0; k < chars.size(); ++k) {
         if (chars[k] > 0xFE) {
             return "character " + std::to_string(k + 1) + " (" + codePointName(chars[k]) +
                    ") cannot be stored: the radio holds characters U+0000..U+00FE, one byte each";
         }
-        if (rule.kind == TextKind::DtmfDigits && chars[k] == U':') {
+        if (domain.form == model::TextForm::DtmfDigits && chars[k] == U':') {
             return "character " + std::to_string(k + 1) +
                    " (\":\") cannot be stored: the radio reads it back as \"0\"";
         }
     }
-    if (chars.size() > rule.maxChars) {
-        return "expected at most " + std::to_string(rule.maxChars) + " characters, got " +
+    if (chars.size() > domain.length) {
+        return "expected at most " + std::to_string(domain.length) + " characters, got " +
                std::to_string(chars.size());
     }
     return std::nullopt;

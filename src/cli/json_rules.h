@@ -8,39 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "model/setting_table.h"
+
 namespace qm310::cli {
 
 // A check passes with nothing, or gives what the value must be ("expected an integer 0..6").
 using RuleMessage = std::optional<std::string>;
 
-// An integer member: lo..hi in steps of step, and optionally one extra value below lo
-// (firstDigitDelayMs takes 0 or 100..1000 in steps of 10).
-struct IntegerRule {
-    constexpr IntegerRule(int lowest, int highest) : lo(lowest), hi(highest) {}
-    constexpr IntegerRule(int lowest, int highest, int stepBy, int extra)
-        : lo(lowest), hi(highest), step(stepBy), alsoAllowed(extra) {}
+// An integer setting: a value of its domain ("expected an integer 0..6").
+std::string describeInteger(const model::SettingDomain& domain);
 
-    int lo;
-    int hi;
-    int step = 1;
-    std::optional<int> alsoAllowed;
-};
-bool acceptsInteger(const IntegerRule& rule, long long value);
-std::string describeInteger(const IntegerRule& rule);  // "expected an integer 0..6"
-
-// Text members. Every kind takes only characters that one image byte holds (U+0000..U+00FE) and
-// at most maxChars of them; some kinds add a rule of their own.
-enum class TextKind {
-    Plain,
-    Password,     // kept as given; the image holds it without leading and trailing spaces
-    DtmfDigits,   // ":" is stored like "0" and reads back as "0"
-    ResumeDelay,  // whole seconds 0..300 as digits, optionally with a decimal fraction
-};
-struct TextRule {
-    std::size_t maxChars = 0;
-    TextKind kind = TextKind::Plain;
-};
-RuleMessage checkText(const TextRule& rule, std::string_view utf8);
+// A text setting takes only characters that one image byte holds (U+0000..U+00FE) and at most
+// its domain's length of them; DTMF digits and seconds add rules of their own.
+RuleMessage checkText(const model::SettingDomain& domain, std::string_view utf8);
 
 // "" or nine characters ddd.ddddd, each d 0-9 or A-F.
 RuleMessage checkFrequency(std::string_view text);

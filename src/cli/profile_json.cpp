@@ -12,20 +12,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace schema;
 
-template <typename Group>
-void writeIntegers(Json& out, const Group& group, std::span<const IntegerMember<Group>> members) {
-    for (const auto& m : members) {
-        out[std::string(m.name)] = group.*m.field;
-    }
-}
-
-template <typename Group>
-void writeTexts(Json& out, const Group& group, std::span<const TextMember<Group>> members) {
-    for (const auto& m : members) {
-        out[std::string(m.name)] = group.*m.field;
-    }
-}
-
 std::string toneText(const model::ToneCode& tone) {
     return tone.isOff() ? std::string(kToneOff) : tone.text();
 }
@@ -43,18 +29,46 @@ Json channelJson(const model::ChannelRecord& c) {
     return out;
 }
 
-Json optionalFunctionsJson(const model::OptionalFunctions& o) {
-    Json out = Json::object();
-    writeIntegers<model::OptionalFunctions>(out, o, kOptionalIntegers);
-    writeTexts<model::OptionalFunctions>(out, o, kOptionalTexts);
-    Json dtmf = Json::object();
-    writeIntegers<model::DtmfSettings>(dtmf, o.dtmfSettings, kDtmfSettings);
-    out[std::string(kDtmfSettingsName)] = std::move(dtmf);
-    Json memories = Json::array();
-    for (const std::string& memory : o.dtmfMemories) {
-        memories.push_back(memory);
+Json settingJson(const model::Setting& s, const model::RadioProfile& p) {
+    if (!s.isText()) {
+        return s.integerIn(p);
     }
-    out[std::string(kDtmfMemoriesName)] = std::move(memories);
+    if (s.elements == 1) {
+        return s.textIn(p, 0);
+    }
+    Json elements = Json::array();
+    for (std::size_t e = 0; e < s.elements; ++e) {
+        elements.push_back(s.textIn(p, e));
+    }
+    return elements;
+}
+
+Json groupJson(const model::RadioProfile& p, model::SettingGroup group) {
+    Json out = Json::object();
+    for (const JsonMember& m : objectMembers(group)) {
+        Json& value = out[std::string(m.name)];
+        switch (m.kind) {
+            case JsonMember::Kind::Setting:
+                value = settingJson(*m.setting, p);
+                break;
+            case JsonMember::Kind::Group:
+                value = groupJson(p, m.group);
+                break;
+            case JsonMember::Kind::Channels:
+                value = Json::array();
+                for (const model::ChannelRecord& c : p.channels) {
+                    value.push_back(channelJson(c));
+                }
+                break;
+            case JsonMember::Kind::TestFrequencies:
+                value = Json::array();
+                for (const model::TestFrequencyPair& pair : p.testFrequencies) {
+                    value.push_back(Json{{std::string(kRxFrequency), pair.rxFrequency},
+                                         {std::string(kTxFrequency), pair.txFrequency}});
+                }
+                break;
+        }
+    }
     return out;
 }
 
@@ -83,41 +97,7 @@ std::string parseErrorText(std::string_view text, std::size_t bytePosition, std:
 }  // namespace
 
 nlohmann::ordered_json profileToJson(const model::RadioProfile& profile) {
-    Json out = Json::object();
-    writeIntegers<model::RadioProfile>(out, profile, kProfileIntegers);
-    writeTexts<model::RadioProfile>(out, profile, kProfileTexts);
-
-    Json channels = Json::array();
-    for (const model::ChannelRecord& c : profile.channels) {
-        channels.push_back(channelJson(c));
-    }
-    out[std::string(kChannelsName)] = std::move(channels);
-
-    Json functions = Json::object();
-    writeIntegers<model::FunctionSettings>(functions, profile.functionSettings, kFunctionSettings);
-    out[std::string(kFunctionSettingsName)] = std::move(functions);
-
-    out[std::string(kOptionalFunctionsName)] = optionalFunctionsJson(profile.optionalFunctions);
-
-    Json keys = Json::object();
-    writeIntegers<model::KeyAssignments>(keys, profile.keyAssignments, kKeyAssignments);
-    out[std::string(kKeyAssignmentsName)] = std::move(keys);
-
-    Json info = Json::object();
-    writeTexts<model::EmbeddedInfo>(info, profile.embeddedInfo, kEmbeddedInfo);
-    out[std::string(kEmbeddedInfoName)] = std::move(info);
-
-    Json power = Json::object();
-    writeIntegers<model::PowerCalibration>(power, profile.powerCalibration, kPowerCalibration);
-    out[std::string(kPowerCalibrationName)] = std::move(power);
-
-    Json tests = Json::array();
-    for (const model::TestFrequencyPair& pair : profile.testFrequencies) {
-        tests.push_back(Json{{std::string(kRxFrequency), pair.rxFrequency},
-                             {std::string(kTxFrequency), pair.txFrequency}});
-    }
-    out[std::string(kTestFrequenciesName)] = std::move(tests);
-    return out;
+    return groupJson(profile, model::SettingGroup::Radio);
 }
 
 JsonReadResult profileFromJson(const nlohmann::ordered_json& json) {

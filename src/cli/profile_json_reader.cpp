@@ -21,17 +21,12 @@ std::string indexPath(const std::string& parent, std::size_t index) {
     return parent + "[" + std::to_string(index) + "]";
 }
 
-template <typename Group>
-void addNames(std::vector<std::string_view>& names, std::span<const IntegerMember<Group>> members) {
-    for (const auto& m : members) {
+std::vector<std::string_view> memberNames(std::span<const JsonMember> members) {
+    std::vector<std::string_view> names;
+    for (const JsonMember& m : members) {
         names.push_back(m.name);
     }
-}
-template <typename Group>
-void addNames(std::vector<std::string_view>& names, std::span<const TextMember<Group>> members) {
-    for (const auto& m : members) {
-        names.push_back(m.name);
-    }
+    return names;
 }
 
 std::string nameList(std::span<const std::string_view> names) {
@@ -108,27 +103,21 @@ class ProfileReader {
         return true;
     }
 
-    template <typename Group>
-    void integers(const Json& object, const std::string& path, Group& group,
-                  std::span<const IntegerMember<Group>> members) {
-        for (const auto& m : members) {
-            if (const Json* v = member(object, m.name)) {
-                integer(*v, memberPath(path, m.name), m.rule, group.*m.field);
+    void setting(const Json& v, const std::string& path, const model::Setting& s,
+                 model::RadioProfile& p) {
+        if (!s.isText()) {
+            integer(v, path, s.domain, s.integerAt(p));
+        } else if (s.elements == 1) {
+            text(v, path, s.domain, s.textAt(p, 0));
+        } else if (array(v, path, s.elements, "texts")) {
+            for (std::size_t i = 0; i < v.size() && !failed(); ++i) {
+                text(v[i], indexPath(path, i), s.domain, s.textAt(p, i));
             }
         }
     }
 
-    template <typename Group>
-    void texts(const Json& object, const std::string& path, Group& group,
-               std::span<const TextMember<Group>> members) {
-        for (const auto& m : members) {
-            if (const Json* v = member(object, m.name)) {
-                text(*v, memberPath(path, m.name), m.rule, group.*m.field);
-            }
-        }
-    }
-
-    void integer(const Json& v, const std::string& path, const IntegerRule& rule, int& out) {
+    void integer(const Json& v, const std::string& path, const model::SettingDomain& domain,
+                 int& out) {
         // Only JSON integers: 1.0, true and "1" are refused, as is anything outside the range.
         long long value = 0;
         bool ok = v.is_number_integer();
@@ -139,18 +128,19 @@ class ProfileReader {
         } else if (ok) {
             value = v.get<std::int64_t>();
         }
-        if (!ok || !acceptsInteger(rule, value)) {
-            fail(path, describeInteger(rule));
+        if (!ok || !domain.holds(value)) {
+            fail(path, describeInteger(domain));
             return;
         }
         out = static_cast<int>(value);
     }
 
-    void text(const Json& v, const std::string& path, const TextRule& rule, std::string& out) {
+    void text(const Json& v, const std::string& path, const model::SettingDomain& domain,
+              std::string& out) {
         if (!string(v, path, "a text")) {
             return;
         }
-        if (const RuleMessage message = checkText(rule, v.get_ref<const std::string&>())) {
+        if (const RuleMessage message = checkText(domain, v.get_ref<const std::string&>())) {
             fail(path, *message);
             return;
         }
@@ -265,95 +255,47 @@ class ProfileReader {
         }
     }
 
-    void optionalFunctions(const Json& value, const std::string& path,
-                           model::OptionalFunctions& o) {
-        std::vector<std::string_view> names;
-        addNames<model::OptionalFunctions>(names, kOptionalIntegers);
-        addNames<model::OptionalFunctions>(names, kOptionalTexts);
-        names.push_back(kDtmfSettingsName);
-        names.push_back(kDtmfMemoriesName);
-        if (!object(value, path, names)) {
+    template <typename Row, std::size_t N, typename ReadRow>
+    void rows(const Json& value, const std::string& path, std::array<Row, N>& out,
+              std::string_view elements, ReadRow readRow) {
+        if (!array(value, path, N, elements)) {
             return;
         }
-        integers<model::OptionalFunctions>(value, path, o, kOptionalIntegers);
-        texts<model::OptionalFunctions>(value, path, o, kOptionalTexts);
-        if (const Json* dtmf = member(value, kDtmfSettingsName)) {
-            group<model::DtmfSettings>(*dtmf, memberPath(path, kDtmfSettingsName), o.dtmfSettings,
-                                       kDtmfSettings, {});
+        for (std::size_t i = 0; i < value.size() && !failed(); ++i) {
+            (this->*readRow)(value[i], indexPath(path, i), out[i]);
         }
-        if (const Json* memories = member(value, kDtmfMemoriesName)) {
-            const std::string at = memberPath(path, kDtmfMemoriesName);
-            if (array(*memories, at, o.dtmfMemories.size(), "texts")) {
-                for (std::size_t i = 0; i < memories->size() && !failed(); ++i) {
-                    text((*memories)[i], indexPath(at, i), kDtmfMemoryRule, o.dtmfMemories[i]);
-                }
+    }
+
+    // The object of a group (the document itself for the radio's group), member by member in
+    // the order export writes them.
+    void group(const Json& value, const std::string& path, model::SettingGroup g,
+               model::RadioProfile& p) {
+        const std::vector<JsonMember> members = objectMembers(g);
+        if (!object(value, path, memberNames(members))) {
+            return;
+        }
+        for (const JsonMember& m : members) {
+            const Json* v = member(value, m.name);
+            if (v == nullptr) {
+                continue;
+            }
+            const std::string at = memberPath(path, m.name);
+            switch (m.kind) {
+                case JsonMember::Kind::Setting:
+                    setting(*v, at, *m.setting, p);
+                    break;
+                case JsonMember::Kind::Group:
+                    group(*v, at, m.group, p);
+                    break;
+                case JsonMember::Kind::Channels:
+                    rows(*v, at, p.channels, "channels", &ProfileReader::channel);
+                    break;
+                case JsonMember::Kind::TestFrequencies:
+                    rows(*v, at, p.testFrequencies, "objects with rxFrequency and txFrequency",
+                         &ProfileReader::testFrequency);
+                    break;
             }
         }
-    }
-
-    // A group made only of integer and text members.
-    template <typename Group>
-    void group(const Json& value, const std::string& path, Group& g,
-               std::span<const IntegerMember<Group>> ints,
-               std::span<const TextMember<Group>> txts) {
-        std::vector<std::string_view> names;
-        addNames<Group>(names, ints);
-        addNames<Group>(names, txts);
-        if (object(value, path, names)) {
-            integers<Group>(value, path, g, ints);
-            texts<Group>(value, path, g, txts);
-        }
-    }
-
-    template <typename Row, std::size_t N, typename ReadRow>
-    void rows(const Json& object, std::string_view name, std::array<Row, N>& out,
-              std::string_view elements, ReadRow readRow) {
-        const Json* value = member(object, name);
-        const std::string path(name);
-        if (value == nullptr || !array(*value, path, N, elements)) {
-            return;
-        }
-        for (std::size_t i = 0; i < value->size() && !failed(); ++i) {
-            (this->*readRow)((*value)[i], indexPath(path, i), out[i]);
-        }
-    }
-
-    void profile(const Json& json, model::RadioProfile& p) {
-        std::vector<std::string_view> names;
-        addNames<model::RadioProfile>(names, kProfileIntegers);
-        addNames<model::RadioProfile>(names, kProfileTexts);
-        for (std::string_view n :
-             {kChannelsName, kFunctionSettingsName, kOptionalFunctionsName, kKeyAssignmentsName,
-              kEmbeddedInfoName, kPowerCalibrationName, kTestFrequenciesName}) {
-            names.push_back(n);
-        }
-        if (!object(json, "", names)) {
-            return;
-        }
-        integers<model::RadioProfile>(json, "", p, kProfileIntegers);
-        texts<model::RadioProfile>(json, "", p, kProfileTexts);
-        rows(json, kChannelsName, p.channels, "channels", &ProfileReader::channel);
-        if (const Json* v = member(json, kFunctionSettingsName)) {
-            group<model::FunctionSettings>(*v, std::string(kFunctionSettingsName),
-                                           p.functionSettings, kFunctionSettings, {});
-        }
-        if (const Json* v = member(json, kOptionalFunctionsName)) {
-            optionalFunctions(*v, std::string(kOptionalFunctionsName), p.optionalFunctions);
-        }
-        if (const Json* v = member(json, kKeyAssignmentsName)) {
-            group<model::KeyAssignments>(*v, std::string(kKeyAssignmentsName), p.keyAssignments,
-                                         kKeyAssignments, {});
-        }
-        if (const Json* v = member(json, kEmbeddedInfoName)) {
-            group<model::EmbeddedInfo>(*v, std::string(kEmbeddedInfoName), p.embeddedInfo, {},
-                                       kEmbeddedInfo);
-        }
-        if (const Json* v = member(json, kPowerCalibrationName)) {
-            group<model::PowerCalibration>(*v, std::string(kPowerCalibrationName),
-                                           p.powerCalibration, kPowerCalibration, {});
-        }
-        rows(json, kTestFrequenciesName, p.testFrequencies,
-             "objects with rxFrequency and txFrequency", &ProfileReader::testFrequency);
     }
 
   private:
@@ -365,7 +307,7 @@ class ProfileReader {
 JsonReadResult profileFromJson(const nlohmann::json& json) {
     JsonReadResult result;
     ProfileReader reader;
-    reader.profile(json, result.profile);
+    reader.group(json, "", model::SettingGroup::Radio, result.profile);
     if (reader.failed()) {
         result.error = reader.error();
         result.profile = model::RadioProfile{};

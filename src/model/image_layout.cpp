@@ -5,6 +5,7 @@
 
 #include "model/codecs.h"
 #include "model/memory_image.h"
+#include "model/setting_table.h"
 #include "model/value_tables.h"
 
 namespace qm310::model {
@@ -15,18 +16,12 @@ using Out = std::span<std::uint8_t>;
 using In = std::span<const std::uint8_t>;
 using R = ChannelRecordLayout;
 
-// A profile field reached through a chain of member pointers, e.g.
-// fieldOf<&RadioProfile::functionSettings, &FunctionSettings::beep>(profile).
-template <auto... Path, typename P>
-constexpr auto& fieldOf(P& profile) {
-    return (profile.*....*Path);
-}
-
 std::uint8_t clampByte(long long v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0LL, 255LL));
 }
 
 // --- generic field codecs ------------------------------------------------------------------------
+// A setting's field is named after its row of the setting table, and takes its range from there.
 
 template <std::uint8_t Value>
 void fill(const RadioProfile&, Out out) {
@@ -39,129 +34,148 @@ void constantBytes(const RadioProfile&, Out out) {
     std::copy(Bytes.begin(), Bytes.end(), out.begin());
 }
 
-// An option byte: the stored integer plus Offset; the decoder takes bytes Lo..Hi only.
-template <int Lo, int Hi, int Offset, auto... Path>
-void encodeOption(const RadioProfile& p, Out out) {
-    out[0] = clampByte(static_cast<long long>(fieldOf<Path...>(p)) - Offset);
+template <auto Member>
+constexpr ImageField settingField(std::uint16_t address, std::uint16_t width,
+                                  ImageField::EncodeFn encode, ImageField::DecodeFn decode) {
+    return {settingOf<Member>().name, address, width, encode, decode};
 }
-template <int Lo, int Hi, int Offset, auto... Path>
+
+// An option byte: the stored integer plus Shift; the decoder takes back the bytes that give a
+// value of the domain.
+template <auto Member, int Shift>
+void encodeOption(const RadioProfile& p, Out out) {
+    out[0] = clampByte(static_cast<long long>(settingOf<Member>().integerIn(p)) + Shift);
+}
+template <auto Member, int Shift>
 void decodeOption(In in, RadioProfile& p) {
-    if (in[0] >= Lo && in[0] <= Hi) {
-        fieldOf<Path...>(p) = in[0] + Offset;
+    constexpr const SettingDomain& domain = domainOf<Member>();
+    if (in[0] >= domain.lowest + Shift && in[0] <= domain.highest + Shift) {
+        settingOf<Member>().integerAt(p) = in[0] - Shift;
     }
 }
-template <int Lo, int Hi, int Offset, auto... Path>
-constexpr ImageField optionField(std::string_view name, std::uint16_t address) {
-    return {name, address, 1, &encodeOption<Lo, Hi, Offset, Path...>,
-            &decodeOption<Lo, Hi, Offset, Path...>};
+// The common case: the byte is the value.
+template <auto Member, int Shift = 0>
+constexpr ImageField option(std::uint16_t address) {
+    return settingField<Member>(address, 1, &encodeOption<Member, Shift>,
+                                &decodeOption<Member, Shift>);
 }
-// The common case: positions 0 .. Range-1.
-template <int Range, auto... Path>
-constexpr ImageField option(std::string_view name, std::uint16_t address) {
-    return optionField<0, Range - 1, 0, Path...>(name, address);
+
+// A byte that holds the value divided by Scale.
+template <auto Member, int Scale>
+void encodeScaled(const RadioProfile& p, Out out) {
+    out[0] = clampByte(settingOf<Member>().integerIn(p) / Scale);
+}
+template <auto Member, int Scale>
+void decodeScaled(In in, RadioProfile& p) {
+    constexpr const SettingDomain& domain = domainOf<Member>();
+    if (in[0] >= domain.lowest / Scale && in[0] <= domain.highest / Scale) {
+        settingOf<Member>().integerAt(p) = Scale * in[0];
+    }
 }
 
 // Revert times: position 0 ("empty") is held as 0xFF, which the decoder does not take back.
-template <auto... Path>
+template <auto Member>
 void encodeRevertTime(const RadioProfile& p, Out out) {
-    const int v = fieldOf<Path...>(p);
+    const int v = settingOf<Member>().integerIn(p);
     out[0] = v == 0 ? std::uint8_t{0xFF} : clampByte(v);
 }
+template <auto Member>
+constexpr ImageField revertTimeField(std::uint16_t address) {
+    return settingField<Member>(address, 1, &encodeRevertTime<Member>, &decodeOption<Member, 0>);
+}
 
-template <auto... Path>
+// Texts take as many bytes as the setting has characters.
+template <auto Member, DigitRule Rule = DigitRule::None>
 void encodeText(const RadioProfile& p, Out out) {
-    model::encodeText(fieldOf<Path...>(p), out);
+    model::encodeText(settingOf<Member>().textIn(p, 0), out, Rule);
 }
-template <auto... Path>
+template <auto Member, DigitRule Rule = DigitRule::None>
 void decodeText(In in, RadioProfile& p) {
-    fieldOf<Path...>(p) = model::decodeText(in);
+    settingOf<Member>().textAt(p, 0) = model::decodeText(in, Rule);
 }
-template <auto... Path>
-constexpr ImageField textField(std::string_view name, std::uint16_t address, std::uint16_t width) {
-    return {name, address, width, &encodeText<Path...>, &decodeText<Path...>};
+template <auto Member>
+constexpr std::uint16_t textWidth() {
+    return static_cast<std::uint16_t>(domainOf<Member>().length);
+}
+template <auto Member>
+constexpr ImageField textField(std::uint16_t address) {
+    return settingField<Member>(address, textWidth<Member>(), &encodeText<Member>,
+                                &decodeText<Member>);
 }
 
 // Scan resume delays: the typed text read as whole seconds, 16 bits low byte first.
-template <auto... Path>
+template <auto Member>
 void encodeDelay(const RadioProfile& p, Out out) {
     const auto v = static_cast<std::uint16_t>(
-        std::clamp(readStoredNumber(fieldOf<Path...>(p)), 0LL, 0xFFFFLL));
+        std::clamp(readStoredNumber(settingOf<Member>().textIn(p, 0)), 0LL, 0xFFFFLL));
     out[0] = static_cast<std::uint8_t>(v & 0xFF);
     out[1] = static_cast<std::uint8_t>(v >> 8);
 }
-template <auto... Path>
+template <auto Member>
 void decodeDelay(In in, RadioProfile& p) {
     const int v = in[0] | (in[1] << 8);
-    if (v < 301) {
-        fieldOf<Path...>(p) = std::to_string(v);
+    if (v <= domainOf<Member>().highest) {
+        settingOf<Member>().textAt(p, 0) = std::to_string(v);
     }
 }
-
-// --- fields with their own rules
-// -------------------------------------------------------------------
-
-constexpr auto kDtmf = &RadioProfile::optionalFunctions;
-constexpr auto kDtmfSettings = &OptionalFunctions::dtmfSettings;
-
-void encodeFirstDigitDelay(const RadioProfile& p, Out out) {
-    out[0] = clampByte(p.optionalFunctions.dtmfSettings.firstDigitDelayMs / 10);
+template <auto Member>
+constexpr ImageField delayField(std::uint16_t address) {
+    return settingField<Member>(address, 2, &encodeDelay<Member>, &decodeDelay<Member>);
 }
-void decodeFirstDigitDelay(In in, RadioProfile& p) {
-    if (in[0] >= 10 && in[0] <= 100) {
-        p.optionalFunctions.dtmfSettings.firstDigitDelayMs = 10 * in[0];
-    }
-}
+
+// --- fields with their own rules -----------------------------------------------------------------
+
+using OF = OptionalFunctions;
+using FS = FunctionSettings;
+using DS = DtmfSettings;
+using KA = KeyAssignments;
+using PC = PowerCalibration;
 
 // Group call: 0 is 0x00, a code 1..9 is its digit character.
 void encodeGroupCall(const RadioProfile& p, Out out) {
-    const int v = std::clamp(p.optionalFunctions.dtmfSettings.groupCallCode, 0, 9);
+    constexpr auto& code = settingOf<&DS::groupCallCode>();
+    const int v = std::clamp(code.integerIn(p), 0, code.domain.highest);
     out[0] = v == 0 ? std::uint8_t{0x00} : static_cast<std::uint8_t>('0' + v);
 }
 void decodeGroupCall(In in, RadioProfile& p) {
-    int& field = p.optionalFunctions.dtmfSettings.groupCallCode;
+    constexpr auto& code = settingOf<&DS::groupCallCode>();
     if (in[0] == 0x00 || in[0] == 0xFF) {
-        field = 0;
-    } else if (in[0] >= '0' && in[0] <= '9') {
-        field = in[0] - '0';
+        code.integerAt(p) = 0;
+    } else if (in[0] >= '0' && in[0] <= '0' + code.domain.highest) {
+        code.integerAt(p) = in[0] - '0';
     }
 }
 
+// Bit 0 holds the setting; the other bits are set.
 void encodeDuplicate(const RadioProfile& p, Out out) {
-    out[0] = p.optionalFunctions.duplicateEnable == 1 ? 0xFF : 0xFE;
+    out[0] = settingOf<&OF::duplicateEnable>().integerIn(p) == 1 ? 0xFF : 0xFE;
 }
 void decodeDuplicate(In in, RadioProfile& p) {
-    p.optionalFunctions.duplicateEnable = in[0] & 1;
-}
-
-template <int PowerCalibration::*Level>
-void encodeLevel(const RadioProfile& p, Out out) {
-    out[0] = clampByte(p.powerCalibration.*Level);
-}
-template <int PowerCalibration::*Level>
-void decodeLevel(In in, RadioProfile& p) {
-    p.powerCalibration.*Level = in[0];
+    settingOf<&OF::duplicateEnable>().integerAt(p) = in[0] & 1;
 }
 
 void encodeBand(const RadioProfile& p, Out out) {
-    out[0] = *bandCode(std::clamp(p.band, 0, kBandCount - 1));
+    constexpr auto& band = settingOf<&RadioProfile::band>();
+    out[0] = *bandCode(std::clamp(band.integerIn(p), 0, band.domain.highest));
 }
 void decodeBand(In in, RadioProfile& p) {
     if (const auto position = bandPosition(in[0])) {
-        p.band = *position;
+        settingOf<&RadioProfile::band>().integerAt(p) = *position;
     }
 }
 
+// The radio compares the password without leading and trailing spaces.
 void encodePassword(const RadioProfile& p, Out out) {
-    model::encodeText(trimSpaces(p.commPassword), out);
+    model::encodeText(trimSpaces(settingOf<&RadioProfile::commPassword>().textIn(p, 0)), out);
 }
 
-template <int Memory>
+template <std::size_t Memory>
 void encodeDtmfMemory(const RadioProfile& p, Out out) {
-    model::encodeText(p.optionalFunctions.dtmfMemories[Memory], out, DigitRule::DtmfZero);
+    model::encodeText(settingOf<&OF::dtmfMemories>().textIn(p, Memory), out, DigitRule::DtmfZero);
 }
-template <int Memory>
+template <std::size_t Memory>
 void decodeDtmfMemory(In in, RadioProfile& p) {
-    p.optionalFunctions.dtmfMemories[Memory] = model::decodeText(in, DigitRule::DtmfZero);
+    settingOf<&OF::dtmfMemories>().textAt(p, Memory) = model::decodeText(in, DigitRule::DtmfZero);
 }
 
 template <int Row>
@@ -268,10 +282,10 @@ constexpr ImageField channelField(std::string_view name) {
     return {name, static_cast<std::uint16_t>(ImageAddress + R::kSize * Channel), R::kSize,
             &encodeChannel<Channel>, &decodeChannel<Channel>};
 }
-template <int Memory>
+template <std::size_t Memory>
 constexpr ImageField dtmfMemoryField(std::string_view name) {
-    return {name, static_cast<std::uint16_t>(0x0200 + 16 * Memory), 16, &encodeDtmfMemory<Memory>,
-            &decodeDtmfMemory<Memory>};
+    return {name, static_cast<std::uint16_t>(0x0200 + 16 * Memory), textWidth<&OF::dtmfMemories>(),
+            &encodeDtmfMemory<Memory>, &decodeDtmfMemory<Memory>};
 }
 template <int Row>
 constexpr ImageField testPairField(std::string_view name) {
@@ -281,13 +295,6 @@ constexpr ImageField testPairField(std::string_view name) {
 constexpr ImageField fillField(std::uint16_t address, std::uint16_t width) {
     return {"fill", address, width, &fill<0xFF>, nullptr};
 }
-
-using OF = OptionalFunctions;
-using FS = FunctionSettings;
-using DS = DtmfSettings;
-constexpr auto kOpt = &RadioProfile::optionalFunctions;
-constexpr auto kFun = &RadioProfile::functionSettings;
-constexpr auto kKeys = &RadioProfile::keyAssignments;
 
 constexpr std::array kLayout{
     channelField<0>("channels[1]"),
@@ -306,66 +313,62 @@ constexpr std::array kLayout{
     channelField<13>("channels[14]"),
     channelField<14>("channels[15]"),
     channelField<15>("channels[16]"),
-    option<4, kDtmf, kDtmfSettings, &DS::dtmfRate>("dtmfRate", 0x0110),
-    option<4, kDtmf, kDtmfSettings, &DS::firstDigitTime>("firstDigitTime", 0x0111),
-    ImageField{"firstDigitDelayMs", 0x0112, 1, &encodeFirstDigitDelay, &decodeFirstDigitDelay},
-    option<4, kDtmf, kDtmfSettings, &DS::starHashTone>("starHashTone", 0x0113),
-    option<17, kDtmf, kDtmfSettings, &DS::dKeySetting>("dKeySetting", 0x0114),
-    option<2, kDtmf, kDtmfSettings, &DS::dtmfSidetone>("dtmfSidetone", 0x0115),
-    ImageField{"groupCallCode", 0x0116, 1, &encodeGroupCall, &decodeGroupCall},
-    option<16, kDtmf, kDtmfSettings, &DS::autoResetTimer>("autoResetTimer", 0x0117),
+    option<&DS::dtmfRate>(0x0110),
+    option<&DS::firstDigitTime>(0x0111),
+    settingField<&DS::firstDigitDelayMs>(0x0112, 1, &encodeScaled<&DS::firstDigitDelayMs, 10>,
+                                         &decodeScaled<&DS::firstDigitDelayMs, 10>),
+    option<&DS::starHashTone>(0x0113),
+    option<&DS::dKeySetting>(0x0114),
+    option<&DS::dtmfSidetone>(0x0115),
+    settingField<&DS::groupCallCode>(0x0116, 1, &encodeGroupCall, &decodeGroupCall),
+    option<&DS::autoResetTimer>(0x0117),
     fillField(0x0118, 5),
-    option<12, kKeys, &KeyAssignments::pf1Function>("pf1Function", 0x011D),
-    option<12, kKeys, &KeyAssignments::pf2Function>("pf2Function", 0x011E),
+    option<&KA::pf1Function>(0x011D),
+    option<&KA::pf2Function>(0x011E),
     fillField(0x011F, 1),
-    textField<kOpt, &OF::idCode>("idCode", 0x0120, 10),
+    textField<&OF::idCode>(0x0120),
     fillField(0x012A, 5),
-    option<3, kFun, &FS::voicePrompt>("voicePrompt", 0x012F),
-    optionField<0, 40, -1, kFun, &FS::txTimeout>("txTimeout", 0x0130),
-    option<11, kFun, &FS::txTimeoutPreAlert>("txTimeoutPreAlert", 0x0131),
-    option<3, kOpt, &OF::pttIdMode>("pttIdMode", 0x0132),
+    option<&FS::voicePrompt>(0x012F),
+    option<&FS::txTimeout, 1>(0x0130),  // 0 is "no entry selected"
+    option<&FS::txTimeoutPreAlert>(0x0131),
+    option<&OF::pttIdMode>(0x0132),
     ImageField{"constant", 0x0133, 1, &constantBytes<kZero>, nullptr},
-    option<10, kFun, &FS::squelchLevel>("squelchLevel", 0x0134),
-    option<2, kFun, &FS::batterySave>("batterySave", 0x0135),
-    option<2, kFun, &FS::beep>("beep", 0x0136),
-    option<2, kFun, &FS::cancelOperation>("cancelOperation", 0x0137),
-    option<2, kFun, &FS::voxInhibitOnReceive>("voxInhibitOnReceive", 0x0138),
-    option<2, kFun, &FS::voxEnable>("voxEnable", 0x0139),
-    option<11, kFun, &FS::voxGain>("voxGain", 0x013A),
-    option<6, kFun, &FS::voxDelay>("voxDelay", 0x013B),
-    option<2, kOpt, &OF::voxToneEnable>("voxToneEnable", 0x013C),
+    option<&FS::squelchLevel>(0x0134),
+    option<&FS::batterySave>(0x0135),
+    option<&FS::beep>(0x0136),
+    option<&FS::cancelOperation>(0x0137),
+    option<&FS::voxInhibitOnReceive>(0x0138),
+    option<&FS::voxEnable>(0x0139),
+    option<&FS::voxGain>(0x013A),
+    option<&FS::voxDelay>(0x013B),
+    option<&OF::voxToneEnable>(0x013C),
     fillField(0x013D, 1),
-    ImageField{"duplicateEnable", 0x013E, 1, &encodeDuplicate, &decodeDuplicate},
+    settingField<&OF::duplicateEnable>(0x013E, 1, &encodeDuplicate, &decodeDuplicate),
     fillField(0x013F, 1),
-    textField<kOpt, &OF::botCode>("botCode", 0x0140, 16),
-    textField<kOpt, &OF::eotCode>("eotCode", 0x0150, 16),
-    option<3, kOpt, &OF::priorityMode>("priorityMode", 0x0160),
-    optionField<1, 16, 0, kOpt, &OF::priorityChannel>("priorityChannel", 0x0161),
-    ImageField{"revertTimeA", 0x0162, 1, &encodeRevertTime<kOpt, &OF::revertTimeA>,
-               &decodeOption<0, 91, 0, kOpt, &OF::revertTimeA>},
-    ImageField{"revertTimeB", 0x0163, 1, &encodeRevertTime<kOpt, &OF::revertTimeB>,
-               &decodeOption<0, 91, 0, kOpt, &OF::revertTimeB>},
-    option<4, kOpt, &OF::returnChannel>("returnChannel", 0x0164),
-    ImageField{"scanRxResumeDelay", 0x0165, 2, &encodeDelay<kOpt, &OF::scanRxResumeDelay>,
-               &decodeDelay<kOpt, &OF::scanRxResumeDelay>},
-    ImageField{"scanTxResumeDelay", 0x0167, 2, &encodeDelay<kOpt, &OF::scanTxResumeDelay>,
-               &decodeDelay<kOpt, &OF::scanTxResumeDelay>},
+    textField<&OF::botCode>(0x0140),
+    textField<&OF::eotCode>(0x0150),
+    option<&OF::priorityMode>(0x0160),
+    option<&OF::priorityChannel>(0x0161),
+    revertTimeField<&OF::revertTimeA>(0x0162),
+    revertTimeField<&OF::revertTimeB>(0x0163),
+    option<&OF::returnChannel>(0x0164),
+    delayField<&OF::scanRxResumeDelay>(0x0165),
+    delayField<&OF::scanTxResumeDelay>(0x0167),
     fillField(0x0169, 21),
     ImageField{"scanAdd", 0x017E, 2, &encodeScanBitmap, &decodeScanBitmap},
     fillField(0x0180, 3),
-    ImageField{"highPowerLevel", 0x0183, 1, &encodeLevel<&PowerCalibration::highPowerLevel>,
-               &decodeLevel<&PowerCalibration::highPowerLevel>},
+    option<&PC::highPowerLevel>(0x0183),
     fillField(0x0184, 4),
-    ImageField{"lowPowerLevel", 0x0188, 1, &encodeLevel<&PowerCalibration::lowPowerLevel>,
-               &decodeLevel<&PowerCalibration::lowPowerLevel>},
+    option<&PC::lowPowerLevel>(0x0188),
     fillField(0x0189, 7),
     fillField(0x0190, 32),
     fillField(0x01B0, 8),
     ImageField{"model", 0x01B8, 5, &constantBytes<kModelGt862>, nullptr},
-    ImageField{"band", 0x01BD, 1, &encodeBand, &decodeBand},
+    settingField<&RadioProfile::band>(0x01BD, 1, &encodeBand, &decodeBand),
     ImageField{"constant", 0x01BE, 2, &constantBytes<kBandTrailer>, nullptr},
-    ImageField{"commPassword", 0x01C0, 16, &encodePassword,
-               &decodeText<&RadioProfile::commPassword>},
+    settingField<&RadioProfile::commPassword>(0x01C0, textWidth<&RadioProfile::commPassword>(),
+                                              &encodePassword,
+                                              &decodeText<&RadioProfile::commPassword>),
     fillField(0x01D0, 48),
     dtmfMemoryField<0>("dtmfMemories[1]"),
     dtmfMemoryField<1>("dtmfMemories[2]"),
@@ -391,11 +394,11 @@ constexpr std::array kLayout{
     testPairField<13>("testFrequencies[14]"),
     testPairField<14>("testFrequencies[15]"),
     testPairField<15>("testFrequencies[16]"),
-    textField<&RadioProfile::embeddedInfo, &EmbeddedInfo::line1>("line1", 0x0300, 32),
-    textField<&RadioProfile::embeddedInfo, &EmbeddedInfo::line2>("line2", 0x0320, 32),
+    textField<&EmbeddedInfo::line1>(0x0300),
+    textField<&EmbeddedInfo::line2>(0x0320),
     ImageField{"model", 0x0340, 7, &constantBytes<kModelBkdn614>, nullptr},
     fillField(0x0347, 5),
-    ImageField{"band", 0x034C, 1, &encodeBand, nullptr},
+    settingField<&RadioProfile::band>(0x034C, 1, &encodeBand, nullptr),
     fillField(0x034D, 3),
     ImageField{"tag", 0x0350, 8, &constantBytes<kTag>, nullptr},
     ImageField{"fill", 0x0358, 8, &fill<0x88>, nullptr},
