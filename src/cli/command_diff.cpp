@@ -5,6 +5,7 @@
 #include "cli/cli_files.h"
 #include "cli/command.h"
 #include "cli/profile_json.h"
+#include "model/setting_table.h"
 
 namespace qm310::cli {
 
@@ -14,7 +15,8 @@ using Json = nlohmann::ordered_json;
 
 // The communication password keeps the radio from being read by others; a listing of changes
 // tells that it changed without printing it.
-constexpr std::string_view kHiddenPath = "commPassword";
+constexpr std::string_view kHiddenPath =
+    model::settingOf<&model::RadioProfile::commPassword>().name;
 
 // Every leaf of the JSON form with its path: "band", "channels[3].power", ...
 void flatten(const Json& value, const std::string& path,

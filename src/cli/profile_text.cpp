@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/codecs.h"
+#include "model/setting_table.h"
 #include "model/value_tables.h"
 
 namespace qm310::cli {
@@ -18,6 +19,11 @@ namespace qm310::cli {
 namespace {
 
 using Words = std::span<const std::string_view>;
+using model::RadioProfile;
+using FS = model::FunctionSettings;
+using OF = model::OptionalFunctions;
+using DS = model::DtmfSettings;
+using KA = model::KeyAssignments;
 
 constexpr std::array<std::string_view, 2> kOffOn{"off", "on"};
 constexpr std::array<std::string_view, 3> kVoicePrompt{"off", "Chinese", "English"};
@@ -82,11 +88,31 @@ struct Field {
     std::string value;
     std::string meaning;
 };
-Field integer(std::string name, int value, std::string meaning = {}) {
-    return {std::move(name), std::to_string(value), std::move(meaning)};
-}
 Field text(std::string name, const std::string& value, std::string meaning = {}) {
     return {std::move(name), quotedText(value), std::move(meaning)};
+}
+
+// A setting's line: its name from the setting table, its value and what the value means.
+template <auto Member>
+Field integer(const RadioProfile& p, std::string meaning = {}) {
+    constexpr const model::Setting& s = model::settingOf<Member>();
+    return {std::string(s.name), std::to_string(s.integerIn(p)), std::move(meaning)};
+}
+template <auto Member>
+int valueOf(const RadioProfile& p) {
+    return model::settingOf<Member>().integerIn(p);
+}
+// A list setting with the words of its entries, one word per entry of its domain.
+template <auto Member, std::size_t N>
+Field listed(const RadioProfile& p, const std::array<std::string_view, N>& words) {
+    static_assert(N == static_cast<std::size_t>(model::domainOf<Member>().entries()),
+                  "one word per entry of the setting's list");
+    return integer<Member>(p, entry(words, valueOf<Member>(p)));
+}
+template <auto Member>
+Field textOf(const RadioProfile& p, std::string meaning = {}) {
+    constexpr const model::Setting& s = model::settingOf<Member>();
+    return text(std::string(s.name), s.textIn(p, 0), std::move(meaning));
 }
 
 void printGroup(std::ostream& out, std::string_view title, const std::vector<Field>& fields) {
@@ -155,64 +181,69 @@ void printChannels(std::ostream& out, const model::RadioProfile& p) {
     printTable(out, rows);
 }
 
-std::vector<Field> functionFields(const model::FunctionSettings& f) {
+// A resume delay: the text as typed, and the whole seconds the radio gets.
+template <auto Member>
+Field delayOf(const RadioProfile& p) {
+    const std::string& typed = model::settingOf<Member>().textIn(p, 0);
+    return textOf<Member>(p, seconds(std::min(model::readStoredNumber(typed), 0xFFFFLL)));
+}
+
+std::vector<Field> functionFields(const RadioProfile& p) {
+    const int timeout = valueOf<&FS::txTimeout>(p);
     return {
-        integer("voicePrompt", f.voicePrompt, entry(kVoicePrompt, f.voicePrompt)),
-        integer("txTimeout", f.txTimeout,
-                f.txTimeout < 0 ? "none selected" : seconds((f.txTimeout + 1) * 15LL)),
-        integer("txTimeoutPreAlert", f.txTimeoutPreAlert, offOrUnit(f.txTimeoutPreAlert, "s")),
-        integer("squelchLevel", f.squelchLevel),
-        integer("batterySave", f.batterySave, entry(kOffOn, f.batterySave)),
-        integer("beep", f.beep, entry(kOffOn, f.beep)),
-        integer("cancelOperation", f.cancelOperation, entry(kOffOn, f.cancelOperation)),
-        integer("voxInhibitOnReceive", f.voxInhibitOnReceive, entry(kOffOn, f.voxInhibitOnReceive)),
-        integer("voxEnable", f.voxEnable, entry(kOffOn, f.voxEnable)),
-        integer("voxGain", f.voxGain, f.voxGain == 0 ? "off" : ""),
-        integer("voxDelay", f.voxDelay, entry(kVoxDelay, f.voxDelay)),
+        listed<&FS::voicePrompt>(p, kVoicePrompt),
+        integer<&FS::txTimeout>(p, timeout < 0 ? "none selected" : seconds((timeout + 1) * 15LL)),
+        integer<&FS::txTimeoutPreAlert>(p, offOrUnit(valueOf<&FS::txTimeoutPreAlert>(p), "s")),
+        integer<&FS::squelchLevel>(p),
+        listed<&FS::batterySave>(p, kOffOn),
+        listed<&FS::beep>(p, kOffOn),
+        listed<&FS::cancelOperation>(p, kOffOn),
+        listed<&FS::voxInhibitOnReceive>(p, kOffOn),
+        listed<&FS::voxEnable>(p, kOffOn),
+        integer<&FS::voxGain>(p, valueOf<&FS::voxGain>(p) == 0 ? "off" : ""),
+        listed<&FS::voxDelay>(p, kVoxDelay),
     };
 }
 
-std::vector<Field> optionalFields(const model::OptionalFunctions& o) {
-    auto delay = [](const std::string& t) {
-        return seconds(std::min(model::readStoredNumber(t), 0xFFFFLL));
-    };
+std::vector<Field> optionalFields(const RadioProfile& p) {
     return {
-        integer("pttIdMode", o.pttIdMode, entry(kPttIdMode, o.pttIdMode)),
-        integer("duplicateEnable", o.duplicateEnable, entry(kOffOn, o.duplicateEnable)),
-        integer("voxToneEnable", o.voxToneEnable, entry(kOffOn, o.voxToneEnable)),
-        integer("priorityMode", o.priorityMode, entry(kPriorityMode, o.priorityMode)),
-        integer("priorityChannel", o.priorityChannel,
-                "channel " + std::to_string(o.priorityChannel)),
-        integer("revertTimeA", o.revertTimeA, revertTime(o.revertTimeA)),
-        integer("revertTimeB", o.revertTimeB, revertTime(o.revertTimeB)),
-        integer("returnChannel", o.returnChannel, entry(kReturnChannel, o.returnChannel)),
-        text("scanRxResumeDelay", o.scanRxResumeDelay, delay(o.scanRxResumeDelay)),
-        text("scanTxResumeDelay", o.scanTxResumeDelay, delay(o.scanTxResumeDelay)),
-        text("idCode", o.idCode),
-        text("botCode", o.botCode),
-        text("eotCode", o.eotCode),
+        listed<&OF::pttIdMode>(p, kPttIdMode),
+        listed<&OF::duplicateEnable>(p, kOffOn),
+        listed<&OF::voxToneEnable>(p, kOffOn),
+        listed<&OF::priorityMode>(p, kPriorityMode),
+        integer<&OF::priorityChannel>(
+            p, "channel " + std::to_string(valueOf<&OF::priorityChannel>(p))),
+        integer<&OF::revertTimeA>(p, revertTime(valueOf<&OF::revertTimeA>(p))),
+        integer<&OF::revertTimeB>(p, revertTime(valueOf<&OF::revertTimeB>(p))),
+        listed<&OF::returnChannel>(p, kReturnChannel),
+        delayOf<&OF::scanRxResumeDelay>(p),
+        delayOf<&OF::scanTxResumeDelay>(p),
+        textOf<&OF::idCode>(p),
+        textOf<&OF::botCode>(p),
+        textOf<&OF::eotCode>(p),
     };
 }
 
-std::vector<Field> dtmfFields(const model::OptionalFunctions& o) {
-    const model::DtmfSettings& d = o.dtmfSettings;
+std::vector<Field> dtmfFields(const RadioProfile& p) {
+    const int groupCall = valueOf<&DS::groupCallCode>(p);
     std::vector<Field> fields{
-        integer("dtmfRate", d.dtmfRate, entry(kDtmfRate, d.dtmfRate)),
-        integer("firstDigitTime", d.firstDigitTime, entry(kDigitTime, d.firstDigitTime)),
-        integer("firstDigitDelayMs", d.firstDigitDelayMs,
-                std::to_string(d.firstDigitDelayMs) + " ms"),
-        integer("starHashTone", d.starHashTone, entry(kDigitTime, d.starHashTone)),
-        integer("dKeySetting", d.dKeySetting,
-                d.dKeySetting == 0 ? "D code" : seconds(d.dKeySetting)),
-        integer("dtmfSidetone", d.dtmfSidetone, entry(kOffOn, d.dtmfSidetone)),
-        integer("groupCallCode", d.groupCallCode,
-                d.groupCallCode < static_cast<int>(kGroupCall.size())
-                    ? entry(kGroupCall, d.groupCallCode)
-                    : "not in the radio's list"),
-        integer("autoResetTimer", d.autoResetTimer, offOrUnit(d.autoResetTimer, "s")),
+        listed<&DS::dtmfRate>(p, kDtmfRate),
+        listed<&DS::firstDigitTime>(p, kDigitTime),
+        integer<&DS::firstDigitDelayMs>(p,
+                                        std::to_string(valueOf<&DS::firstDigitDelayMs>(p)) + " ms"),
+        listed<&DS::starHashTone>(p, kDigitTime),
+        integer<&DS::dKeySetting>(p, valueOf<&DS::dKeySetting>(p) == 0
+                                         ? "D code"
+                                         : seconds(valueOf<&DS::dKeySetting>(p))),
+        listed<&DS::dtmfSidetone>(p, kOffOn),
+        integer<&DS::groupCallCode>(p, groupCall < static_cast<int>(kGroupCall.size())
+                                           ? entry(kGroupCall, groupCall)
+                                           : "not in the radio's list"),
+        integer<&DS::autoResetTimer>(p, offOrUnit(valueOf<&DS::autoResetTimer>(p), "s")),
     };
-    for (std::size_t m = 0; m < o.dtmfMemories.size(); ++m) {
-        fields.push_back(text("memory " + std::to_string(m + 1), o.dtmfMemories[m]));
+    constexpr const model::Setting& memories = model::settingOf<&OF::dtmfMemories>();
+    for (std::size_t m = 0; m < memories.elements; ++m) {
+        fields.push_back(text("memory " + std::to_string(m + 1), memories.textIn(p, m)));
     }
     return fields;
 }
@@ -230,29 +261,28 @@ void printTestFrequencies(std::ostream& out, const model::TestFrequencyTable& ta
 
 std::string profileText(const model::RadioProfile& p) {
     std::ostringstream out;
-    const std::size_t passwordChars = model::utf8ToCodePoints(p.commPassword).size();
+    constexpr const model::Setting& password = model::settingOf<&RadioProfile::commPassword>();
+    const std::size_t passwordChars = model::utf8ToCodePoints(password.textIn(p, 0)).size();
     printGroup(
         out, "Radio",
-        {integer("band", p.band, bandText(p.band)),
+        {integer<&RadioProfile::band>(p, bandText(valueOf<&RadioProfile::band>(p))),
          // The password guards the radio against being read; it is not printed.
-         {"commPassword",
+         {std::string(password.name),
           passwordChars == 0 ? "not set"
                              : "set, " + std::to_string(passwordChars) + " characters (not shown)",
           {}}});
     printChannels(out, p);
-    printGroup(out, "Function settings", functionFields(p.functionSettings));
-    printGroup(out, "Optional functions", optionalFields(p.optionalFunctions));
-    printGroup(out, "DTMF settings", dtmfFields(p.optionalFunctions));
-    printGroup(out, "Key assignments",
-               {integer("pf1Function", p.keyAssignments.pf1Function,
-                        entry(kKeyFunctions, p.keyAssignments.pf1Function)),
-                integer("pf2Function", p.keyAssignments.pf2Function,
-                        entry(kKeyFunctions, p.keyAssignments.pf2Function))});
+    printGroup(out, "Function settings", functionFields(p));
+    printGroup(out, "Optional functions", optionalFields(p));
+    printGroup(out, "DTMF settings", dtmfFields(p));
+    printGroup(
+        out, "Key assignments",
+        {listed<&KA::pf1Function>(p, kKeyFunctions), listed<&KA::pf2Function>(p, kKeyFunctions)});
     printGroup(out, "Embedded information",
-               {text("line1", p.embeddedInfo.line1), text("line2", p.embeddedInfo.line2)});
+               {textOf<&model::EmbeddedInfo::line1>(p), textOf<&model::EmbeddedInfo::line2>(p)});
     printGroup(out, "Power calibration",
-               {integer("highPowerLevel", p.powerCalibration.highPowerLevel),
-                integer("lowPowerLevel", p.powerCalibration.lowPowerLevel)});
+               {integer<&model::PowerCalibration::highPowerLevel>(p),
+                integer<&model::PowerCalibration::lowPowerLevel>(p)});
     printTestFrequencies(out, p.testFrequencies);
     std::string result = out.str();
     return result.substr(1);  // no blank line before the first group
