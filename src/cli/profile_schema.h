@@ -22,7 +22,7 @@ struct JsonMember {
     enum class Kind { Setting, Group, Channels, TestFrequencies };
     Kind kind;
     std::string_view name;
-    const model::Setting* setting = nullptr;                // Kind::Setting
+    const model::Setting* setting = nullptr;                 // Kind::Setting
     model::SettingGroup group = model::SettingGroup::Radio;  // Kind::Group
 };
 // The members of the object that holds a group (the document itself for Radio): the group's

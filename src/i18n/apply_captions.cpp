@@ -96,6 +96,12 @@ void applyWindowTexts(QWidget* window, const WindowTexts& texts, Language langua
             setEntry(list, position, listEntry(texts, run.objectName, position, language));
         }
     }
+    for (const MadeEntries& run : texts.made) {
+        QComboBox* list = findList(window, run.objectName);
+        for (int position = run.first; position <= run.last; ++position) {
+            setEntry(list, position, QString::fromStdString(run.text(position)));
+        }
+    }
 }
 
 QString listEntry(const WindowTexts& texts, std::string_view objectName, int position,

@@ -1,5 +1,7 @@
 #include "i18n/caption_table.h"
 
+#include "model/setting_table.h"
+
 namespace qm310::i18n {
 
 std::optional<std::string> listEntryText(const WindowTexts& texts, std::string_view objectName,
@@ -16,7 +18,26 @@ std::optional<std::string> listEntryText(const WindowTexts& texts, std::string_v
             return text;
         }
     }
+    for (const MadeEntries& run : texts.made) {
+        if (run.objectName == objectName && position >= run.first && position <= run.last) {
+            return run.text(position);
+        }
+    }
     return std::nullopt;
+}
+
+const model::Setting* listSetting(const WindowTexts& texts, std::string_view objectName) {
+    for (const SettingList& list : texts.lists) {
+        if (list.objectName == objectName) {
+            return list.setting;
+        }
+    }
+    return nullptr;
+}
+
+int listLength(const WindowTexts& texts, std::string_view objectName) {
+    const model::Setting* setting = listSetting(texts, objectName);
+    return setting == nullptr ? 0 : setting->domain.entries();
 }
 
 std::optional<std::string_view> captionText(const WindowTexts& texts, std::string_view objectName,

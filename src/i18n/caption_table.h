@@ -9,6 +9,10 @@
 
 #include "i18n/language_mode.h"
 
+namespace qm310::model {
+struct Setting;
+}
+
 namespace qm310::i18n {
 
 enum class CaptionTarget {
@@ -49,17 +53,39 @@ struct NumberedEntries {
     std::string_view englishSuffix;
 };
 
+// Entries first..last of a list whose text the program makes from the position, the same in both
+// languages ("01" ... "16", "0.50 S" ... "5.00 S").
+struct MadeEntries {
+    std::string_view objectName;
+    int first;
+    int last;
+    std::string (*text)(int position);
+};
+
+// A list that shows a setting of the profile: it has one entry per entry of the setting's domain
+// (see setting_lists.h, which checks each table at compile time).
+struct SettingList {
+    std::string_view objectName;
+    const model::Setting* setting;
+};
+
 // Everything a language switch writes into one window.
 struct WindowTexts {
     std::span<const Caption> captions;
     std::span<const ListEntry> entries;
     std::span<const NumberedEntries> numbered;
+    std::span<const MadeEntries> made = {};
+    std::span<const SettingList> lists = {};
 };
 
 // The text of entry position of the list named objectName; nothing when the table does not name
 // that entry (it then keeps its text in both languages).
 std::optional<std::string> listEntryText(const WindowTexts& texts, std::string_view objectName,
                                          int position, Language language);
+
+// The setting a list shows, nullptr when it shows none; the number of its entries (0 for none).
+const model::Setting* listSetting(const WindowTexts& texts, std::string_view objectName);
+int listLength(const WindowTexts& texts, std::string_view objectName);
 
 // The caption of a control; nothing when the table does not name it.
 std::optional<std::string_view> captionText(const WindowTexts& texts, std::string_view objectName,

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/setting_table.h"
+
 namespace qm310::i18n {
 namespace {
 
@@ -35,6 +37,30 @@ constexpr std::array<std::array<TextPair, kGridListEntryCount>, 4> kListEntries{
     {{{"窄带", "Narrow"}, {"宽带", "Wide"}}},
     {{{"无", "No"}, {"有", "Have"}}},
 }};
+
+// Each list has the entries of its channel member.
+constexpr bool listsMatchChannelMembers() {
+    constexpr std::array<std::string_view, 4> members{"power", "busyLockout", "bandwidth",
+                                                      "scanAdd"};
+    for (std::size_t row = 0; row < members.size(); ++row) {
+        bool matched = false;
+        for (const model::RecordMember& member : model::kChannelMembers) {
+            matched =
+                matched || (member.name == members[row] &&
+                            member.domain.entries() == static_cast<int>(kListEntries[row].size()));
+        }
+        if (!matched) {
+            return false;
+        }
+        for (const TextPair& entry : kListEntries[row]) {
+            if (entry.chinese.empty() || entry.english.empty()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(listsMatchChannelMembers(), "a list's entries must match its channel member");
 
 constexpr TextPair kToneOff{"关闭", "Off"};
 

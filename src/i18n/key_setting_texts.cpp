@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "i18n/setting_lists.h"
+
 namespace qm310::i18n {
 namespace {
 
@@ -48,7 +50,13 @@ constexpr std::array kCaptions{
 
 constexpr std::array kEntries = makeEntries();
 
-constexpr WindowTexts kTexts{kCaptions, kEntries, {}};
+constexpr std::array kLists{
+    SettingList{"Combo1", &model::settingOf<&model::KeyAssignments::pf1Function>()},
+    SettingList{"Combo2", &model::settingOf<&model::KeyAssignments::pf2Function>()},
+};
+
+constexpr WindowTexts kTexts{kCaptions, kEntries, {}, {}, kLists};
+static_assert(listsMatchSettings(kTexts), "a list's entries must match its setting");
 
 }  // namespace
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "i18n/caption_table.h"
+#include "model/setting_table.h"
 
 namespace qm310::i18n {
 
 // Positions 0..11 of the function lists Combo1 (PF1) and Combo2 (PF2).
-inline constexpr int kKeyFunctionCount = 12;
+inline constexpr int kKeyFunctionCount =
+    model::domainOf<&model::KeyAssignments::pf1Function>().entries();
 // The position shown for a stored function the list does not hold.
 inline constexpr int kKeyFunctionOff = 1;
 

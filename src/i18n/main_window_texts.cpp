@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "i18n/setting_lists.h"
+
 namespace qm310::i18n {
 namespace {
 
@@ -78,7 +80,22 @@ constexpr std::array kNumbered{
     NumberedEntries{"Combo13", 1, 10, 1, 0, "", ""},
 };
 
-constexpr WindowTexts kTexts{kCaptions, kEntries, kNumbered};
+// The function settings each list of the group shows.
+using FS = model::FunctionSettings;
+constexpr std::array kLists{
+    SettingList{"Combo2", &model::settingOf<&FS::voicePrompt>()},
+    SettingList{"Combo3", &model::settingOf<&FS::txTimeout>()},
+    SettingList{"Combo4", &model::settingOf<&FS::txTimeoutPreAlert>()},
+    SettingList{"Combo6", &model::settingOf<&FS::batterySave>()},
+    SettingList{"Combo7", &model::settingOf<&FS::beep>()},
+    SettingList{"Combo9", &model::settingOf<&FS::squelchLevel>()},
+    SettingList{"Combo11", &model::settingOf<&FS::voxEnable>()},
+    SettingList{"Combo12", &model::settingOf<&FS::voxDelay>()},
+    SettingList{"Combo13", &model::settingOf<&FS::voxGain>()},
+};
+
+constexpr WindowTexts kTexts{kCaptions, kEntries, kNumbered, {}, kLists};
+static_assert(listsMatchSettings(kTexts), "a list's entries must match its setting");
 
 }  // namespace
 

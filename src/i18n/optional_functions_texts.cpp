@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "i18n/setting_lists.h"
+
 namespace qm310::i18n {
 namespace {
 
@@ -39,7 +41,33 @@ constexpr std::array kEntries{
     ListEntry{"Combo15", 3, "优先+当前", "priority+Current"},
 };
 
-constexpr WindowTexts kTexts{kCaptions, kEntries, {}};
+using OF = model::OptionalFunctions;
+constexpr auto& kPttIdMode = model::settingOf<&OF::pttIdMode>();
+constexpr auto& kDuplicate = model::settingOf<&OF::duplicateEnable>();
+constexpr auto& kPriorityMode = model::settingOf<&OF::priorityMode>();
+constexpr auto& kPriorityChannel = model::settingOf<&OF::priorityChannel>();
+constexpr auto& kRevertTimeA = model::settingOf<&OF::revertTimeA>();
+constexpr auto& kRevertTimeB = model::settingOf<&OF::revertTimeB>();
+constexpr auto& kReturnChannel = model::settingOf<&OF::returnChannel>();
+constexpr int kRevertTimeEntries = kRevertTimeA.domain.entries();
+constexpr int kPriorityChannelEntries = kPriorityChannel.domain.entries();
+static_assert(kRevertTimeB.domain.entries() == kRevertTimeEntries, "one revert-time list");
+
+constexpr std::array kMade{
+    MadeEntries{"Combo12", 0, kPriorityChannelEntries - 1, &priorityChannelEntry},
+    MadeEntries{"Combo13", 1, kRevertTimeEntries - 1, &revertTimeEntry},
+    MadeEntries{"Combo14", 1, kRevertTimeEntries - 1, &revertTimeEntry},
+};
+
+constexpr std::array kLists{
+    SettingList{"Combo4", &kPttIdMode},      SettingList{"Combo10", &kDuplicate},
+    SettingList{"Combo11", &kPriorityMode},  SettingList{"Combo12", &kPriorityChannel},
+    SettingList{"Combo13", &kRevertTimeA},   SettingList{"Combo14", &kRevertTimeB},
+    SettingList{"Combo15", &kReturnChannel},
+};
+
+constexpr WindowTexts kTexts{kCaptions, kEntries, {}, kMade, kLists};
+static_assert(listsMatchSettings(kTexts), "a list's entries must match its setting");
 
 std::string twoDigits(int value) {
     return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};

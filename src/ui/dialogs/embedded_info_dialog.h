@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/radio_profile.h"
+#include "model/setting_table.h"
 #include "ui/dialogs/hiding_dialog.h"
 
 class QLineEdit;
@@ -18,7 +19,10 @@ class EmbeddedInfoDialog : public HidingDialog {
   public:
     // The radio keeps 32 characters a line; typing stops there (a paste may go beyond, and only
     // the first 32 reach the radio).
-    static constexpr int kLineLength = 32;
+    static constexpr int kLineLength =
+        static_cast<int>(model::domainOf<&model::EmbeddedInfo::line1>().length);
+    static_assert(kLineLength == model::domainOf<&model::EmbeddedInfo::line2>().length,
+                  "both lines are as long");
 
     // Shows the profile's lines. profile outlives the dialog.
     explicit EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* parent = nullptr);

@@ -148,26 +148,14 @@ void OptionalFunctionsDialog::buildControls() {
 void OptionalFunctionsDialog::fillLists() {
     const i18n::WindowTexts& texts = i18n::optionalFunctionsTexts();
     const i18n::Language language = i18n::currentLanguage();
-    const auto fill = [&](QComboBox* list, int count) {
+    // Each list gets the entries of the setting it shows.
+    for (QComboBox* list : {Combo4, Combo10, Combo11, Combo12, Combo13, Combo14, Combo15}) {
         const std::string name = list->objectName().toStdString();
+        const int count = i18n::listLength(texts, name);
         for (int position = 0; position < count; ++position) {
             list->addItem(i18n::listEntry(texts, name, position, language));
         }
         list->setCurrentIndex(0);
-    };
-    fill(Combo4, 3);
-    fill(Combo10, 2);
-    fill(Combo11, 3);
-    fill(Combo15, 4);
-    for (int position = 0; position < i18n::kPriorityChannelEntries; ++position) {
-        Combo12->addItem(QString::fromStdString(i18n::priorityChannelEntry(position)));
-    }
-    Combo12->setCurrentIndex(0);
-    for (QComboBox* list : {Combo13, Combo14}) {
-        fill(list, 1);
-        for (int position = 1; position < i18n::kRevertTimeEntries; ++position) {
-            list->addItem(QString::fromStdString(i18n::revertTimeEntry(position)));
-        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "model/radio_profile.h"
+#include "model/setting_table.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +28,8 @@ class PasswordDialog : public QDialog {
     using StartSession = std::function<bool()>;
 
     // The radio keeps at most 16 characters.
-    static constexpr int kPasswordLength = 16;
+    static constexpr int kPasswordLength =
+        static_cast<int>(model::domainOf<&model::RadioProfile::commPassword>().length);
 
     // profile outlives the dialog; the new password goes into its commPassword.
     PasswordDialog(model::RadioProfile& profile, SetPasswordField setPasswordField,

@@ -10,6 +10,7 @@
 #include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "i18n/service_calibration_texts.h"
+#include "model/setting_table.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/dialog_size.h"
 #include "ui/dialogs/service_mode.h"
@@ -17,8 +18,10 @@
 namespace qm310::ui {
 namespace {
 
-// The radio takes each power level as one byte.
-constexpr int kHighestLevel = 255;
+// Both levels take the same range (one byte each).
+constexpr auto& kLevels = model::domainOf<&model::PowerCalibration::highPowerLevel>();
+static_assert(kLevels.highest == model::domainOf<&model::PowerCalibration::lowPowerLevel>().highest,
+              "one range for both sliders");
 
 // The client area the dialog was designed for, in twips.
 constexpr int kWidthTwips = 5535;
@@ -74,7 +77,7 @@ QGroupBox* ServiceCalibrationDialog::buildLevel(const char* frameName, QSlider*&
     frame->setObjectName(QString::fromLatin1(frameName));
     slider = new QSlider(Qt::Horizontal, frame);
     slider->setObjectName(QString::fromLatin1(sliderName));
-    slider->setRange(0, kHighestLevel);
+    slider->setRange(kLevels.lowest, kLevels.highest);
     slider->setSingleStep(1);
     slider->setPageStep(5);
     slider->setMinimumWidth(twips(this, 2775));

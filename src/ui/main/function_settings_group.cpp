@@ -7,47 +7,50 @@
 
 #include "i18n/apply_captions.h"
 #include "i18n/main_window_texts.h"
+#include "model/setting_table.h"
 #include "ui/common/twips.h"
 
 namespace qm310::ui {
 
-// One list of the group: where it sits, how many entries it has and which setting it shows.
+// One list of the group and where it sits. The caption table says which setting it shows, and
+// so how many entries it has.
 struct FunctionSettingsGroup::ListPlace {
     const char* listName;
     const char* labelName;
     QComboBox* FunctionSettingsGroup::*list;
     QLabel* FunctionSettingsGroup::*label;
-    int model::FunctionSettings::*setting;
-    int entryCount;  // 0: filled later (the time-out list)
+    bool filledLater;  // the time-out list
     int row;
     int column;
 };
 
 // Three rows of three, each list with its label to the left.
 const FunctionSettingsGroup::ListPlace FunctionSettingsGroup::kLists[] = {
-    {"Combo3", "Label5", &FunctionSettingsGroup::Combo3, &FunctionSettingsGroup::Label5,
-     &model::FunctionSettings::txTimeout, 0, 0, 0},
-    {"Combo2", "Label4", &FunctionSettingsGroup::Combo2, &FunctionSettingsGroup::Label4,
-     &model::FunctionSettings::voicePrompt, 3, 0, 1},
-    {"Combo11", "Label11", &FunctionSettingsGroup::Combo11, &FunctionSettingsGroup::Label11,
-     &model::FunctionSettings::voxEnable, 2, 0, 2},
-    {"Combo4", "Label1", &FunctionSettingsGroup::Combo4, &FunctionSettingsGroup::Label1,
-     &model::FunctionSettings::txTimeoutPreAlert, 11, 1, 0},
-    {"Combo6", "Label7", &FunctionSettingsGroup::Combo6, &FunctionSettingsGroup::Label7,
-     &model::FunctionSettings::batterySave, 2, 1, 1},
-    {"Combo13", "Label13", &FunctionSettingsGroup::Combo13, &FunctionSettingsGroup::Label13,
-     &model::FunctionSettings::voxGain, 11, 1, 2},
-    {"Combo9", "Label6", &FunctionSettingsGroup::Combo9, &FunctionSettingsGroup::Label6,
-     &model::FunctionSettings::squelchLevel, 10, 2, 0},
-    {"Combo7", "Label8", &FunctionSettingsGroup::Combo7, &FunctionSettingsGroup::Label8,
-     &model::FunctionSettings::beep, 2, 2, 1},
-    {"Combo12", "Label12", &FunctionSettingsGroup::Combo12, &FunctionSettingsGroup::Label12,
-     &model::FunctionSettings::voxDelay, 6, 2, 2},
+    {"Combo3", "Label5", &FunctionSettingsGroup::Combo3, &FunctionSettingsGroup::Label5, true, 0,
+     0},
+    {"Combo2", "Label4", &FunctionSettingsGroup::Combo2, &FunctionSettingsGroup::Label4, false, 0,
+     1},
+    {"Combo11", "Label11", &FunctionSettingsGroup::Combo11, &FunctionSettingsGroup::Label11, false,
+     0, 2},
+    {"Combo4", "Label1", &FunctionSettingsGroup::Combo4, &FunctionSettingsGroup::Label1, false, 1,
+     0},
+    {"Combo6", "Label7", &FunctionSettingsGroup::Combo6, &FunctionSettingsGroup::Label7, false, 1,
+     1},
+    {"Combo13", "Label13", &FunctionSettingsGroup::Combo13, &FunctionSettingsGroup::Label13, false,
+     1, 2},
+    {"Combo9", "Label6", &FunctionSettingsGroup::Combo9, &FunctionSettingsGroup::Label6, false, 2,
+     0},
+    {"Combo7", "Label8", &FunctionSettingsGroup::Combo7, &FunctionSettingsGroup::Label8, false, 2,
+     1},
+    {"Combo12", "Label12", &FunctionSettingsGroup::Combo12, &FunctionSettingsGroup::Label12, false,
+     2, 2},
 };
 
 namespace {
 
-constexpr int kTimeoutEntryCount = 40;
+const model::Setting& shownSetting(const char* listName) {
+    return *i18n::listSetting(i18n::mainWindowTexts(), listName);
+}
 
 // A list at least as wide as its widest entry in the language shown, and never narrower than
 // the classic layout's lists. QComboBox keeps the minimum width of its first texts, which would
@@ -62,8 +65,8 @@ class FittedList : public QComboBox {
 
 }  // namespace
 
-FunctionSettingsGroup::FunctionSettingsGroup(model::FunctionSettings& settings, QWidget* parent)
-    : QGroupBox(parent), settings_(settings) {
+FunctionSettingsGroup::FunctionSettingsGroup(model::RadioProfile& profile, QWidget* parent)
+    : QGroupBox(parent), profile_(profile) {
     setObjectName(QStringLiteral("Frame2"));
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(twips(this, 90));
@@ -80,12 +83,15 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::FunctionSettings& settings, 
         label->setBuddy(list);
         this->*place.label = label;
         this->*place.list = list;
-        fillList(list, place.entryCount);
+        if (!place.filledLater) {
+            fillList(list);
+        }
         layout->addWidget(label, place.row, 2 * place.column);
         layout->addWidget(list, place.row, 2 * place.column + 1);
-        connect(list, &QComboBox::currentIndexChanged, this, [this, &place](int position) {
+        const model::Setting& setting = shownSetting(place.listName);
+        connect(list, &QComboBox::currentIndexChanged, this, [this, &setting](int position) {
             if (!refreshing_) {
-                settings_.*place.setting = position;
+                setting.integerAt(profile_) = position;
             }
         });
     }
@@ -97,18 +103,19 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::FunctionSettings& settings, 
     layout->addWidget(Check4, 3, 2, 1, 2);
     connect(Check3, &QCheckBox::toggled, this, [this](bool ticked) {
         if (!refreshing_) {
-            settings_.cancelOperation = ticked ? 1 : 0;
+            profile_.functionSettings.cancelOperation = ticked ? 1 : 0;
         }
     });
     connect(Check4, &QCheckBox::toggled, this, [this](bool ticked) {
         if (!refreshing_) {
-            settings_.voxInhibitOnReceive = ticked ? 1 : 0;
+            profile_.functionSettings.voxInhibitOnReceive = ticked ? 1 : 0;
         }
     });
 }
 
-void FunctionSettingsGroup::fillList(QComboBox* list, int count) {
+void FunctionSettingsGroup::fillList(QComboBox* list) {
     const std::string name = list->objectName().toStdString();
+    const int count = i18n::listLength(i18n::mainWindowTexts(), name);
     for (int position = 0; position < count; ++position) {
         // The lists are built with their Chinese texts; the language switch sets the others.
         list->addItem(
@@ -120,7 +127,7 @@ void FunctionSettingsGroup::fillTimeoutList() {
     const bool wasRefreshing = refreshing_;
     refreshing_ = true;  // the first entry becomes selected on its own; the setting keeps its value
     Combo3->clear();
-    fillList(Combo3, kTimeoutEntryCount);
+    fillList(Combo3);
     refreshing_ = wasRefreshing;
     refresh();
 }
@@ -129,11 +136,11 @@ void FunctionSettingsGroup::refresh() {
     refreshing_ = true;
     for (const ListPlace& place : kLists) {
         QComboBox* list = this->*place.list;
-        const int position = settings_.*place.setting;
+        const int position = shownSetting(place.listName).integerIn(profile_);
         list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
     }
-    Check3->setChecked(settings_.cancelOperation != 0);
-    Check4->setChecked(settings_.voxInhibitOnReceive != 0);
+    Check3->setChecked(profile_.functionSettings.cancelOperation != 0);
+    Check4->setChecked(profile_.functionSettings.voxInhibitOnReceive != 0);
     refreshing_ = false;
 }
 

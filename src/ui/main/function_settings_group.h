@@ -16,8 +16,8 @@ class FunctionSettingsGroup : public QGroupBox {
     Q_OBJECT
 
   public:
-    // Edits settings in place; settings outlives the group.
-    explicit FunctionSettingsGroup(model::FunctionSettings& settings, QWidget* parent = nullptr);
+    // Edits the profile's function settings in place; profile outlives the group.
+    explicit FunctionSettingsGroup(model::RadioProfile& profile, QWidget* parent = nullptr);
 
     // Puts the 40 time-out entries into Combo3 (a start-up step of its own).
     void fillTimeoutList();
@@ -54,9 +54,10 @@ class FunctionSettingsGroup : public QGroupBox {
     struct ListPlace;
     static const ListPlace kLists[];
 
-    void fillList(QComboBox* list, int count);
+    // Puts the entries of the list's setting into it.
+    void fillList(QComboBox* list);
 
-    model::FunctionSettings& settings_;
+    model::RadioProfile& profile_;
     // Set while refresh() writes the controls, so their change signals do not write back.
     bool refreshing_ = false;
 };

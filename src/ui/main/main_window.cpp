@@ -67,7 +67,7 @@ void MainWindow::buildCentralArea() {
     // The whole table always shows; the window grows around it instead.
     Grid1->setMinimumSize(Grid1->sizeHint());
     Frame1 = new BandGroup(profile_, *Grid1, central);
-    Frame2 = new FunctionSettingsGroup(profile_.functionSettings, central);
+    Frame2 = new FunctionSettingsGroup(profile_, central);
 
     auto* groups = new QHBoxLayout;
     groups->setSpacing(twips(this, 300));
