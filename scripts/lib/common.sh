@@ -71,3 +71,29 @@ run_fuzz_target() {
     fi
     echo "$target: ${done_line:-finished (no run count in $log)}"
 }
+
+# The wine of Debian's wine64 package, for the Windows build's tests; the toolchain file names
+# the same program as the tests' emulator.
+QM310_WINE=/usr/lib/wine/wine64
+QM310_WINESERVER=/usr/lib/wine/wineserver
+
+# with_wine_prefix DIR COMMAND...: runs COMMAND with wine set up for a console program in the
+# prefix DIR (no display, no debug output, no .NET or HTML engine to install).
+with_wine_prefix() {
+    local dir="$1"
+    shift
+    WINEPREFIX="$dir" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
+}
+
+# start_wine_prefix DIR: creates the prefix if it is new (the first start of wine takes a while)
+# and waits until wine is done with it.
+start_wine_prefix() {
+    local dir="$1"
+    with_wine_prefix "$dir" "$QM310_WINE" wineboot.exe --init
+    with_wine_prefix "$dir" "$QM310_WINESERVER" -w
+}
+
+# stop_wine_prefix DIR: ends the wine server of this prefix, and only that one.
+stop_wine_prefix() {
+    with_wine_prefix "$1" "$QM310_WINESERVER" -k 2>/dev/null || true
+}

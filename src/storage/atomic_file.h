@@ -48,6 +48,10 @@ std::optional<FileError> writeFileAtomically(const std::filesystem::path& target
 FileResult<std::vector<std::uint8_t>> readFilePrefix(const std::filesystem::path& path,
                                                      std::size_t maxBytes);
 
+// Creates an empty file where none exists, never touching one that does. False when no file was
+// created, for whatever reason.
+bool createEmptyFile(const std::filesystem::path& path);
+
 #ifndef _WIN32
 // For tests: the call that syncs a file or folder to disk (fsync), so that a failing disk and a
 // signal during the write can be staged. Returns the call it replaces.

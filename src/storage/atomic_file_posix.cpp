@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "storage/atomic_file.h"
+#include "storage/link_resolution.h"
 #include "storage/save_signal_guard.h"
 
 namespace qm310::storage {
@@ -24,8 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Enough to follow any sensible chain of links, few enough to stop on a loop.
-constexpr int kMaxLinkDepth = 40;
 // Attempts at a fresh temporary name before giving up; a clash is already unlikely.
 constexpr int kTempNameAttempts = 16;
 // Short, so that a target whose name is near the file system's limit still gets a temporary.
@@ -78,44 +77,20 @@ class FileDescriptor {
     int fd_;
 };
 
-fs::path folderOf(const fs::path& file) {
-    const fs::path folder = file.parent_path();
-    return folder.empty() ? fs::path(".") : folder;
-}
-
 // The kernel's rule for links in shared folders (fs.protected_symlinks): the writer follows links
 // itself, so it must apply the rule itself, or a link planted in /tmp by another user would
 // lead it to any file it may write.
-bool mayFollowLink(const struct stat& link, const struct stat& folder) {
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
-}
-
-// The file that a write to target really changes: symbolic links are followed so that the
-// user's link stays a link and the file behind it gets the new bytes. A dangling link gives
-// the path it points to, where the new file will be created.
-FileResult<fs::path> resolveLinks(const fs::path& target) {
-    fs::path current = target;
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        struct stat link {};
-        if (::lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-            return current;  // missing or a real file: the write goes here
-        }
-        struct stat folder {};
-        if (::stat(folderOf(current).c_str(), &folder) != 0) {
-            return systemError(FileErrorCode::CannotOpen, errno);
-        }
-        if (!mayFollowLink(link, folder)) {
-            return FileError{FileErrorCode::CannotOpen, kForeignLink};
-        }
-        std::error_code ec;
-        const fs::path next = fs::read_symlink(current, ec);
-        if (ec) {
-            return FileError{FileErrorCode::CannotOpen, ec.message()};
-        }
-        current = next.is_absolute() ? next : current.parent_path() / next;
+std::optional<FileError> mayFollowLink(const fs::path& path) {
+    struct stat link {};
+    struct stat folder {};
+    if (::lstat(path.c_str(), &link) != 0 || ::stat(folderOf(path).c_str(), &folder) != 0) {
+        return systemError(FileErrorCode::CannotOpen, errno);
     }
-    return systemError(FileErrorCode::CannotOpen, ELOOP);
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
+        return FileError{FileErrorCode::CannotOpen, kForeignLink};
+    }
+    return std::nullopt;
 }
 
 // The target as it stands. Opening it for writing is the check that this process may write it,
@@ -324,7 +299,7 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
                                              std::span<const std::uint8_t> bytes,
                                              WriteOptions options) {
     const std::lock_guard lock(gSaveMutex);
-    FileResult<fs::path> resolved = resolveLinks(target);
+    FileResult<fs::path> resolved = resolveLinks(target, &mayFollowLink);
     if (!resolved.ok()) {
         return resolved.error();
     }
@@ -354,6 +329,12 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
     }
     guard.disarm();
     return syncFolder(folder);
+}
+
+bool createEmptyFile(const fs::path& path) {
+    FileDescriptor fd(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, kNewFileMode));
+    return fd.valid();
 }
 
 FileResult<std::vector<std::uint8_t>> readFilePrefix(const fs::path& path, std::size_t maxBytes) {

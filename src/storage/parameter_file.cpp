@@ -1,7 +1,6 @@
 #include "storage/parameter_file.h"
 
 #include <array>
-#include <cstdio>
 #include <system_error>
 
 #include "storage/atomic_file.h"
@@ -20,9 +19,7 @@ void createEmptyIfMissing(const std::filesystem::path& path) {
     if (status.type() != std::filesystem::file_type::not_found) {
         return;
     }
-    if (std::FILE* created = std::fopen(path.c_str(), "wbx")) {
-        std::fclose(created);
-    }
+    createEmptyFile(path);
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TEST(AtomicWrite, RelativePathWithoutFolderWritesIntoWorkingFolder) {
     EXPECT_EQ(test::readBytes(folder / "plain.DAT"), test::patternBytes(5));
 }
 
+// POSIX permissions and symbolic links, which Windows has in other forms or for administrators
+// only.
+#ifndef _WIN32
 class AtomicWritePermissions : public testing::TestWithParam<fs::perms> {};
 
 TEST_P(AtomicWritePermissions, ReplacementKeepsTheFilePermissions) {
@@ -151,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "later.DAT"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#endif
+
 // Targets that cannot be written: the call fails with the system's reason and the folder holds
 // exactly what it held before, with no temporary file.
 struct RefusedCase {
@@ -179,31 +184,35 @@ TEST_P(AtomicWriteRefused, FailsAndChangesNothing) {
     EXPECT_EQ(test::snapshot(folder.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, AtomicWriteRefused,
-    testing::Values(
-        RefusedCase{"MissingFolder", [](const TempFolder&) {}, "missing/out.DAT",
-                    FileErrorCode::CannotOpen},
-        RefusedCase{"TargetIsFolder",
-                    [](const TempFolder& f) {
-                        fs::create_directory(f / "out.DAT");
-                        test::writeBytes(f / "out.DAT/inside", Bytes(4, 0x55));
-                    },
-                    "out.DAT", FileErrorCode::CannotOpen},
-        RefusedCase{"FolderIsPlainFile",
-                    [](const TempFolder& f) { test::writeBytes(f / "plain", Bytes(4, 0x55)); },
-                    "plain/out.DAT", FileErrorCode::CannotOpen},
-        RefusedCase{"LinkIntoMissingFolder",
-                    [](const TempFolder& f) { fs::create_symlink("missing/x.DAT", f / "out.DAT"); },
-                    "out.DAT", FileErrorCode::CannotOpen},
-        RefusedCase{"LinkLoop",
-                    [](const TempFolder& f) {
-                        fs::create_symlink("b", f / "a");
-                        fs::create_symlink("a", f / "b");
-                    },
-                    "a", FileErrorCode::CannotOpen}),
-    [](const auto& info) { return std::string(info.param.name); });
+const RefusedCase kRefusedCases[] = {
+    {"MissingFolder", [](const TempFolder&) {}, "missing/out.DAT", FileErrorCode::CannotOpen},
+    {"TargetIsFolder",
+     [](const TempFolder& f) {
+         fs::create_directory(f / "out.DAT");
+         test::writeBytes(f / "out.DAT/inside", Bytes(4, 0x55));
+     },
+     "out.DAT", FileErrorCode::CannotOpen},
+    {"FolderIsPlainFile",
+     [](const TempFolder& f) { test::writeBytes(f / "plain", Bytes(4, 0x55)); }, "plain/out.DAT",
+     FileErrorCode::CannotOpen},
+#ifndef _WIN32
+    {"LinkIntoMissingFolder",
+     [](const TempFolder& f) { fs::create_symlink("missing/x.DAT", f / "out.DAT"); }, "out.DAT",
+     FileErrorCode::CannotOpen},
+    {"LinkLoop",
+     [](const TempFolder& f) {
+         fs::create_symlink("b", f / "a");
+         fs::create_symlink("a", f / "b");
+     },
+     "a", FileErrorCode::CannotOpen},
+#endif
+};
 
+INSTANTIATE_TEST_SUITE_P(Targets, AtomicWriteRefused, testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk, staged with a file size limit.
+#ifndef _WIN32
 TEST(AtomicWrite, FailureWhileWritingKeepsPreviousFileAndRemovesTemporary) {
     TempFolder folder;
     const fs::path target = folder / "keep.DAT";
@@ -224,6 +233,7 @@ TEST(AtomicWrite, FailureWhileWritingKeepsPreviousFileAndRemovesTemporary) {
     EXPECT_EQ(test::snapshot(folder.path()), before);
     EXPECT_EQ(test::readBytes(target), previous);
 }
+#endif
 
 struct PrefixCase {
     std::size_t fileSize;

@@ -48,6 +48,8 @@ TEST(ProfileFile, SaveOverLongerFileLeavesExactly853Bytes) {
     EXPECT_EQ(test::readBytes(path), concat(kSignature, test::patternBytes(kImageSize)));
 }
 
+// A full disk, staged with a file size limit.
+#ifndef _WIN32
 TEST(ProfileFile, FailedSaveKeepsPreviousFileAndLeavesNoTemporary) {
     TempFolder folder;
     const fs::path path = folder / "radio.DAT";
@@ -68,6 +70,7 @@ TEST(ProfileFile, FailedSaveKeepsPreviousFileAndLeavesNoTemporary) {
     EXPECT_EQ(test::snapshot(folder.path()), before);
     EXPECT_EQ(test::readBytes(path), previous);
 }
+#endif
 
 TEST(ProfileFile, ImageOfWrongLengthStillGivesA853ByteFile) {
     for (std::size_t length : {std::size_t{0}, std::size_t{100}, kImageSize + 50}) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <cstdint>
@@ -106,6 +108,7 @@ inline std::map<std::string, std::string> snapshot(const std::filesystem::path& 
     return entries;
 }
 
+#ifndef _WIN32
 // Caps the size of files this process may write, so that a write fails part-way the way a full
 // disk makes it fail, even for root. Restores the previous limit when it goes out of scope.
 class FileSizeLimit {
@@ -131,6 +134,7 @@ class FileSizeLimit {
     void (*previousHandler_)(int) = nullptr;
     bool active_ = false;
 };
+#endif
 
 }  // namespace test
 }  // namespace qm310::storage
