@@ -4,6 +4,7 @@
 
 #include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
+#include "i18n/qt_translations.h"
 
 namespace qm310::i18n {
 
@@ -13,6 +14,8 @@ void LanguageSwitch::addWindow(Window window) {
 
 void LanguageSwitch::ApplyLanguage() const {
     const Language language = currentLanguage();
+    // Qt's own texts (the file dialog, the standard buttons) follow the language too.
+    useQtTranslations(language);
     for (const Window& entry : windows_) {
         QWidget* window = entry.window ? entry.window() : nullptr;
         if (window == nullptr) {

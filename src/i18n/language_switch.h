@@ -27,7 +27,7 @@ class LanguageSwitch {
     // Form2, Form4, Form5, Form6, Form7, FormUsePass and frmAbout.
     void addWindow(Window window);
 
-    // Visits every window with the texts of i18n::currentLanguage().
+    // Puts Qt's own texts into i18n::currentLanguage() and visits every window with its texts.
     void ApplyLanguage() const;
 
     std::size_t windowCount() const { return windows_.size(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -23,6 +24,13 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Qt's own dialogs keep their state in the user's configuration folder (QtProject.conf): the
+    // tests have a fresh one of their own, so that they neither find what an earlier run left
+    // there nor write into the user's.
+    const QTemporaryDir configuration;
+    if (configuration.isValid()) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     }
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <utility>
 
 #include "i18n/language_mode.h"
@@ -14,18 +16,39 @@ FileDialogAnswerer gAnswerer;
 // The folder of the last chosen file, so the next dialog starts where the user was.
 QString gLastFolder;
 
+// Qt's own dialog (where the platform offers no native one) gives the size, type and date
+// columns a fixed width that cuts their texts, in Chinese most of all: they take the width of
+// their texts, the name the rest, and the dialog grows to make room for the name.
+void widenColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) {
+        return;
+    }
+    QHeaderView* header = view->header();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    dialog.resize(dialog.sizeHint().width() * 4 / 3, dialog.sizeHint().height());
+}
+
+QString runFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    const bool open = request.kind == FileDialogKind::Open;
+    QFileDialog dialog(parent, QString(), gLastFolder, request.filter);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !open);
+    widenColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 QString askFileName(QWidget* parent, const FileDialogRequest& request) {
-    QString name;
-    if (gAnswerer) {
-        name = gAnswerer(request);
-    } else if (request.kind == FileDialogKind::Open) {
-        name = QFileDialog::getOpenFileName(parent, QString(), gLastFolder, request.filter);
-    } else {
-        name = QFileDialog::getSaveFileName(parent, QString(), gLastFolder, request.filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    }
+    const QString name = gAnswerer ? gAnswerer(request) : runFileDialog(parent, request);
     if (name.isEmpty()) {
         return {};
     }
