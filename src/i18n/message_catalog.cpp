@@ -59,6 +59,112 @@ constexpr std::array kCatalog{
                 "请将自己加入用户组 %1（sudo usermod -aG %1 $USER），然后重新登录",
                 "Add yourself to the group %1 (sudo usermod -aG %1 $USER), then log in again"},
     MessageText{MessageId::PortOpenFailed, "无法打开该端口：", "The port could not be opened:"},
+    // Column names (Location, RxDtcsCode ...) and values (Tone->Tone, NFM ...) in the channel
+    // exchange texts are the file format's own words and stay as they are in both languages.
+    MessageText{MessageId::CsvReportFile, "文件", "file"},
+    MessageText{MessageId::CsvReportRow, "第%1行", "row %1"},
+    MessageText{MessageId::CsvReportRowChannel, "第%1行（信道%2）", "row %1 (channel %2)"},
+    MessageText{MessageId::CsvReportChannel, "信道%1", "channel %1"},
+    MessageText{MessageId::CsvReportLine, "%1：%2", "%1: %2"},
+    MessageText{MessageId::CsvReportSkippedLine, "%1：已跳过，%2", "%1: skipped, %2"},
+    MessageText{MessageId::CsvReportLeftOutLine, "%1：未导出，%2", "%1: left out, %2"},
+    MessageText{MessageId::CsvReportJoin, "；", "; "},
+    MessageText{MessageId::CsvLocationNotANumber, "“%1”不是信道号",
+                "\"%1\" is not a channel number"},
+    MessageText{MessageId::CsvLocationOutside, "位置%1不在1到16之间",
+                "location %1 is outside 1 to 16"},
+    MessageText{MessageId::CsvLocationRepeated, "信道%1已由第%2行导入",
+                "channel %1 was already taken from row %2"},
+    MessageText{MessageId::CsvFrequencyMissing, "没有接收频率", "no receive frequency"},
+    MessageText{MessageId::CsvNotANumber, "“%1”不是数字", "\"%1\" is not a number"},
+    MessageText{MessageId::CsvOutOfBand, "%1 MHz超出频段%2", "%1 MHz is outside the band %2"},
+    MessageText{MessageId::CsvUnknownValue, "“%1”无效，可用的值：%2", "\"%1\" is not one of %2"},
+    MessageText{MessageId::CsvReversedToneMode, "本机不支持%1（反向亚音频）",
+                "%1 (reversed tone squelch) is not possible on this radio"},
+    MessageText{MessageId::CsvCtcssNotInTable, "CTCSS %1不在本机的亚音频表中",
+                "CTCSS %1 is not in the radio's tone table"},
+    MessageText{MessageId::CsvDcsNotInTable, "DCS码%1不在本机的亚音频表中",
+                "DCS code %1 is not in the radio's tone table"},
+    MessageText{MessageId::CsvModeUnsupported, "本机不支持模式%1（只有FM和NFM）",
+                "mode %1 is not possible on this radio (only FM and NFM)"},
+    MessageText{MessageId::CsvUnclosedQuote, "引号直到文件末尾都未闭合",
+                "a quoted field is not closed before the end of the file"},
+    MessageText{MessageId::CsvFrequencySnapped, "%1 MHz已移到信道步进上的%2 MHz",
+                "%1 MHz moved onto the channel raster: %2 MHz"},
+    MessageText{MessageId::CsvPriorityScanTaken, "“P”（优先扫描）按扫描添加导入",
+                "\"P\" (priority scan) taken as scanned"},
+    MessageText{MessageId::CsvModeMissing, "没有模式，按FM（宽带）导入",
+                "no mode given, taken as FM (wide)"},
+    MessageText{MessageId::CsvPowerMissingHigh, "没有功率，按高功率导入",
+                "no power given, taken as high"},
+    MessageText{MessageId::CsvPowerMissingKept, "没有功率，保留原信道的功率",
+                "no power given, the channel keeps its power"},
+    MessageText{MessageId::CsvCrossModeMissing, "Cross没有交叉模式，按Tone->Tone导入",
+                "Cross without a cross mode, taken as Tone->Tone"},
+    MessageText{MessageId::CsvRxDcsFromRxColumn, "接收DCS码%1取自RxDtcsCode",
+                "receive DCS code %1 taken from RxDtcsCode"},
+    MessageText{MessageId::CsvTxToneDropped, "仅接收信道，发射亚音频已舍弃",
+                "receive-only channel, the transmit tone is dropped"},
+    MessageText{MessageId::CsvLocationsFromZero, "位置从0开始计数：位置0为信道1",
+                "locations count from 0: location 0 is channel 1"},
+    MessageText{MessageId::CsvModeColumnMissing, "没有Mode列，所有信道按FM（宽带）导入",
+                "no Mode column, every channel taken as FM (wide)"},
+    MessageText{MessageId::CsvPowerColumnMissing, "没有Power列，原有信道保留其功率，新信道为高功率",
+                "no Power column, existing channels keep their power, new ones get high"},
+    MessageText{MessageId::CsvBusyLockoutLost, "CSV文件不保存禁发（繁忙信道锁定）",
+                "busy-channel lockout is not kept in CSV files"},
+    MessageText{MessageId::CsvToneOutsideTable, "亚音频%1不在本机的亚音频表中，导入时将被拒绝",
+                "tone %1 is not in the radio's tone table, an import will refuse it"},
+    MessageText{MessageId::CsvFrequencyNotDecimal, "频率%1不是十进制数",
+                "frequency %1 is not a decimal number"},
+    MessageText{MessageId::CardTitle, "信道卡", "Channel card"},
+    MessageText{MessageId::CardBand, "频段", "Band"},
+    MessageText{MessageId::CardFile, "文件", "File"},
+    MessageText{MessageId::CardDate, "日期", "Date"},
+    MessageText{MessageId::CardNoFile, "（未保存）", "(not saved)"},
+    MessageText{MessageId::CardChannel, "信道", "CH"},
+    MessageText{MessageId::CardRx, "接收频率", "RX (MHz)"},
+    MessageText{MessageId::CardTx, "发射频率", "TX (MHz)"},
+    MessageText{MessageId::CardRxTone, "接收亚音频", "RX tone"},
+    MessageText{MessageId::CardTxTone, "发射亚音频", "TX tone"},
+    MessageText{MessageId::CardPower, "功率", "Power"},
+    MessageText{MessageId::CardBandwidth, "带宽", "Bandwidth"},
+    MessageText{MessageId::CardScan, "扫描", "Scan"},
+    MessageText{MessageId::CardBusyLockout, "禁发", "Busy lockout"},
+    MessageText{MessageId::CardOff, "关闭", "Off"},
+    MessageText{MessageId::CardLow, "低", "Low"},
+    MessageText{MessageId::CardHigh, "高", "High"},
+    MessageText{MessageId::CardNarrow, "窄带", "Narrow"},
+    MessageText{MessageId::CardWide, "宽带", "Wide"},
+    MessageText{MessageId::CardScanNo, "无", "No"},
+    MessageText{MessageId::CardScanYes, "有", "Yes"},
+    MessageText{MessageId::CardLockoutCarrier, "载波", "Carrier"},
+    MessageText{MessageId::ImportTitle, "导入信道(CSV)", "Import channels (CSV)"},
+    MessageText{MessageId::ImportSummary, "将从%2导入的信道：%1个。跳过的行：%3行。",
+                "Channels to take from %2: %1. Rows skipped: %3."},
+    MessageText{MessageId::ImportNothingTaken, "%1中没有可导入的信道，窗口中的数据未改变。",
+                "No channel can be taken from %1; the window's data stay as they are."},
+    MessageText{MessageId::ImportNoChanges, "所有行均按原样导入。",
+                "Every row is taken as written."},
+    MessageText{MessageId::ImportColumnRow, "行", "Row"},
+    MessageText{MessageId::ImportColumnChannel, "信道", "Channel"},
+    MessageText{MessageId::ImportColumnResult, "结果", "Result"},
+    MessageText{MessageId::ImportColumnDetails, "说明", "Details"},
+    MessageText{MessageId::ImportResultSkipped, "已跳过", "skipped"},
+    MessageText{MessageId::ImportResultChanged, "已修改", "changed"},
+    MessageText{MessageId::ImportResultNote, "提示", "note"},
+    MessageText{MessageId::ImportOk, "确定", "OK"},
+    MessageText{MessageId::ImportCancel, "取消", "Cancel"},
+    MessageText{MessageId::CsvNotAChannelList,
+                "该文件不是CSV信道表：第一行没有Location和Frequency列。",
+                "This file is not a channel list in CSV: its first row names no Location "
+                "and Frequency columns."},
+    MessageText{MessageId::CsvTooLarge, "该文件太大，不是信道表（超过%1字节）。",
+                "The file is too large for a channel list (more than %1 bytes)."},
+    MessageText{MessageId::CsvExportNotes, "信道已导出，但CSV文件不能保存以下内容：",
+                "The channels are exported, but CSV cannot keep the following:"},
+    MessageText{MessageId::CsvFileFilter, "CSV文件 (*.csv)", "CSV files (*.csv)"},
+    MessageText{MessageId::CardPreviewTitle, "打印信道卡", "Print channel card"},
 };
 
 constexpr bool rowsInIdOrder() {
@@ -87,6 +193,22 @@ std::string_view messageText(MessageId id, Language language) {
 
 std::span<const MessageText> messageCatalog() {
     return kCatalog;
+}
+
+std::string fillText(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char next = k + 1 < text.size() ? text[k + 1] : '\0';
+        const auto number = static_cast<std::size_t>(next - '1');
+        if (text[k] == '%' && next >= '1' && next <= '9' && number < values.size()) {
+            out += *(values.begin() + number);
+            ++k;
+        } else {
+            out += text[k];
+        }
+    }
+    return out;
 }
 
 }  // namespace qm310::i18n

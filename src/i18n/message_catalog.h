@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "i18n/language_mode.h"
@@ -40,6 +42,89 @@ enum class MessageId {
     PortNoPermission,      // port dialog tooltip: this user may not open the device
     PortGroupHint,         // how to join the device's group; %1 is the group
     PortOpenFailed,        // port dialog tooltip: any other refusal; the system's reason follows
+    // --- the channel exchange: CSV reports, the channel card and their window commands; %1,
+    // %2 ... are filled in by fillText
+    // --- the shape of one report line
+    CsvReportFile,         // the heading of what concerns the whole file
+    CsvReportRow,          // %1 is the row of the file (the header is row 1)
+    CsvReportRowChannel,   // %1 row, %2 channel 1..16
+    CsvReportChannel,      // %1 channel 1..16 (export)
+    CsvReportLine,         // %1 heading, %2 what was done
+    CsvReportSkippedLine,  // %1 heading, %2 why the row was skipped
+    CsvReportLeftOutLine,  // %1 heading, %2 why the channel was left out of the export
+    CsvReportJoin,         // between two things said about one row
+    // --- why a row was skipped
+    CsvLocationNotANumber,  // %1 the text
+    CsvLocationOutside,     // %1 the location
+    CsvLocationRepeated,    // %1 channel, %2 the row it was taken from
+    CsvFrequencyMissing,
+    CsvNotANumber,        // %1 the text
+    CsvOutOfBand,         // %1 frequency in MHz, %2 the band's text
+    CsvUnknownValue,      // %1 the text, %2 the values accepted
+    CsvReversedToneMode,  // %1 TSQL-R or DTCS-R
+    CsvCtcssNotInTable,   // %1 the tone in Hz
+    CsvDcsNotInTable,     // %1 the code
+    CsvModeUnsupported,   // %1 the mode
+    CsvUnclosedQuote,
+    // --- what was changed on a row that was taken
+    CsvFrequencySnapped,  // %1 the frequency as written, %2 the frequency taken
+    CsvPriorityScanTaken,
+    CsvModeMissing,
+    CsvPowerMissingHigh,
+    CsvPowerMissingKept,
+    CsvCrossModeMissing,
+    CsvRxDcsFromRxColumn,  // %1 the code
+    CsvTxToneDropped,
+    // --- about the whole file
+    CsvLocationsFromZero,
+    CsvModeColumnMissing,
+    CsvPowerColumnMissing,
+    // --- export
+    CsvBusyLockoutLost,
+    CsvToneOutsideTable,     // %1 the tone text
+    CsvFrequencyNotDecimal,  // %1 the frequency text
+    // --- the channel card
+    CardTitle,
+    CardBand,
+    CardFile,
+    CardDate,
+    CardNoFile,
+    CardChannel,
+    CardRx,
+    CardTx,
+    CardRxTone,
+    CardTxTone,
+    CardPower,
+    CardBandwidth,
+    CardScan,
+    CardBusyLockout,
+    CardOff,
+    CardLow,
+    CardHigh,
+    CardNarrow,
+    CardWide,
+    CardScanNo,
+    CardScanYes,
+    CardLockoutCarrier,
+    // --- the window
+    ImportTitle,          // title of the import report dialog
+    ImportSummary,        // %1 channels taken, %2 the file, %3 rows skipped
+    ImportNothingTaken,   // %1 the file
+    ImportNoChanges,      // the report when every row was taken as written
+    ImportColumnRow,      // heading of the report table's first column
+    ImportColumnChannel,  // second column
+    ImportColumnResult,   // third column
+    ImportColumnDetails,  // fourth column
+    ImportResultSkipped,  // the result of a skipped row
+    ImportResultChanged,  // the result of a row taken with changes
+    ImportResultNote,     // a remark about the file
+    ImportOk,             // the button that applies the import
+    ImportCancel,         // the button that leaves the window as it was
+    CsvNotAChannelList,   // the file lacks the Location or Frequency column
+    CsvTooLarge,          // %1 the largest size in bytes
+    CsvExportNotes,       // before the export report in its message box
+    CsvFileFilter,        // the file dialogs' filter for CSV files
+    CardPreviewTitle,     // title of the channel card's print preview
     Count
 };
 
@@ -54,5 +139,8 @@ std::string_view messageText(MessageId id, Language language);
 
 // Every row of the catalogue in id order, for front ends and checks that walk them all.
 std::span<const MessageText> messageCatalog();
+
+// The text with %1 .. %9 replaced by the values in order; a marker without its value stays.
+std::string fillText(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace qm310::i18n

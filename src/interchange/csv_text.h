@@ -1,0 +1,33 @@
+// The text of a CSV file as records of fields, both ways, the way spreadsheets and radio
+// programmers write it. Knows nothing of channels.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm310::interchange {
+
+struct CsvRecord {
+    int row = 0;  // 1 for the file's first record: the row number a spreadsheet shows
+    std::vector<std::string> fields;
+    bool unclosedQuote = false;  // the file ended inside a quoted field of this record
+};
+
+struct CsvText {
+    char delimiter = ',';
+    std::vector<CsvRecord> records;  // blank records are left out, their rows still count
+};
+
+// Reads a whole file. A UTF-8 byte order mark is dropped; a record ends at LF, CRLF or CR outside
+// quotes; a field in double quotes may hold the delimiter, line breaks and "" for a quote. The
+// delimiter is the one named by a first line "sep=X" (which spreadsheets write and hide), else
+// the one of comma, semicolon and tab that the first record holds most often outside quotes.
+CsvText readCsv(std::string_view text);
+
+// Appends one record with CRLF: a field goes in quotes when it holds a comma, a quote or a line
+// break, or begins or ends with a space.
+void appendCsvRecord(std::string& out, std::span<const std::string> fields);
+
+}  // namespace qm310::interchange
