@@ -33,6 +33,9 @@ void printUsageLine(std::ostream& out, const Command& command) {
         out << ' ' << command.arguments;
     }
     out << '\n';
+    if (!command.otherArguments.empty()) {
+        out << "  " << kProgramName << ' ' << command.name << ' ' << command.otherArguments << '\n';
+    }
 }
 
 void printIndented(std::ostream& out, std::string_view text) {
@@ -94,10 +97,7 @@ int runCommand(const Command& command, const std::vector<std::string>& args, std
             }
         }
         if (args.size() < command.minArgs || args.size() > command.maxArgs) {
-            return usageError(err, command,
-                              std::string(command.name) + " expects " +
-                                  std::string(command.arguments) + ", got " +
-                                  argumentCount(args.size()));
+            return argumentCountError(err, command, args.size());
         }
     }
     try {
@@ -120,6 +120,12 @@ void printCommandHelp(std::ostream& out, const Command& command) {
     printUsageLine(out, command);
     printIndented(out, command.summary);
     printIndented(out, command.details);
+}
+
+int argumentCountError(std::ostream& err, const Command& command, std::size_t count) {
+    return usageError(err, command,
+                      std::string(command.name) + " expects " + std::string(command.arguments) +
+                          ", got " + argumentCount(count));
 }
 
 int usageError(std::ostream& err, const Command& command, const std::string& message) {

@@ -33,6 +33,7 @@ struct Command {
     std::size_t minArgs;
     std::size_t maxArgs;  // kAnyArgs when the command checks its arguments itself
     int (*run)(const CommandIo& io);
+    std::string_view otherArguments = {};  // a second form of the command line, or empty
 };
 inline constexpr std::size_t kAnyArgs = static_cast<std::size_t>(-1);
 
@@ -44,6 +45,8 @@ const Command* findCommand(std::string_view name);
 void printCommandHelp(std::ostream& out, const Command& command);
 // Reports a usage error of a command on err, followed by its help, and gives kExitUsage.
 int usageError(std::ostream& err, const Command& command, const std::string& message);
+// The usage error of a wrong number of arguments: "export expects FILE.DAT ..., got 3 arguments".
+int argumentCountError(std::ostream& err, const Command& command, std::size_t count);
 
 // Every message of the tool starts with the program's name, as terminal tools do.
 inline constexpr std::string_view kProgramName = "qm310-cli";
@@ -60,5 +63,6 @@ extern const Command kReadCommand;
 extern const Command kWriteCommand;
 extern const Command kPasswordCommand;
 extern const Command kPortsCommand;
+extern const Command kCardCommand;
 
 }  // namespace qm310::cli

@@ -1,27 +1,50 @@
-// export FILE.DAT [OUT.json]: a profile file as JSON.
+// export FILE.DAT [OUT.json|OUT.csv] [--format json|csv]: a profile file as JSON, or its channels
+// as a CSV channel list.
+#include "cli/channel_exchange.h"
 #include "cli/cli_files.h"
 #include "cli/command.h"
+#include "cli/file_options.h"
 #include "cli/profile_json.h"
+#include "interchange/channel_csv.h"
 
 namespace qm310::cli {
 
 namespace {
 
 int runExport(const CommandIo& io) {
-    if (io.args.size() == 2 && !outputIsNotInput(io.args[0], io.args[1], io.err)) {
+    const CommandLine line = parseCommandLine(io, kExportCommand, {"format"}, {}, 1, 2);
+    if (!line.options) {
+        return line.exitCode;
+    }
+    const FileOptions& options = *line.options;
+    const std::string out = options.files.size() == 2 ? options.files[1] : std::string();
+    if (!out.empty() && !outputIsNotInput(options.files[0], out, io.err)) {
         return kExitFile;
     }
-    const std::optional<model::RadioProfile> profile = readProfile(io.args[0], io.err);
+    const std::optional<ExchangeFormat> format =
+        exchangeFormat(options.value("format"), out, io.err, kExportCommand);
+    if (!format) {
+        return kExitUsage;
+    }
+    const std::optional<model::RadioProfile> profile = readProfile(options.files[0], io.err);
     if (!profile) {
         return kExitFile;
     }
-    const std::string text = profileJsonText(*profile);
-    if (io.args.size() == 1) {
+    std::string text;
+    if (*format == ExchangeFormat::Csv) {
+        const interchange::CsvExportResult exported = interchange::exportChannelsCsv(*profile);
+        printReport(io.err, {}, exported.report);
+        text = exported.text;
+    } else {
+        text = profileJsonText(*profile);
+    }
+    if (out.empty()) {
         io.out << text;
         return kExitSuccess;
     }
-    const bool holdsPassword = !profile->commPassword.empty();
-    return writeText(io.args[1], text, holdsPassword, io.err) ? kExitSuccess : kExitFile;
+    // Only the JSON holds the password.
+    const bool holdsPassword = *format == ExchangeFormat::Json && !profile->commPassword.empty();
+    return writeText(out, text, holdsPassword, io.err) ? kExitSuccess : kExitFile;
 }
 
 }  // namespace
@@ -29,16 +52,24 @@ int runExport(const CommandIo& io) {
 const Command kExportCommand{
     "export",
     "FILE.DAT [OUT.json]",
-    "Writes the profile as JSON to OUT.json, or to standard output without OUT.json.",
-    "Every member is written. The image is decoded onto the radio's start-up values, so a\n"
+    "Writes the profile as JSON, or its channels as a CSV channel list, to the output file or to\n"
+    "standard output.",
+    "The format follows the output file's extension (.csv is CSV, anything else JSON); --format\n"
+    "overrides it, and chooses for standard output (JSON unless --format csv).\n"
+    "JSON: every member is written. The image is decoded onto the radio's start-up values, so a\n"
     "setting whose byte lies outside its range shows the start-up value. Tones are \"off\",\n"
     "\"\" (empty) or the tone text (\"67.0\", \"D023N\"); list cells are \"low\"/\"high\",\n"
     "\"off\"/\"carrier\", \"narrow\"/\"wide\", \"no\"/\"yes\" or \"\" for an empty channel.\n"
     "The JSON holds the communication password as it stands: a new OUT.json of a profile with a\n"
-    "password is readable by its owner only. OUT.json may not be FILE.DAT itself.",
-    1,
-    2,
+    "password is readable by its owner only. OUT.json may not be FILE.DAT itself.\n"
+    "CSV: one row per channel that has a receive frequency, in the columns radio programmers\n"
+    "exchange (Location, Frequency, Duplex, Offset, Tone ... Power), comma, point and CRLF.\n"
+    "Busy-channel lockout has no column: a line on standard error names each channel whose\n"
+    "lockout is lost, and each tone outside the radio's tone table.",
+    0,
+    kAnyArgs,
     &runExport,
+    "FILE.DAT [OUT.csv] [--format json|csv]",
 };
 
 }  // namespace qm310::cli

@@ -1,6 +1,9 @@
-// import IN.json OUT.DAT: a profile file from JSON, refusing anything the radio cannot hold.
+// import IN.json|IN.csv OUT.DAT: a profile file from JSON, refusing anything the radio cannot
+// hold, or a profile's channels from a CSV channel list onto a base profile.
+#include "cli/channel_exchange.h"
 #include "cli/cli_files.h"
 #include "cli/command.h"
+#include "cli/file_options.h"
 #include "cli/profile_json.h"
 
 namespace qm310::cli {
@@ -11,11 +14,7 @@ namespace {
 // from being read without end.
 constexpr std::size_t kMaxJsonBytes = std::size_t{1024} * 1024;
 
-int runImport(const CommandIo& io) {
-    const std::string& jsonPath = io.args[0];
-    if (!outputIsNotInput(jsonPath, io.args[1], io.err)) {
-        return kExitFile;
-    }
+int importJson(const std::string& jsonPath, const std::string& outPath, const CommandIo& io) {
     const TextFileResult text = readTextFile(jsonPath, kMaxJsonBytes, io.err);
     if (!text.text) {
         return text.exitCode;
@@ -25,8 +24,36 @@ int runImport(const CommandIo& io) {
         errorLine(io.err) << jsonPath << ": " << read.error << '\n';
         return kExitUsage;
     }
-    return writeProfile(io.args[1], model::EncodeImage(read.profile), io.err) ? kExitSuccess
-                                                                              : kExitFile;
+    return writeProfile(outPath, model::EncodeImage(read.profile), io.err) ? kExitSuccess
+                                                                           : kExitFile;
+}
+
+int runImport(const CommandIo& io) {
+    const CommandLine line =
+        parseCommandLine(io, kImportCommand, {"format", "base"}, {"replace"}, 2, 2);
+    if (!line.options) {
+        return line.exitCode;
+    }
+    const FileOptions& options = *line.options;
+    const std::optional<ExchangeFormat> format =
+        exchangeFormat(options.value("format"), options.files[0], io.err, kImportCommand);
+    if (!format) {
+        return kExitUsage;
+    }
+    // The base may be the output: the list's channels then go into that file in place.
+    if (!outputIsNotInput(options.files[0], options.files[1], io.err)) {
+        return kExitFile;
+    }
+    if (*format == ExchangeFormat::Csv) {
+        return importCsv(options.files[0], options.files[1], options.value("base"),
+                         options.hasFlag("replace"), io);
+    }
+    if (options.value("base") || options.hasFlag("replace")) {
+        return usageError(io.err, kImportCommand,
+                          "--base and --replace are for CSV channel lists; JSON holds the whole "
+                          "profile");
+    }
+    return importJson(options.files[0], options.files[1], io);
 }
 
 }  // namespace
@@ -34,17 +61,32 @@ int runImport(const CommandIo& io) {
 const Command kImportCommand{
     "import",
     "IN.json OUT.DAT",
-    "Writes a profile file from JSON in the form that export writes.",
-    "Members that are missing keep the radio's start-up values, and so do the elements after the\n"
-    "end of a shorter array (two channels given: channels 3 to 16 stay empty). Unknown members,\n"
-    "wrong types and values the radio cannot hold are refused with their JSON path, e.g.\n"
+    "Writes a profile file from JSON in the form that export writes, or from a CSV channel list.",
+    "The format follows the input file's extension (.csv is CSV, anything else JSON); --format\n"
+    "overrides it.\n"
+    "JSON: members that are missing keep the radio's start-up values, and so do the elements\n"
+    "after the end of a shorter array (two channels given: channels 3 to 16 stay empty). Unknown\n"
+    "members, wrong types and values the radio cannot hold are refused with their JSON path, e.g.\n"
     "  channels[3].power: expected \"low\", \"high\" or \"\"\n"
     "(array indexes count from 0: channels[3] is channel 4). Nothing is changed to make a value\n"
     "fit: texts take characters U+0000..U+00FE only, up to their field's length. OUT.DAT is\n"
-    "written only when the whole JSON is accepted.",
-    2,
-    2,
+    "written only when the whole JSON is accepted.\n"
+    "CSV: the channels of the list go onto BASE.DAT (without --base, onto the radio's start-up\n"
+    "values: band 400-480MHz, every channel empty); the band and every setting stay the base's.\n"
+    "Columns are found by name in any order; locations 1 to 16 are channels 1 to 16 (a file\n"
+    "whose locations start at 0 and that has no location 16 counts from 0). Each row is checked\n"
+    "as the window checks typing: a frequency outside the base's band, a mode other than FM and\n"
+    "NFM, a tone outside the radio's tone table or a reversed tone mode skips the row; a "
+    "frequency\n"
+    "off the channel raster moves down onto it. One line on standard error names each row that\n"
+    "was changed or skipped, with its column. Channels the list does not name stay as in the base\n"
+    "(--replace empties them; a skipped row's channel is kept); busy-channel lockout, which CSV\n"
+    "has no column for, stays the base channel's, or off for a new channel. When no channel can\n"
+    "be taken, OUT.DAT is not written and the exit code is 2.",
+    0,
+    kAnyArgs,
     &runImport,
+    "IN.csv OUT.DAT [--base BASE.DAT] [--replace] [--format json|csv]",
 };
 
 }  // namespace qm310::cli

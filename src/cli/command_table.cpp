@@ -8,8 +8,8 @@ namespace qm310::cli {
 namespace {
 
 // Adding a command: its command_<name>.cpp, its declaration in command.h and one line here.
-constexpr std::array<const Command*, 10> kCommands{
-    &kNewCommand,  &kShowCommand, &kExportCommand, &kImportCommand,   &kHexCommand,
+constexpr std::array<const Command*, 11> kCommands{
+    &kNewCommand,  &kShowCommand, &kExportCommand, &kImportCommand,   &kCardCommand,  &kHexCommand,
     &kDiffCommand, &kReadCommand, &kWriteCommand,  &kPasswordCommand, &kPortsCommand,
 };
 

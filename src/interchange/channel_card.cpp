@@ -10,18 +10,18 @@ namespace {
 
 using i18n::MessageId;
 
-std::string word(MessageId id, int language) {
+std::string word(MessageId id, i18n::Language language) {
     return std::string(i18n::messageText(id, language));
 }
 
-std::string toneWord(const model::ToneCode& tone, int language) {
+std::string toneWord(const model::ToneCode& tone, i18n::Language language) {
     return tone.isOff() ? word(MessageId::CardOff, language) : tone.text();
 }
 
 // The values as the radio takes them: the encoder reads every list cell other than the first
 // entry as the second.
 std::array<std::string, kCardColumnCount> channelRow(int n, const model::ChannelRecord& c,
-                                                     int language) {
+                                                     i18n::Language language) {
     std::array<std::string, kCardColumnCount> row;
     row[0] = (n < 10 ? "0" : "") + std::to_string(n);
     if (c.isEmpty()) {
@@ -77,9 +77,9 @@ void appendCells(std::string& html, std::string_view tag, std::span<const std::s
 }  // namespace
 
 ChannelCard buildChannelCard(const model::RadioProfile& profile, std::string_view fileName,
-                             std::string_view date, int language) {
+                             std::string_view date, i18n::Language language) {
     ChannelCard card;
-    card.languageTag = language == 0 ? "zh-CN" : "en";
+    card.languageTag = language == i18n::Language::Chinese ? "zh-CN" : "en";
     card.title = word(MessageId::CardTitle, language);
     card.facts = {
         {word(MessageId::CardBand, language), std::string(bandText(profile.band))},
@@ -108,7 +108,7 @@ std::string channelCardHtml(const ChannelCard& card) {
                        "</title>\n<style>\nbody { font-family: sans-serif; }\n"
                        "table.channels { border-collapse: collapse; }\n"
                        "table.channels th, table.channels td { border: 1px solid black; "
-                       "padding: 4px 8px; text-align: center; }\n"
+                       "padding: 3px 6px; text-align: center; white-space: nowrap; }\n"
                        "</style>\n</head>\n<body>\n<h1>" +
                        escaped(card.title) + "</h1>\n<table class=\"facts\" cellpadding=\"2\">\n";
     for (const auto& [label, value] : card.facts) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/language_mode.h"
 #include "model/radio_profile.h"
 
 namespace qm310::interchange {
@@ -25,10 +26,10 @@ struct ChannelCard {
     std::array<std::array<std::string, kCardColumnCount>, model::kChannelCount> rows;
 };
 
-// The card in the language (0 Chinese, any other English). fileName is the profile's file name
+// The card in the language. fileName is the profile's file name
 // without its folder, empty when the profile has none; date is written as given.
 ChannelCard buildChannelCard(const model::RadioProfile& profile, std::string_view fileName,
-                             std::string_view date, int languageMode);
+                             std::string_view date, i18n::Language language);
 
 // A whole HTML page (UTF-8) that browsers show and QTextDocument lays out on one page.
 std::string channelCardHtml(const ChannelCard& card);

@@ -5,11 +5,11 @@ namespace {
 
 using i18n::MessageId;
 
-std::string text(MessageId id, int language) {
+std::string text(MessageId id, i18n::Language language) {
     return std::string(i18n::messageText(id, language));
 }
 
-std::string heading(const ReportEntry& entry, int language) {
+std::string heading(const ReportEntry& entry, i18n::Language language) {
     const std::string row = std::to_string(entry.row);
     const std::string channel = std::to_string(entry.channel);
     if (entry.row == 0) {
@@ -28,7 +28,7 @@ bool sameLine(const ReportEntry& a, const ReportEntry& b) {
 
 }  // namespace
 
-std::string reportEntryText(const ReportEntry& entry, int language) {
+std::string reportEntryText(const ReportEntry& entry, i18n::Language language) {
     const std::string what = [&] {
         const std::string_view pattern = i18n::messageText(entry.what, language);
         switch (entry.values.size()) {
@@ -45,7 +45,7 @@ std::string reportEntryText(const ReportEntry& entry, int language) {
                : i18n::fillText(text(MessageId::CsvReportLine, language), {entry.column, what});
 }
 
-std::vector<std::string> reportLines(const Report& report, int language) {
+std::vector<std::string> reportLines(const Report& report, i18n::Language language) {
     std::vector<std::string> lines;
     for (std::size_t first = 0; first < report.size();) {
         std::size_t end = first + 1;

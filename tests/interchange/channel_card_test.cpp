@@ -28,7 +28,8 @@ model::RadioProfile twoChannels() {
 }
 
 TEST(ChannelCard, EveryPositionInOrderWithItsValues) {
-    const ChannelCard card = buildChannelCard(twoChannels(), "club.DAT", "2024-05-01", 1);
+    const ChannelCard card =
+        buildChannelCard(twoChannels(), "club.DAT", "2024-05-01", i18n::Language::English);
     EXPECT_EQ(card.title, "Channel card");
     EXPECT_EQ(card.facts,
               (std::vector<std::pair<std::string, std::string>>{
@@ -44,7 +45,8 @@ TEST(ChannelCard, EveryPositionInOrderWithItsValues) {
 }
 
 TEST(ChannelCard, InChineseAndWithoutAFile) {
-    const ChannelCard card = buildChannelCard(twoChannels(), "", "2024-05-01", 0);
+    const ChannelCard card =
+        buildChannelCard(twoChannels(), "", "2024-05-01", i18n::Language::Chinese);
     EXPECT_EQ(card.languageTag, "zh-CN");
     EXPECT_EQ(card.title, "信道卡");
     EXPECT_EQ(card.facts[1], (std::pair<std::string, std::string>{"文件", "（未保存）"}));
@@ -54,8 +56,8 @@ TEST(ChannelCard, InChineseAndWithoutAFile) {
 }
 
 TEST(ChannelCard, TheHtmlHoldsTheTableAndEscapesTheFileName) {
-    const std::string html =
-        channelCardHtml(buildChannelCard(twoChannels(), "<b>&\"x\".DAT", "2024-05-01", 1));
+    const std::string html = channelCardHtml(
+        buildChannelCard(twoChannels(), "<b>&\"x\".DAT", "2024-05-01", i18n::Language::English));
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0U);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("&lt;b&gt;&amp;&quot;x&quot;.DAT"), std::string::npos);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace test;
 
-constexpr int kEnglish = 1;
+constexpr i18n::Language kEnglish = i18n::Language::English;
 
 const std::string kHeader =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"

@@ -14,7 +14,7 @@ namespace {
 
 using namespace test;
 
-constexpr int kEnglish = 1;
+constexpr i18n::Language kEnglish = i18n::Language::English;
 
 std::vector<std::string> linesOf(const CsvImportResult& result) {
     return reportLines(result.report, kEnglish);
@@ -234,7 +234,7 @@ TEST(CsvImportFile, NotAChannelList) {
 TEST(CsvImportFile, TheReportInChinese) {
     const std::string text = csvFile(fullHeader(), {{{"Frequency", "480"}}, {{"Skip", "P"}}});
     const CsvImportResult result = importChannelsCsv(text, model::RadioProfile{});
-    EXPECT_EQ(reportLines(result.report, 0),
+    EXPECT_EQ(reportLines(result.report, i18n::Language::Chinese),
               (std::vector<std::string>{
                   "第2行（信道1）：已跳过，Frequency：480.000000 MHz超出频段400-480MHz",
                   "第3行（信道1）：Skip：“P”（优先扫描）按扫描添加导入"}));

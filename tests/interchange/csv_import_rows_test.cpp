@@ -13,7 +13,7 @@ namespace {
 
 using namespace test;
 
-constexpr int kEnglish = 1;
+constexpr i18n::Language kEnglish = i18n::Language::English;
 
 struct RowCase {
     const char* name;

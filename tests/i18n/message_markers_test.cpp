@@ -30,7 +30,7 @@ TEST(MessageMarkers, FillTextReplacesTheMarkersInOrder) {
     EXPECT_EQ(fillText("%2 then %1, %1", {"a", "b"}), "b then a, a");
     EXPECT_EQ(fillText("100% of %3 %", {"a"}), "100% of %3 %");
     EXPECT_EQ(fillText("%1", {"%2", "x"}), "%2");
-    EXPECT_EQ(fillText(messageText(MessageId::CsvReportRowChannel, 1), {"7", "4"}),
+    EXPECT_EQ(fillText(messageText(MessageId::CsvReportRowChannel, Language::English), {"7", "4"}),
               "row 7 (channel 4)");
 }
 

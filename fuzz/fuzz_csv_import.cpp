@@ -1,0 +1,63 @@
+// Any text given to the CSV import must leave the base as it was or take channels that meet the
+// window's rules, and what export writes of them must import again to the same channels.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/fuzz_check.h"
+#include "interchange/channel_csv.h"
+#include "interchange/channel_rules.h"
+#include "interchange/report_text.h"
+#include "model/memory_image.h"
+#include "model/value_tables.h"
+
+namespace {
+
+using namespace qm310;
+
+bool meetsTheRules(const model::ChannelRecord& c, int band) {
+    const auto inBand = [band](const model::FrequencyValue& f) {
+        long long units = 0;
+        for (char digit : f) {
+            if (digit != '.') {
+                units = units * 10 + (digit - '0');
+            }
+        }
+        return f.size() == 9 && interchange::insideBand(band, units) &&
+               interchange::snapToChannelRaster(units) == units;
+    };
+    return inBand(c.rxFrequency) && (c.txFrequency.empty() || inBand(c.txFrequency)) &&
+           model::tonePosition(c.rxTone) &&
+           (c.txFrequency.empty() ? c.txTone.isEmpty() : model::tonePosition(c.txTone).has_value());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    model::RadioProfile base;
+    base.band = size % model::kBandCount;
+    const interchange::CsvImportResult imported = interchange::importChannelsCsv(text, base);
+    // Every report line can be written in both languages.
+    for (const i18n::Language language : {i18n::Language::Chinese, i18n::Language::English}) {
+        FUZZ_CHECK(interchange::reportLines(imported.report, language).size() <=
+                   imported.report.size());
+    }
+    int taken = 0;
+    for (const model::ChannelRecord& c : imported.profile.channels) {
+        if (!c.isEmpty()) {
+            FUZZ_CHECK(meetsTheRules(c, base.band));
+            ++taken;
+        }
+    }
+    FUZZ_CHECK(taken == imported.channelsTaken);
+    FUZZ_CHECK(model::EncodeImage(imported.profile).size() == model::kImageSize);
+
+    const interchange::CsvExportResult exported = interchange::exportChannelsCsv(imported.profile);
+    FUZZ_CHECK(exported.report.empty());
+    const interchange::CsvImportResult again =
+        interchange::importChannelsCsv(exported.text, base, {.replace = true});
+    FUZZ_CHECK(again.report.empty());
+    FUZZ_CHECK(again.profile.channels == imported.profile.channels);
+    return 0;
+}

@@ -1,0 +1,31 @@
+// What export, import and card share about the channel exchange: which format a command line
+// asks for, and the report's lines on standard error.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "cli/command.h"
+#include "interchange/channel_csv.h"
+
+namespace qm310::cli {
+
+enum class ExchangeFormat { Json, Csv };
+
+// The format --format names, else the file's: ".csv" is CSV, any other file JSON. A --format
+// other than json or csv is a usage error, reported on err with the command's help.
+std::optional<ExchangeFormat> exchangeFormat(const std::optional<std::string>& option,
+                                             std::string_view path, std::ostream& err,
+                                             const Command& command);
+
+// One line per row (import) or channel (export): "qm310-cli: in.csv: row 7 (channel 4): skipped,
+// Mode: mode AM is not possible on this radio (only FM and NFM)". file may be empty.
+void printReport(std::ostream& err, std::string_view file, const interchange::Report& report);
+
+// import with a CSV channel list (command_import_csv.cpp): the exit code.
+int importCsv(const std::string& csvPath, const std::string& outPath,
+              const std::optional<std::string>& basePath, bool replace, const CommandIo& io);
+
+}  // namespace qm310::cli

@@ -1,0 +1,48 @@
+// import IN.csv OUT.DAT [--base BASE.DAT] [--replace]: a CSV channel list onto a base profile.
+#include "cli/channel_exchange.h"
+#include "cli/cli_files.h"
+#include "interchange/channel_csv.h"
+#include "model/memory_image.h"
+
+namespace qm310::cli {
+
+namespace {
+
+// Even a list of every channel of a large radio is a few hundred kilobytes.
+constexpr std::size_t kMaxCsvBytes = std::size_t{4} * 1024 * 1024;
+
+}  // namespace
+
+int importCsv(const std::string& csvPath, const std::string& outPath,
+              const std::optional<std::string>& basePath, bool replace, const CommandIo& io) {
+    model::RadioProfile base;
+    if (basePath) {
+        std::optional<model::RadioProfile> read = readProfile(*basePath, io.err);
+        if (!read) {
+            return kExitFile;
+        }
+        base = std::move(*read);
+    }
+    const TextFileResult text = readTextFile(csvPath, kMaxCsvBytes, io.err);
+    if (!text.text) {
+        return text.exitCode;
+    }
+    const interchange::CsvImportResult result =
+        interchange::importChannelsCsv(*text.text, base, {.replace = replace});
+    if (!result.channelList) {
+        errorLine(io.err) << csvPath
+                          << ": not a channel list: its first row names no Location and "
+                             "Frequency columns\n";
+        return kExitUsage;
+    }
+    printReport(io.err, csvPath, result.report);
+    if (result.channelsTaken == 0) {
+        errorLine(io.err) << csvPath << ": no channel could be taken; " << outPath
+                          << " is not written\n";
+        return kExitUsage;
+    }
+    return writeProfile(outPath, model::EncodeImage(result.profile), io.err) ? kExitSuccess
+                                                                             : kExitFile;
+}
+
+}  // namespace qm310::cli
