@@ -18,6 +18,7 @@
 #include "sim/sim_options.h"
 #include "sim/simulated_radio.h"
 #include "storage/profile_file.h"
+#include "version.h"
 
 namespace qm310::sim {
 namespace {
@@ -311,6 +312,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->help) {
         std::cout << simUsage();
+        return kOk;
+    }
+    if (parsed.options->version) {
+        std::cout << "qm310-sim " << qm310::kVersion << '\n';
         return kOk;
     }
     return runSimulator(*parsed.options);

@@ -97,3 +97,21 @@ start_wine_prefix() {
 stop_wine_prefix() {
     with_wine_prefix "$1" "$QM310_WINESERVER" -k 2>/dev/null || true
 }
+
+# make_package BUILD_DIR OUT_DIR: the Debian package of a configured and built tree, made by
+# CPack into OUT_DIR; prints the package's path.
+make_package() {
+    local dir="$1" out="$2"
+    rm -rf "$out"
+    mkdir -p "$out"
+    cpack --config "$dir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
+        tail -n 40 "$out/cpack.log" >&2
+        return 1
+    }
+    local packages=("$out"/qm310_*.deb)
+    if [[ ! -f ${packages[0]} ]]; then
+        echo "CPack made no qm310_*.deb in $out (see $out/cpack.log)" >&2
+        return 1
+    fi
+    echo "${packages[0]}"
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "version.h"
 
 namespace qm310::cli {
 
@@ -59,6 +60,8 @@ void printHelp(std::ostream& out) {
     out << '\n';
     out << "  " << kProgramName << " help [COMMAND]\n";
     printIndented(out, "Shows this help, or the help of one command (also: COMMAND --help).");
+    out << '\n' << "  " << kProgramName << " --version\n";
+    printIndented(out, "Shows the version.");
     out << '\n' << kNotes;
 }
 
@@ -143,6 +146,13 @@ int runCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         errorLine(err) << "no command given\n";
         printHelp(err);
+    } else if (args[0] == "--version") {
+        if (args.size() == 1) {
+            out << kProgramName << ' ' << kVersion << '\n';
+            code = kExitSuccess;
+        } else {
+            errorLine(err) << "--version takes no arguments\n";
+        }
     } else if (isHelpWord(args[0])) {
         code = runHelp(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     } else if (const Command* command = findCommand(args[0])) {

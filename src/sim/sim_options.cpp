@@ -69,6 +69,8 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
             options.verbose = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
         } else {
             return {std::nullopt, "unknown option \"" + name + "\"; see --help"};
         }
@@ -97,6 +99,7 @@ std::string simUsage() {
            "  --watch-stdin       also end when standard input closes\n"
            "  --verbose           print every command received on standard error\n"
            "  --help              show this help\n"
+           "  --version           show the version\n"
            "\n"
            "Exit status: 0 ended normally, 1 no pseudo-terminal, 2 bad options, 3 --image file\n"
            "unreadable or not a profile file, 4 --save file could not be written.\n";

@@ -21,6 +21,7 @@ struct SimOptions {
     bool watchStdin = false;               // --watch-stdin: also end when standard input closes
     bool verbose = false;                  // --verbose: every command on standard error
     bool help = false;                     // --help
+    bool version = false;                  // --version
 };
 
 struct SimOptionsResult {

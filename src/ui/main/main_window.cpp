@@ -206,6 +206,10 @@ void MainWindow::addDecodedProfileView(std::function<void()> refresh) {
     decodedViews_.push_back(std::move(refresh));
 }
 
+void MainWindow::openProfileFile(const QString& path) {
+    files_->openProfileFile(path);
+}
+
 void MainWindow::setStatusText(const QString& text) {
     Label->setText(text);
     Label->adjustSize();

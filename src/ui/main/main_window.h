@@ -77,6 +77,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     // A view outside the main window that shows decoded fields (a dialog); refreshed by
     // showDecodedProfile in the order added.
     void addDecodedProfileView(std::function<void()> refresh);
+    // Opens a profile file named on the command line, as File > Open does with a chosen one.
+    void openProfileFile(const QString& path);
 
     // The one service mode: the gesture in the optional functions switches it on, toolbar
     // button 7 switches it off, and a write sends the calibration block only while it is on.

@@ -47,9 +47,12 @@ void ProfileFileCommands::newProfile() {
 void ProfileFileCommands::openProfile() {
     host_.grid->commitEdit();
     const QString path = askFileName(host_.window, {FileDialogKind::Open, profileFileFilter()});
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        openProfileFile(path);
     }
+}
+
+void ProfileFileCommands::openProfileFile(const QString& path) {
     const storage::FileResult<model::MemoryImage> read = storage::readProfileFile(toPath(path));
     if (!read.ok()) {
         if (read.error().code == storage::FileErrorCode::NotAProfile) {

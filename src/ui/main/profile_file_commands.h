@@ -29,6 +29,9 @@ class ProfileFileCommands {
     void newProfile();
     // Replaces the profile with the one in a chosen file.
     void openProfile();
+    // Replaces the profile with the one in path (a file named on the command line), as Open
+    // does with a chosen one.
+    void openProfileFile(const QString& path);
     // Writes the profile to a chosen file, asking before an existing file is replaced.
     void saveProfile();
 
