@@ -26,7 +26,8 @@ constexpr std::string_view kNotes =
     "  1  diff: the files differ; read, write, password: the radio did not answer in time,\n"
     "     answered wrongly or refused the old password\n"
     "  2  bad usage or invalid input\n"
-    "  3  a file cannot be read or written, or is not a profile file; the port cannot be opened\n";
+    "  3  a file cannot be read or written, or is not a profile file; the port cannot be opened;\n"
+    "     doctor: no adapter is plugged in, or a check failed\n";
 
 void printUsageLine(std::ostream& out, const Command& command) {
     out << "  " << kProgramName << ' ' << command.name;

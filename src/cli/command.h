@@ -64,5 +64,6 @@ extern const Command kWriteCommand;
 extern const Command kPasswordCommand;
 extern const Command kPortsCommand;
 extern const Command kCardCommand;
+extern const Command kDoctorCommand;
 
 }  // namespace qm310::cli

@@ -1,10 +1,10 @@
-// ports: every COM slot, the device it stands for, and whether it opens or why not.
-#include <algorithm>
+// ports: every COM slot, the device it stands for, and whether it opens or why not, with the
+// adapter behind it and the port doctor's causes and fixes.
 #include <memory>
 
 #include "cli/cli_application.h"
 #include "cli/command.h"
-#include "link/port_probe.h"
+#include "cli/port_report.h"
 #include "link/serial_link.h"
 #include "link/settings_port_map_store.h"
 
@@ -17,19 +17,7 @@ int runPorts(const CommandIo& io) {
     const link::SettingsPortMapStore store;
     link::SerialLink serialLink;
     serialLink.setSlotMap(link::systemComSlotMap(store));
-    const std::vector<link::SlotReport> reports = link::probeSlots(serialLink);
-
-    std::size_t deviceWidth = 1;
-    for (const link::SlotReport& report : reports) {
-        deviceWidth = std::max(deviceWidth, report.device.size());
-    }
-    for (const link::SlotReport& report : reports) {
-        const std::string slot = link::slotName(report.slot);
-        const std::string device = report.device.empty() ? "-" : report.device;
-        io.out << slot << std::string(7 - slot.size(), ' ') << device
-               << std::string(deviceWidth + 2 - device.size(), ' ')
-               << link::describePortStatus(report.status) << '\n';
-    }
+    printSlotReports(io.out, link::systemDeviceTree(), link::probeSlots(serialLink));
     return kExitSuccess;
 }
 
@@ -39,11 +27,16 @@ const Command kPortsCommand{
     "ports",
     "",
     "Lists COM1 to COM20: the device of each slot and \"ok\" when it opens, otherwise why not\n"
-    "(missing, busy, permission denied and what to do about it).",
+    "(missing, busy, permission denied), with the USB adapter behind it (vendor and product\n"
+    "id, chip) and, for a port that does not open, the cause and its fix.",
     "On Windows COMn is the port of that name. Elsewhere the [ports] group of the user's\n"
     "settings file (~/.config/qm310/qm310.ini) names a slot's device, as in\n"
     "COM3=/dev/ttyUSB0; the serial ports the system lists fill the other slots in order, USB\n"
-    "adapters first. Each port is opened and closed again to see whether it opens.",
+    "adapters first. Each port is opened and closed again to see whether it opens. The lines\n"
+    "under a slot name the adapter and what keeps the port from opening: the program that\n"
+    "holds it, the group to join or to log in again for, the udev rules, brltty and\n"
+    "ModemManager. Adapters plugged in without a serial port are listed at the end.\n"
+    "See also \"doctor\".",
     0,
     0,
     &runPorts,

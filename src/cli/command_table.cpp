@@ -8,9 +8,10 @@ namespace qm310::cli {
 namespace {
 
 // Adding a command: its command_<name>.cpp, its declaration in command.h and one line here.
-constexpr std::array<const Command*, 11> kCommands{
-    &kNewCommand,  &kShowCommand, &kExportCommand, &kImportCommand,   &kCardCommand,  &kHexCommand,
-    &kDiffCommand, &kReadCommand, &kWriteCommand,  &kPasswordCommand, &kPortsCommand,
+constexpr std::array<const Command*, 12> kCommands{
+    &kNewCommand,   &kShowCommand,     &kExportCommand, &kImportCommand, &kCardCommand,
+    &kHexCommand,   &kDiffCommand,     &kReadCommand,   &kWriteCommand,  &kPasswordCommand,
+    &kPortsCommand, &kDoctorCommand,
 };
 
 }  // namespace

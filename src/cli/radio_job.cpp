@@ -4,8 +4,10 @@
 
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "cli/cli_application.h"
+#include "cli/port_report.h"
 #include "link/com_slot_map.h"
 #include "link/port_probe.h"
 #include "link/port_status.h"
@@ -31,6 +33,10 @@ bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err
         err << " (" << status.device << ")";
     }
     err << ": " << link::describePortStatus(status) << '\n';
+    std::ostringstream prefix;
+    errorLine(prefix);
+    printLines(err, prefix.str(),
+               portDetailLines(link::diagnosePort(link::systemDeviceTree(), status)));
     return false;
 }
 

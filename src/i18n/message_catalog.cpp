@@ -165,6 +165,56 @@ constexpr std::array kCatalog{
                 "The channels are exported, but CSV cannot keep the following:"},
     MessageText{MessageId::CsvFileFilter, "CSV文件 (*.csv)", "CSV files (*.csv)"},
     MessageText{MessageId::CardPreviewTitle, "打印信道卡", "Print channel card"},
+    MessageText{MessageId::PortUsbAdapter, "USB %1，%2", "USB %1, %2"},
+    MessageText{MessageId::PortUsbAdapterUnknown, "USB %1，芯片未知", "USB %1, chip not known"},
+    MessageText{MessageId::PortHeldBy, "被 %1（进程 %2）占用", "Held by %1 (process %2)"},
+    MessageText{MessageId::PortGroupLogInAgain,
+                "您已在用户组 %1 中，但本次登录早于加入：请注销后重新登录",
+                "You are in the group %1, but this login is older than that: log out and in "
+                "again"},
+    MessageText{MessageId::PortGroupNoHelp, "您已在用户组 %1 中，但设备的权限（%2）仍不允许打开",
+                "You are in the group %1, yet the device's permissions (%2) keep you out"},
+    MessageText{MessageId::PortOwnerOnly, "只有其所有者可以打开（权限 %1），加入用户组无济于事",
+                "Only its owner may open it (permissions %1); joining a group does not help"},
+    MessageText{MessageId::PortSeatRuleInstalled,
+                "udev 规则 %1 已把该适配器交给本机桌面用户，但本次登录没有得到：请在这台计算机上"
+                "直接登录（而不是通过 ssh），或拔下适配器再插上",
+                "The udev rule %1 gives the adapter to the user at the desk, yet not to this "
+                "login: log in at the computer itself (not over ssh), or unplug the adapter and "
+                "plug it in again"},
+    MessageText{MessageId::PortSeatRuleMissing,
+                "没有 udev 规则把该适配器交给本机桌面用户（TAG+=\"uaccess\"）；安装 qm310 "
+                "软件包即可添加（70-qm310-cable.rules）",
+                "No udev rule gives the adapter to the user at the desk (TAG+=\"uaccess\"); "
+                "installing the qm310 package adds one (70-qm310-cable.rules)"},
+    MessageText{MessageId::PortBrlttyClaims,
+                "brltty 的 udev 规则 %1 把 %2 当作盲文显示器，占用了该适配器；如不使用盲文显示器，"
+                "请卸载 brltty：sudo apt-get remove brltty",
+                "brltty's udev rule %1 claims %2 for a braille display and takes the adapter "
+                "away; without a braille display, remove brltty: sudo apt-get remove brltty"},
+    MessageText{MessageId::PortModemManager,
+                "ModemManager 正在运行，且没有 udev 规则让它忽略 %1，它可能把该端口当作调制解调器"
+                "探测并暂时占用；qm310 软件包的规则可解决（ENV{ID_MM_DEVICE_IGNORE}=\"1\"），"
+                "或停止它：sudo systemctl stop ModemManager",
+                "ModemManager is running and no udev rule tells it to leave %1 alone, so it may "
+                "probe the port as a modem and hold it meanwhile; the qm310 package's rule does "
+                "(ENV{ID_MM_DEVICE_IGNORE}=\"1\"), or stop it: sudo systemctl stop ModemManager"},
+    MessageText{MessageId::PortAdapterWithoutPort, "USB 适配器 %1（%2）已插上，但没有串口",
+                "The USB adapter %1 (%2) is plugged in but has no serial port"},
+    MessageText{MessageId::PortNoDriver, "没有串口驱动接管它；内核消息会说明原因：sudo dmesg",
+                "No serial driver has taken it; the kernel's messages tell why: sudo dmesg"},
+    MessageText{MessageId::DoctorNoCable, "没有插上 USB 串口适配器",
+                "No USB serial adapter is plugged in"},
+    MessageText{MessageId::DoctorSerialPort, "串口 %1", "Serial port %1"},
+    MessageText{MessageId::DoctorNoSerialPort, "没有串口", "No serial port"},
+    MessageText{MessageId::DoctorOpens, "%1 可以打开", "%1 opens"},
+    MessageText{MessageId::DoctorSeatRule, "udev 规则 %1 把它交给本机桌面用户",
+                "The udev rule %1 gives it to the user at the desk"},
+    MessageText{MessageId::DoctorModemManagerOff, "ModemManager 未运行",
+                "ModemManager is not running"},
+    MessageText{MessageId::DoctorModemManagerIgnores, "ModemManager 会忽略它（%1）",
+                "ModemManager leaves it alone (%1)"},
+    MessageText{MessageId::DoctorNoBrltty, "没有 brltty 规则占用它", "No brltty rule claims it"},
 };
 
 constexpr bool rowsInIdOrder() {
@@ -195,20 +245,34 @@ std::span<const MessageText> messageCatalog() {
     return kCatalog;
 }
 
-std::string fillText(std::string_view text, std::initializer_list<std::string_view> values) {
+namespace {
+
+// What an argument brings in is never filled again.
+template <typename Values>
+std::string filled(std::string_view text, const Values& values) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char next = k + 1 < text.size() ? text[k + 1] : '\0';
         const auto number = static_cast<std::size_t>(next - '1');
         if (text[k] == '%' && next >= '1' && next <= '9' && number < values.size()) {
-            out += *(values.begin() + number);
+            out += *(values.begin() + static_cast<std::ptrdiff_t>(number));
             ++k;
         } else {
             out += text[k];
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string fillText(std::string_view text, std::initializer_list<std::string_view> values) {
+    return filled(text, values);
+}
+
+std::string fillText(std::string_view text, std::span<const std::string> values) {
+    return filled(text, values);
 }
 
 }  // namespace qm310::i18n

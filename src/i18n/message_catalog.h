@@ -125,6 +125,27 @@ enum class MessageId {
     CsvExportNotes,       // before the export report in its message box
     CsvFileFilter,        // the file dialogs' filter for CSV files
     CardPreviewTitle,     // title of the channel card's print preview
+    // The port doctor (port dialog tooltips, qm310-cli ports and doctor).
+    PortUsbAdapter,             // %1 the USB id "1a86:7523", %2 the chip family
+    PortUsbAdapterUnknown,      // an adapter of a chip family not known; %1 the USB id
+    PortHeldBy,                 // %1 the program holding the port, %2 its process id
+    PortGroupLogInAgain,        // in the device's group %1 by /etc/group, not yet in this login
+    PortGroupNoHelp,            // in the device's group %1, kept out by its permissions %2
+    PortOwnerOnly,              // no group of users may open it; %1 the permissions
+    PortSeatRuleInstalled,      // the uaccess rule %1 is there, yet this login got no access
+    PortSeatRuleMissing,        // no rule gives the adapter to the user at the desk
+    PortBrlttyClaims,           // brltty's rule %1 claims the adapter %2
+    PortModemManager,           // ModemManager runs and no rule keeps it off the adapter %1
+    PortAdapterWithoutPort,     // the adapter %1 (%2) is plugged in without a serial port
+    PortNoDriver,               // no serial driver took the adapter
+    DoctorNoCable,              // qm310-cli doctor: no USB serial adapter at all
+    DoctorSerialPort,           // the adapter's serial port(s) %1
+    DoctorNoSerialPort,         // the adapter has no serial port
+    DoctorOpens,                // the port %1 opens
+    DoctorSeatRule,             // the uaccess rule %1 covers the adapter
+    DoctorModemManagerOff,      // ModemManager is not running
+    DoctorModemManagerIgnores,  // ModemManager runs, the rule %1 keeps it off
+    DoctorNoBrltty,             // no brltty rule claims the adapter
     Count
 };
 
@@ -142,5 +163,7 @@ std::span<const MessageText> messageCatalog();
 
 // The text with %1 .. %9 replaced by the values in order; a marker without its value stays.
 std::string fillText(std::string_view text, std::initializer_list<std::string_view> values);
+// The same with values made at run time (the port doctor's notes).
+std::string fillText(std::string_view text, std::span<const std::string> values);
 
 }  // namespace qm310::i18n

@@ -36,9 +36,9 @@ std::string describePortStatus(const PortStatus& status) {
             if (status.group.empty()) {
                 return "permission denied: you may not open " + status.device;
             }
-            return "permission denied: the device belongs to group " + status.group +
-                   "; add yourself to the group " + status.group + " (sudo usermod -aG " +
-                   status.group + " $USER, then log in again)";
+            // What to do about it is the port doctor's to say: it knows whether the user is
+            // in the group already.
+            return "permission denied: the device belongs to group " + status.group;
         case PortProblem::Other:
             return "cannot open: " + (status.detail.empty() ? "unknown error" : status.detail);
     }

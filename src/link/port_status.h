@@ -43,7 +43,8 @@ struct DeviceFacts {
 PortStatus classifyOpenRefusal(const std::string& device, OpenRefusal refusal,
                                const DeviceFacts& facts, const std::string& detail);
 
-// "ok", or what keeps the port from opening and, where the user can mend it, how.
+// "ok", or what keeps the port from opening, in one line; the port doctor adds the causes and
+// fixes.
 std::string describePortStatus(const PortStatus& status);
 
 }  // namespace qm310::link

@@ -29,8 +29,7 @@ const RefusalCase kRefusals[] = {
     {"LockedByAnotherProgram", OpenRefusal::Permission, kOpenToUs, PortProblem::Busy,
      "busy: another program is using the port"},
     {"NotInTheGroup", OpenRefusal::Permission, kClosedToUs, PortProblem::PermissionDenied,
-     "permission denied: the device belongs to group dialout; add yourself to the group dialout "
-     "(sudo usermod -aG dialout $USER, then log in again)"},
+     "permission denied: the device belongs to group dialout"},
     {"NotAllowedGroupUnknown", OpenRefusal::Permission, kClosedToUsNoGroup,
      PortProblem::PermissionDenied, "permission denied: you may not open /dev/ttyUSB0"},
     {"NoTerminal", OpenRefusal::Other, kOpenToUs, PortProblem::Other,

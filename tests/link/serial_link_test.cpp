@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <fstream>
+#include <map>
 
 #include "link/port_probe.h"
 #include "link/port_selection.h"
@@ -365,8 +367,21 @@ TEST(PortsCommand, ListsEverySlotAndWhyItDoesNotOpen) {
     EXPECT_EQ(cli.exitCode(), 0);
     EXPECT_EQ(cli.readAllStandardError(), QByteArray());
 
-    const QStringList lines =
-        QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // A line per slot, the doctor's lines for it indented under it, and after an empty line
+    // the adapters that have no port (none here).
+    QStringList lines;
+    std::map<int, QStringList> details;
+    for (const QString& line : QString::fromUtf8(cli.readAllStandardOutput()).split('\n')) {
+        if (line.isEmpty()) {
+            break;
+        }
+        if (line.startsWith(' ')) {
+            ASSERT_FALSE(lines.isEmpty()) << line.toStdString();
+            details[static_cast<int>(lines.size())].append(line.trimmed());
+        } else {
+            lines.append(line);
+        }
+    }
     ASSERT_EQ(lines.size(), 20);
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
@@ -379,9 +394,16 @@ TEST(PortsCommand, ListsEverySlotAndWhyItDoesNotOpen) {
         EXPECT_TRUE(lines[slot - 1].endsWith(status)) << lines[slot - 1].toStdString();
     };
     expectLine(3, free.slave(), QStringLiteral("  ok"));
+    EXPECT_EQ(details[3], QStringList()) << "a pseudo-terminal has no adapter";
     expectLine(4, config.filePath("ttyGONE").toStdString(),
                QStringLiteral("  missing: %1 does not exist").arg(config.filePath("ttyGONE")));
     expectLine(5, held.slave(), QStringLiteral("  busy: another program is using the port"));
+    // This test holds it, under the name the kernel keeps for it.
+    std::string self;
+    std::getline(std::ifstream("/proc/self/comm"), self);
+    EXPECT_EQ(details[5], QStringList(QStringLiteral("Held by %1 (process %2)")
+                                          .arg(QString::fromStdString(self))
+                                          .arg(QCoreApplication::applicationPid())));
 }
 #endif
 

@@ -41,6 +41,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     buildCentralArea();
     files_ = std::make_unique<ProfileFileCommands>(
         ProfileFileCommands::Host{this, &profile_, Grid1, [this] { showDecodedProfile(); }});
+    deviceTree_ = setup.deviceTree != nullptr ? setup.deviceTree : &link::systemDeviceTree();
     setUpLink(std::move(setup.slotMap));
     connectCommands();
     registerLanguageWindows();

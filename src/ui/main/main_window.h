@@ -14,6 +14,7 @@
 #include "i18n/language_preference.h"
 #include "i18n/language_switch.h"
 #include "link/com_slot_map.h"
+#include "link/device_tree.h"
 #include "model/radio_profile.h"
 #include "storage/parameter_file.h"
 #include "ui/dialogs/service_mode.h"
@@ -55,6 +56,9 @@ struct MainWindowSetup {
     // Empty: the port map of the settings file (the scratch folder's when one is set) with the
     // system's serial ports.
     std::optional<link::ComSlotMap> slotMap;
+    // Null: the running system's. What the port dialog asks why a port does not open; it must
+    // outlive the window.
+    const link::DeviceTree* deviceTree = nullptr;
 };
 
 class MainWindow : public QMainWindow, private SessionWindow {
@@ -204,6 +208,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     link::SerialLink* link_ = nullptr;
     WindowSession* windowSession_ = nullptr;
     PortDialog* portDialog_ = nullptr;
+    const link::DeviceTree* deviceTree_ = nullptr;
     std::vector<std::function<void()>> decodedViews_;
     storage::ParameterValues startupParameters_;
     int portNumber_ = 0;

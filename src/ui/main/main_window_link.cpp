@@ -47,7 +47,7 @@ void MainWindow::setUpLink(std::optional<link::ComSlotMap> slotMap) {
 
 void MainWindow::loadPortDialog() {
     // Loaded hidden: the probe of COM1 to COM20 opens the saved port, or the only one there is.
-    portDialog_ = new PortDialog(*link_, this);
+    portDialog_ = new PortDialog(*link_, *deviceTree_, this);
     portDialog_->load(portNumber_);
     portNumber_ = portDialog_->portNumber();
     connect(portDialog_, &PortDialog::portNumberChanged, this,

@@ -28,46 +28,38 @@ constexpr std::array kTopEdges{240, 720, 1200, 1680};
 constexpr int kDialogWidth = 5152 - 2 * 60;
 constexpr int kDialogHeight = 3000 - 375 - 2 * 60;
 
-QString reasonOf(const link::PortStatus& status, i18n::Language language) {
-    switch (status.problem) {
-        case link::PortProblem::None:
-            return {};
-        case link::PortProblem::NoDevice:
-            return i18n::catalogText(MessageId::PortNoDevice, language);
-        case link::PortProblem::Missing:
-            return i18n::catalogText(MessageId::PortMissing, language);
-        case link::PortProblem::Busy:
-            return i18n::catalogText(MessageId::PortBusy, language);
-        case link::PortProblem::PermissionDenied: {
-            QString reason = i18n::catalogText(MessageId::PortNoPermission, language);
-            if (!status.group.empty()) {
-                reason += u'\n' + i18n::catalogText(MessageId::PortGroupHint, language)
-                                      .arg(QString::fromStdString(status.group));
-            }
-            return reason;
-        }
-        case link::PortProblem::Other:
-            break;
-    }
-    QString reason = i18n::catalogText(MessageId::PortOpenFailed, language);
-    if (!status.detail.empty()) {
-        reason += u' ' + QString::fromStdString(status.detail);
-    }
-    return reason;
+QString tipLine(const link::DoctorNote& note, i18n::Language language) {
+    return QString::fromStdString(link::noteText(note, language));
 }
 
 }  // namespace
 
-QString portOptionTip(const link::SlotReport& report, i18n::Language language) {
-    const QString device = QString::fromStdString(report.device);
-    QString reason = reasonOf(report.status, language);
-    if (device.isEmpty()) {
-        return reason;
+QString portOptionTip(const link::SlotReport& report, const link::PortDiagnosis& diagnosis,
+                      const std::vector<link::DoctorNote>& unported, i18n::Language language) {
+    QStringList lines;
+    if (!report.device.empty()) {
+        lines.append(QString::fromStdString(report.device));
     }
-    return reason.isEmpty() ? device : device + u'\n' + reason;
+    if (diagnosis.adapter) {
+        lines.append(tipLine(link::adapterNote(*diagnosis.adapter), language));
+    }
+    if (const std::optional<link::DoctorNote> problem = link::problemNote(report.status)) {
+        lines.append(tipLine(*problem, language));
+    }
+    for (const link::DoctorNote& note : diagnosis.notes) {
+        lines.append(tipLine(note, language));
+    }
+    const link::PortProblem problem = report.status.problem;
+    if (problem == link::PortProblem::NoDevice || problem == link::PortProblem::Missing) {
+        for (const link::DoctorNote& note : unported) {
+            lines.append(tipLine(note, language));
+        }
+    }
+    return lines.join(u'\n');
 }
 
-PortDialog::PortDialog(link::SerialLink& link, QWidget* owner) : QDialog(owner), link_(link) {
+PortDialog::PortDialog(link::SerialLink& link, const link::DeviceTree& tree, QWidget* owner)
+    : QDialog(owner), link_(link), tree_(tree) {
     setObjectName(QStringLiteral("FormCOM"));
     setModal(false);
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -108,6 +100,11 @@ void PortDialog::placeOptions() {
 void PortDialog::load(int savedPort) {
     reports_.clear();
     selection_ = link::probeAndSelect(link_, savedPort, &reports_);
+    diagnoses_.clear();
+    for (const link::SlotReport& report : reports_) {
+        diagnoses_.push_back(link::diagnosePort(tree_, report.status));
+    }
+    unported_ = link::adaptersWithoutPort(tree_);
     for (int index = 0; index < kOptionCount; ++index) {
         OptionCOM[static_cast<std::size_t>(index)]->setEnabled(
             selection_.isEnabled(index + link::kFirstSlot));
@@ -127,10 +124,11 @@ void PortDialog::open() {
 
 void PortDialog::applyLanguage() {
     const i18n::Language language = i18n::currentLanguage();
-    for (const link::SlotReport& report : reports_) {
+    for (std::size_t k = 0; k < reports_.size(); ++k) {
+        const link::SlotReport& report = reports_[k];
         if (link::isSlotNumber(report.slot)) {
             OptionCOM[static_cast<std::size_t>(report.slot - link::kFirstSlot)]->setToolTip(
-                portOptionTip(report, language));
+                portOptionTip(report, diagnoses_[k], unported_, language));
         }
     }
 }
@@ -139,10 +137,11 @@ void PortDialog::OptionCOM_Click(int index) {
     const int slot = index + link::kFirstSlot;
     link::selectPort(link_, selection_, slot);
     // The option stays as the start-up probe left it; its tooltip tells how this open went.
-    for (link::SlotReport& report : reports_) {
-        if (report.slot == slot) {
-            report.device = link_.slotMap().device(slot);
-            report.status = link_.lastStatus();
+    for (std::size_t k = 0; k < reports_.size(); ++k) {
+        if (reports_[k].slot == slot) {
+            reports_[k].device = link_.slotMap().device(slot);
+            reports_[k].status = link_.lastStatus();
+            diagnoses_[k] = link::diagnosePort(tree_, reports_[k].status);
         }
     }
     applyLanguage();

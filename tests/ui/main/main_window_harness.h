@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "storage/temp_folder.h"
+#include "support/fake_device_tree.h"
 #include "support/fake_settings_store.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
@@ -92,8 +93,10 @@ class MainWindowTest : public WidgetTest {
         MainWindowSetup setup;
         setup.parameterFile = parameterFile();
         setup.settings = std::make_unique<FakeSettingsStore>(&settings, &deletedSettings);
-        // Only the slots a test maps: the machine's own serial ports stay out of the probe.
+        // Only the slots a test maps: the machine's own serial ports stay out of the probe, and
+        // its USB adapters out of the port doctor's tooltips.
         setup.slotMap = slotMap;
+        setup.deviceTree = &deviceTree;
         window = std::make_unique<MainWindow>(std::move(setup));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -113,6 +116,8 @@ class MainWindowTest : public WidgetTest {
     void choose(QMenu* menu, QAction* item) { chooseMenuItem(window->menuBar(), menu, item); }
 
     QTemporaryDir folder;
+    // Outlives the window, which asks it.
+    link::test::FakeDeviceTree deviceTree;
     std::unique_ptr<MainWindow> window;
     link::ComSlotMap slotMap;
     std::map<std::string, std::string> settings;

@@ -213,6 +213,65 @@ TEST_F(PortDialogTest, ScratchFolderPortMapIsTheOneTheDemoWrites) {
     EXPECT_EQ(checkedOption(), 1);
 }
 
+TEST_F(PortDialogTest, TooltipsNameTheAdapterAndTheDoctorsCausesInBothLanguages) {
+    plugIn({1, 5});
+    // COM1 is a CH340 cable, COM5 an FTDI one that minicom holds, COM8 is unplugged, and a
+    // PL2303 whose port brltty took is plugged in.
+    const std::string ch340 = "/sys/devices/pci0000:00/usb1/1-2";
+    const std::string ftdi = "/sys/devices/pci0000:00/usb1/1-3";
+    deviceTree.addUsbDevice(ch340, "1a86", "7523");
+    deviceTree.addSerialPort("ttyUSB0", ch340, 20, 0660, true);
+    deviceTree.addLink(ports.at(1).device(), "/dev/ttyUSB0");
+    deviceTree.addUsbDevice(ftdi, "0403", "6001");
+    deviceTree.addSerialPort("ttyUSB1", ftdi, 20, 0660, true);
+    deviceTree.addLink(ports.at(5).device(), "/dev/ttyUSB1");
+    deviceTree.addProcess(99, "minicom", {"/dev/ttyUSB1"});
+    deviceTree.addUsbDevice("/sys/devices/pci0000:00/usb1/1-4", "067b", "2303");
+    const std::string brltty = "/usr/lib/udev/rules.d/85-brltty.rules";
+    deviceTree.addFile(brltty, "ENV{PRODUCT}==\"67b/2303/*\", GOTO=\"brltty_usb_run\"\n");
+    link::SerialLink other;
+    ASSERT_TRUE(other.openDevice(QString::fromStdString(ports.at(5).device())));
+    slotMap.assign(8, "/dev/qm310-no-such-device", link::SlotSource::PortMap);
+    startWithSavedPort(1);
+
+    const auto note = [](MessageId id, std::vector<std::string> args, i18n::Language mode) {
+        return QString::fromStdString(link::noteText({id, std::move(args)}, mode));
+    };
+    const auto expectTips = [&](i18n::Language mode) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const QString unported =
+            note(MessageId::PortAdapterWithoutPort, {"067b:2303", "PL2303"}, mode) + u'\n' +
+            note(MessageId::PortBrlttyClaims, {brltty, "067b:2303"}, mode);
+        EXPECT_EQ(option(1)->toolTip(),
+                  QString::fromStdString(ports.at(1).device()) + u'\n' +
+                      note(MessageId::PortUsbAdapter, {"1a86:7523", "CH340"}, mode));
+        EXPECT_EQ(option(5)->toolTip(),
+                  QString::fromStdString(ports.at(5).device()) + u'\n' +
+                      note(MessageId::PortUsbAdapter, {"0403:6001", "FTDI FT232R"}, mode) + u'\n' +
+                      catalogText(MessageId::PortBusy, mode) + u'\n' +
+                      note(MessageId::PortHeldBy, {"minicom", "99"}, mode));
+        EXPECT_EQ(option(8)->toolTip(), QStringLiteral("/dev/qm310-no-such-device\n") +
+                                            catalogText(MessageId::PortMissing, mode) + u'\n' +
+                                            unported);
+        EXPECT_EQ(option(2)->toolTip(),
+                  catalogText(MessageId::PortNoDevice, mode) + u'\n' + unported);
+    };
+    expectTips(i18n::Language::Chinese);
+    window->mnuEnglish->trigger();
+    expectTips(i18n::Language::English);
+    EXPECT_TRUE(option(5)->toolTip().contains(QStringLiteral("Held by minicom (process 99)")));
+
+    // A click tries the port again, and the doctor looks again: the cable was pulled.
+    ports.at(1).unplug();
+    QTest::mouseClick(option(1), Qt::LeftButton);
+    EXPECT_EQ(option(1)->toolTip(),
+              QString::fromStdString(ports.at(1).device()) + u'\n' +
+                  note(MessageId::PortUsbAdapter, {"1a86:7523", "CH340"}, i18n::Language::English) + u'\n' +
+                  catalogText(MessageId::PortMissing, i18n::Language::English) + u'\n' +
+                  note(MessageId::PortAdapterWithoutPort, {"067b:2303", "PL2303"}, i18n::Language::English) + u'\n' +
+                  note(MessageId::PortBrlttyClaims, {brltty, "067b:2303"}, i18n::Language::English));
+}
+
 TEST(PortOptionTip, PermissionNamesTheGroupToJoinAndOtherRefusalsTheSystemsReason) {
     struct Case {
         link::PortStatus status;
@@ -243,7 +302,10 @@ TEST(PortOptionTip, PermissionNamesTheGroupToJoinAndOtherRefusalsTheSystemsReaso
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip.toStdString());
-        EXPECT_EQ(portOptionTip({3, "/dev/ttyUSB0", c.status}, c.mode), c.tip);
+        // A tree that knows nothing more than the port layer said.
+        const link::PortDiagnosis diagnosis =
+            link::diagnosePort(link::test::FakeDeviceTree{}, c.status);
+        EXPECT_EQ(portOptionTip({3, "/dev/ttyUSB0", c.status}, diagnosis, {}, c.mode), c.tip);
     }
     EXPECT_FALSE(catalogText(MessageId::PortGroupHint, i18n::Language::Chinese)
                      .arg(QStringLiteral("x"))
