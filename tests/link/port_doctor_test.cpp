@@ -208,8 +208,10 @@ TEST(PortDoctor, TellsTheAdapterBehindAPort) {
             EXPECT_EQ(adapterNote(*adapter), *c.note);
         }
     }
-    EXPECT_EQ(noteText(adapterNote(*adapterOf(tree, kDevice)), i18n::Language::English), "USB 1a86:7523, CH340");
-    EXPECT_EQ(noteText(adapterNote(*adapterOf(tree, kDevice)), i18n::Language::Chinese), "USB 1a86:7523，CH340");
+    EXPECT_EQ(noteText(adapterNote(*adapterOf(tree, kDevice)), i18n::Language::English),
+              "USB 1a86:7523, CH340");
+    EXPECT_EQ(noteText(adapterNote(*adapterOf(tree, kDevice)), i18n::Language::Chinese),
+              "USB 1a86:7523，CH340");
 }
 
 TEST(PortDoctor, FindsAdaptersThatHaveNoSerialPort) {
@@ -301,7 +303,8 @@ TEST(PortDoctor, ChecksACableWhosePortBrlttyTook) {
 TEST(PortDoctor, OtherRefusalsCarryThePortLayersReason) {
     PortStatus other = status(PortProblem::Other);
     other.detail = "Input/output error";
-    EXPECT_EQ(noteText(*problemNote(other), i18n::Language::English), "The port could not be opened: Input/output error");
+    EXPECT_EQ(noteText(*problemNote(other), i18n::Language::English),
+              "The port could not be opened: Input/output error");
     EXPECT_EQ(noteText(*problemNote(status(PortProblem::Busy)), i18n::Language::English),
               "Another program is using the port");
     EXPECT_FALSE(problemNote(status(PortProblem::None)));

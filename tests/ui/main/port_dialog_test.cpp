@@ -264,12 +264,15 @@ TEST_F(PortDialogTest, TooltipsNameTheAdapterAndTheDoctorsCausesInBothLanguages)
     // A click tries the port again, and the doctor looks again: the cable was pulled.
     ports.at(1).unplug();
     QTest::mouseClick(option(1), Qt::LeftButton);
-    EXPECT_EQ(option(1)->toolTip(),
-              QString::fromStdString(ports.at(1).device()) + u'\n' +
-                  note(MessageId::PortUsbAdapter, {"1a86:7523", "CH340"}, i18n::Language::English) + u'\n' +
-                  catalogText(MessageId::PortMissing, i18n::Language::English) + u'\n' +
-                  note(MessageId::PortAdapterWithoutPort, {"067b:2303", "PL2303"}, i18n::Language::English) + u'\n' +
-                  note(MessageId::PortBrlttyClaims, {brltty, "067b:2303"}, i18n::Language::English));
+    EXPECT_EQ(
+        option(1)->toolTip(),
+        QString::fromStdString(ports.at(1).device()) + u'\n' +
+            note(MessageId::PortUsbAdapter, {"1a86:7523", "CH340"}, i18n::Language::English) +
+            u'\n' + catalogText(MessageId::PortMissing, i18n::Language::English) + u'\n' +
+            note(MessageId::PortAdapterWithoutPort, {"067b:2303", "PL2303"},
+                 i18n::Language::English) +
+            u'\n' +
+            note(MessageId::PortBrlttyClaims, {brltty, "067b:2303"}, i18n::Language::English));
 }
 
 TEST(PortOptionTip, PermissionNamesTheGroupToJoinAndOtherRefusalsTheSystemsReason) {
