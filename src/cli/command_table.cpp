@@ -9,9 +9,9 @@ namespace {
 
 // Adding a command: its command_<name>.cpp, its declaration in command.h and one line here.
 constexpr std::array<const Command*, 12> kCommands{
-    &kNewCommand,   &kShowCommand,     &kExportCommand, &kImportCommand, &kCardCommand,
-    &kHexCommand,   &kDiffCommand,     &kReadCommand,   &kWriteCommand,  &kPasswordCommand,
-    &kPortsCommand, &kDoctorCommand,
+    &kNewCommand,   &kShowCommand,     &kExportCommand, &kImportCommand,
+    &kCardCommand,  &kHexCommand,      &kDiffCommand,   &kReadCommand,
+    &kWriteCommand, &kPasswordCommand, &kPortsCommand,  &kDoctorCommand,
 };
 
 }  // namespace

@@ -130,5 +130,48 @@ TEST(ManPages, DescribeEveryCommandOfTheCommandLineTool) {
     EXPECT_EQ(longOptions(page, true), helpOptions);
 }
 
+// What bash offers after the words, with the completion loaded and qm310-cli first on the path.
+std::set<std::string> completions(const std::string& words) {
+    QProcess bash;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), QString::fromUtf8(QM310_BIN_FOLDER) + u':' +
+                                                   environment.value(QStringLiteral("PATH")));
+    bash.setProcessEnvironment(environment);
+    const std::string script = "source '" + std::string(QM310_COMPLETION) +
+                               "'\n"
+                               "COMP_WORDS=(" +
+                               words +
+                               ")\n"
+                               "COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))\n"
+                               "_qm310_cli\n"
+                               "printf '%s\\n' \"${COMPREPLY[@]}\"\n";
+    bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), QString::fromStdString(script)});
+    EXPECT_TRUE(bash.waitForFinished(30'000));
+    std::set<std::string> offered;
+    for (const QString& line : QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n')) {
+        if (!line.isEmpty()) {
+            offered.insert(line.toStdString());
+        }
+    }
+    return offered;
+}
+
+TEST(BashCompletion, OffersTheCommandsOptionsAndPortsOfTheHelp) {
+    const std::set<std::string> commands = completions("qm310-cli ''");
+    for (const char* command :
+         {"read", "write", "ports", "doctor", "export", "help", "--version"}) {
+        EXPECT_EQ(commands.count(command), 1u) << command;
+    }
+    EXPECT_EQ(completions("qm310-cli write --"),
+              (std::set<std::string>{"--help", "--port", "--service"}));
+    EXPECT_EQ(completions("qm310-cli import a.csv b.DAT --"),
+              (std::set<std::string>{"--base", "--format", "--help", "--replace"}));
+    const std::set<std::string> ports = completions("qm310-cli read --port COM1");
+    EXPECT_EQ(ports, (std::set<std::string>{"COM1", "COM10", "COM11", "COM12", "COM13", "COM14",
+                                            "COM15", "COM16", "COM17", "COM18", "COM19"}));
+    EXPECT_EQ(completions("qm310-cli read --port /dev/tty").count("/dev/tty1"), 0u)
+        << "no virtual consoles";
+}
+
 }  // namespace
 }  // namespace qm310
