@@ -134,11 +134,13 @@ constexpr auto lastOf() {
 template <auto... Path>
 using LastMember = MemberOf<std::remove_cv_t<decltype(lastOf<Path...>())>>;
 
-// One object per member: its address tells the members apart at compile time.
+// The compiler's spelling of a member pointer, which tells the members apart at compile time.
+// (A text, not the address of an object per member: GCC does not fold the comparison of two
+// objects' addresses in a constant expression when the sanitizers are on.)
 template <auto Member>
-struct Key {
-    static constexpr char tag = 0;
-};
+constexpr std::string_view keyOf() {
+    return __PRETTY_FUNCTION__;
+}
 
 template <auto... Path>
 constexpr int& integerAt(RadioProfile& p) {
@@ -172,7 +174,7 @@ struct Setting {
     SettingGroup group;
     SettingDomain domain;
     std::size_t elements = 1;  // a text setting that is an array (the DTMF memories)
-    const void* key = nullptr;
+    std::string_view key;      // detail::keyOf of the member
     // List and Range settings.
     int& (*integerAt)(RadioProfile&) = nullptr;
     int (*integerIn)(const RadioProfile&) = nullptr;
@@ -189,7 +191,7 @@ constexpr Setting setting(std::string_view name, SettingDomain domain) {
     constexpr auto member = detail::lastOf<Path...>();
     using Member = detail::LastMember<Path...>;
     Setting s{name, detail::groupOf<typename Member::Group>(), domain};
-    s.key = &detail::Key<member>::tag;
+    s.key = detail::keyOf<member>();
     if constexpr (std::is_same_v<typename Member::Type, int>) {
         s.integerAt = &detail::integerAt<Path...>;
         s.integerIn = &detail::integerIn<Path...>;
@@ -274,7 +276,7 @@ inline constexpr std::array kSettings{
 template <auto Member>
 consteval const Setting& settingOf() {
     for (const Setting& s : kSettings) {
-        if (s.key == &detail::Key<Member>::tag) {
+        if (s.key == detail::keyOf<Member>()) {
             return s;
         }
     }
