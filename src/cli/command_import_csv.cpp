@@ -6,13 +6,6 @@
 
 namespace qm310::cli {
 
-namespace {
-
-// Even a list of every channel of a large radio is a few hundred kilobytes.
-constexpr std::size_t kMaxCsvBytes = std::size_t{4} * 1024 * 1024;
-
-}  // namespace
-
 int importCsv(const std::string& csvPath, const std::string& outPath,
               const std::optional<std::string>& basePath, bool replace, const CommandIo& io) {
     model::RadioProfile base;
@@ -23,7 +16,7 @@ int importCsv(const std::string& csvPath, const std::string& outPath,
         }
         base = std::move(*read);
     }
-    const TextFileResult text = readTextFile(csvPath, kMaxCsvBytes, io.err);
+    const TextFileResult text = readTextFile(csvPath, interchange::kMaxCsvBytes, io.err);
     if (!text.text) {
         return text.exitCode;
     }

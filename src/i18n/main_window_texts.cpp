@@ -17,6 +17,10 @@ constexpr std::array kCaptions{
     Caption{"mnuNew", "新建(&N)", "New(&N)"},
     Caption{"mnuOpen", "打开(&O)", "Open(&O)"},
     Caption{"mnuAssave", "保存(&S)", "Save(&S)"},
+    // The channel exchange's items, added to the File menu.
+    Caption{"mnuImportCsv", "导入信道(CSV)…", "Import channels (CSV)…"},
+    Caption{"mnuExportCsv", "导出信道(CSV)…", "Export channels (CSV)…"},
+    Caption{"mnuPrintCard", "打印信道卡…", "Print channel card…"},
     Caption{"mnuQuit", "退出(&Q)", "Quit(&Q)"},
     Caption{"mnupro", "编程(&P)", "Programming(&P)"},
     Caption{"mnureadFre", "读频(&R)", "Read Frequency(&R)"},

@@ -140,8 +140,10 @@ constexpr std::array kCatalog{
     MessageText{MessageId::CardScanYes, "有", "Yes"},
     MessageText{MessageId::CardLockoutCarrier, "载波", "Carrier"},
     MessageText{MessageId::ImportTitle, "导入信道(CSV)", "Import channels (CSV)"},
-    MessageText{MessageId::ImportSummary, "将从%2导入的信道：%1个。跳过的行：%3行。",
-                "Channels to take from %2: %1. Rows skipped: %3."},
+    MessageText{MessageId::ImportSummary,
+                "将从%2导入的信道：%1个。跳过的行：%3行。按“确定”导入，按“取消”不作任何改变。",
+                "Channels to take from %2: %1. Rows skipped: %3. OK takes them; Cancel changes "
+                "nothing."},
     MessageText{MessageId::ImportNothingTaken, "%1中没有可导入的信道，窗口中的数据未改变。",
                 "No channel can be taken from %1; the window's data stay as they are."},
     MessageText{MessageId::ImportNoChanges, "所有行均按原样导入。",

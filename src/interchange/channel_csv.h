@@ -2,6 +2,7 @@
 // with a report of everything that could not be carried over as written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ struct ReportEntry {
     bool operator==(const ReportEntry&) const = default;
 };
 using Report = std::vector<ReportEntry>;
+
+// The largest CSV file the import reads: a list of every channel of a large radio is a few
+// hundred kilobytes; a larger file is no channel list.
+inline constexpr std::size_t kMaxCsvBytes = std::size_t{4} * 1024 * 1024;
 
 struct CsvImportOptions {
     // Channels that the file does not name are emptied instead of kept from the base.

@@ -1,9 +1,12 @@
-// The open and save dialogs of the profile-file commands, reached through one function that
-// tests answer instead of a person.
+// The open and save dialogs of the file commands (profile files, CSV channel lists), reached
+// through one function that tests answer instead of a person, and the texts they share.
 #pragma once
 
 #include <QString>
 #include <functional>
+
+#include "i18n/message_catalog.h"
+#include "storage/file_result.h"
 
 class QWidget;
 
@@ -13,7 +16,7 @@ enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
-    QString filter;  // "<application title>(*.DAT)"
+    QString filter;  // "<application title>(*.DAT)", or csvFileFilter()
 };
 
 // The chosen file's full path; empty when the dialog was cancelled. The save dialog asks no
@@ -24,7 +27,16 @@ QString askFileName(QWidget* parent, const FileDialogRequest& request);
 using FileDialogAnswerer = std::function<QString(const FileDialogRequest&)>;
 void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
-// The one filter of both dialogs: the application title followed by "(*.DAT)".
+// The save dialog until the user picks a new file or agrees to replace an existing one (the
+// overwrite question); empty when cancelled.
+QString askSaveFileName(QWidget* parent, const QString& filter);
+
+// The one filter of both profile-file dialogs: the application title followed by "(*.DAT)".
 QString profileFileFilter();
+// The filter of the CSV channel lists' dialogs, in the current language.
+QString csvFileFilter();
+
+// The catalogue's sentence, then the file and the system's reason on lines of their own.
+QString fileFailureText(i18n::MessageId id, const QString& path, const storage::FileError& error);
 
 }  // namespace qm310::ui

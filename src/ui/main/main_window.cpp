@@ -14,6 +14,7 @@
 #include "ui/common/twips.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
+#include "ui/main/channel_exchange_commands.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/port_dialog.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     files_ = std::make_unique<ProfileFileCommands>(
         ProfileFileCommands::Host{this, &profile_, Grid1, [this] { showDecodedProfile(); }});
     deviceTree_ = setup.deviceTree != nullptr ? setup.deviceTree : &link::systemDeviceTree();
+    setUpChannelExchange();
     setUpLink(std::move(setup.slotMap));
     connectCommands();
     registerLanguageWindows();
@@ -194,6 +196,15 @@ void MainWindow::fitToTexts() {
 void MainWindow::showDecodedProfile() {
     // Only the flag: the leaving button and the calibration sliders stay as they are.
     serviceMode_.setFlag(0);
+    refreshViews();
+}
+
+void MainWindow::setProfile(const model::RadioProfile& profile) {
+    profile_ = profile;
+    refreshViews();
+}
+
+void MainWindow::refreshViews() {
     Grid1->refresh();
     Frame2->refresh();
     Frame1->selectBand(profile_.band);

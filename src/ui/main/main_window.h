@@ -35,6 +35,7 @@ namespace qm310::ui {
 
 class AboutDialog;
 class BandGroup;
+class ChannelExchangeCommands;
 class ChannelGrid;
 class EmbeddedInfoDialog;
 class FunctionSettingsGroup;
@@ -83,6 +84,9 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void addDecodedProfileView(std::function<void()> refresh);
     // Opens a profile file named on the command line, as File > Open does with a chosen one.
     void openProfileFile(const QString& path);
+    // Makes profile the window's and shows it in every view as an opened file is shown, without
+    // touching the service mode: the one step a CSV import changes the window by.
+    void setProfile(const model::RadioProfile& profile);
 
     // The one service mode: the gesture in the optional functions switches it on, toolbar
     // button 7 switches it off, and a write sends the calibration block only while it is on.
@@ -130,6 +134,10 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
     QAction* mnuAssave = nullptr;
+    // The channel exchange (main_window_exchange.cpp): CSV import and export, the channel card.
+    QAction* mnuImportCsv = nullptr;
+    QAction* mnuExportCsv = nullptr;
+    QAction* mnuPrintCard = nullptr;
     QAction* mnuQuit = nullptr;
     // Programming: read and write run the programming session, the rest open the dialogs.
     QMenu* mnupro = nullptr;
@@ -161,6 +169,9 @@ class MainWindow : public QMainWindow, private SessionWindow {
 
   private:
     void buildMenus();
+    // main_window_exchange.cpp: the channel exchange's items in the File menu and their commands.
+    void setUpChannelExchange();
+    void refreshViews();
     void buildToolbar();
     void buildCentralArea();
     void connectCommands();
@@ -204,6 +215,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     std::unique_ptr<i18n::SettingsStore> settings_;
     i18n::LanguageSwitch languages_;
     std::unique_ptr<ProfileFileCommands> files_;
+    std::unique_ptr<ChannelExchangeCommands> exchange_;
     // Children of the window, which deletes them; none of them uses the link on its way out.
     link::SerialLink* link_ = nullptr;
     WindowSession* windowSession_ = nullptr;

@@ -20,15 +20,6 @@ namespace {
 using i18n::MessageId;
 namespace Style = i18n::MsgBoxStyle;
 
-// The catalogue's sentence, then the file and the system's reason on lines of their own.
-QString failureText(MessageId id, const QString& path, const storage::FileError& error) {
-    QString text = i18n::catalogText(id) + u'\n' + path;
-    if (!error.detail.empty()) {
-        text += u'\n' + QString::fromStdString(error.detail);
-    }
-    return text;
-}
-
 }  // namespace
 
 ProfileFileCommands::ProfileFileCommands(Host host) : host_(std::move(host)) {}
@@ -41,6 +32,7 @@ void ProfileFileCommands::newProfile() {
                               i18n::catalogText(MessageId::NewProfileTitle));
     if (answer != i18n::Cancel) {
         host_.grid->ClearGrid1();
+        currentFile_.clear();
     }
 }
 
@@ -58,42 +50,30 @@ void ProfileFileCommands::openProfileFile(const QString& path) {
         if (read.error().code == storage::FileErrorCode::NotAProfile) {
             i18n::LocalisedMsgBox(i18n::catalogText(MessageId::WrongFileType), Style::Ok);
         } else {
-            i18n::LocalisedMsgBox(failureText(MessageId::FileReadFailed, path, read.error()),
+            i18n::LocalisedMsgBox(fileFailureText(MessageId::FileReadFailed, path, read.error()),
                                   Style::IconStop);
         }
         return;
     }
     model::DecodeImage(read.value(), *host_.profile);
+    currentFile_ = path;
     host_.showDecodedProfile();
-}
-
-QString ProfileFileCommands::chooseSaveFile() {
-    for (;;) {
-        const QString path = askFileName(host_.window, {FileDialogKind::Save, profileFileFilter()});
-        if (path.isEmpty() || !QFileInfo::exists(path)) {
-            return path;
-        }
-        const int answer = i18n::LocalisedMsgBox(i18n::catalogText(MessageId::OverwriteQuestion),
-                                                 Style::YesNo | Style::IconQuestion);  // 36
-        if (answer == i18n::Yes) {
-            return path;
-        }
-    }
 }
 
 void ProfileFileCommands::saveProfile() {
     // An edit still open in the table belongs to the profile being saved.
     host_.grid->commitEdit();
-    const QString path = chooseSaveFile();
+    const QString path = askSaveFileName(host_.window, profileFileFilter());
     if (path.isEmpty()) {
         return;
     }
     const model::MemoryImage image = model::EncodeImage(*host_.profile);
     if (const auto error = storage::writeProfileFile(toPath(path), image)) {
-        i18n::LocalisedMsgBox(failureText(MessageId::FileSaveFailed, path, *error),
+        i18n::LocalisedMsgBox(fileFailureText(MessageId::FileSaveFailed, path, *error),
                               Style::IconStop);
         return;
     }
+    currentFile_ = path;
     host_.window->setWindowTitle(i18n::toQString(i18n::kApplicationTitle) + u'-' + path);
 }
 

@@ -35,12 +35,13 @@ class ProfileFileCommands {
     // Writes the profile to a chosen file, asking before an existing file is replaced.
     void saveProfile();
 
-  private:
-    // The save dialog until the user picks a new file or agrees to replace one; empty when
-    // cancelled.
-    QString chooseSaveFile();
+    // The profile file last opened or saved, empty before the first and after New: the file
+    // that the channel card names.
+    const QString& currentFile() const { return currentFile_; }
 
+  private:
     Host host_;
+    QString currentFile_;
 };
 
 }  // namespace qm310::ui

@@ -1,0 +1,111 @@
+#include "ui/main/channel_exchange_commands.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <utility>
+
+#include "i18n/localised_msg_box.h"
+#include "i18n/qstring_text.h"
+#include "interchange/channel_card.h"
+#include "interchange/channel_csv.h"
+#include "interchange/report_text.h"
+#include "storage/atomic_file.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/file_dialogs.h"
+#include "ui/main/import_report_dialog.h"
+#include "ui/main/print_preview.h"
+
+namespace qm310::ui {
+namespace {
+
+using i18n::MessageId;
+namespace Style = i18n::MsgBoxStyle;
+
+// The text of a chosen CSV file; nothing when it cannot be read, which the user has been told.
+std::optional<std::string> readCsvFile(const QString& path) {
+    const auto read = storage::readFilePrefix(toPath(path), interchange::kMaxCsvBytes + 1);
+    if (!read.ok()) {
+        i18n::LocalisedMsgBox(fileFailureText(MessageId::FileReadFailed, path, read.error()),
+                              Style::IconStop);
+        return std::nullopt;
+    }
+    if (read.value().size() > interchange::kMaxCsvBytes) {
+        i18n::LocalisedMsgBox(
+            i18n::catalogText(MessageId::CsvTooLarge).arg(interchange::kMaxCsvBytes),
+            Style::IconStop);
+        return std::nullopt;
+    }
+    return std::string(read.value().begin(), read.value().end());
+}
+
+QString reportText(const interchange::Report& report) {
+    QString text;
+    for (const std::string& line : interchange::reportLines(report, i18n::currentLanguage())) {
+        text += u'\n' + i18n::toQString(line);
+    }
+    return text;
+}
+
+}  // namespace
+
+ChannelExchangeCommands::ChannelExchangeCommands(Host host) : host_(std::move(host)) {}
+
+void ChannelExchangeCommands::importChannels() {
+    host_.grid->commitEdit();
+    const QString path = askFileName(host_.window, {FileDialogKind::Open, csvFileFilter()});
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::optional<std::string> text = readCsvFile(path);
+    if (!text) {
+        return;
+    }
+    // The window's profile is the base: its band decides, its other channels stay.
+    const interchange::CsvImportResult result =
+        interchange::importChannelsCsv(*text, *host_.profile);
+    if (!result.channelList) {
+        i18n::LocalisedMsgBox(i18n::catalogText(MessageId::CsvNotAChannelList) + u'\n' + path,
+                              Style::IconWarning);
+        return;
+    }
+    // Modal to the window but not blocking, so the report stays in front until it is answered.
+    auto* dialog = new ImportReportDialog(result, QFileInfo(path).fileName(), host_.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(
+        dialog, &QDialog::accepted, dialog,
+        [setProfile = host_.setProfile, profile = result.profile] { setProfile(profile); });
+    dialog->open();
+}
+
+void ChannelExchangeCommands::exportChannels() {
+    host_.grid->commitEdit();
+    const QString path = askSaveFileName(host_.window, csvFileFilter());
+    if (path.isEmpty()) {
+        return;
+    }
+    const interchange::CsvExportResult exported = interchange::exportChannelsCsv(*host_.profile);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(exported.text.data());
+    if (const auto error =
+            storage::writeFileAtomically(toPath(path), {bytes, exported.text.size()})) {
+        i18n::LocalisedMsgBox(fileFailureText(MessageId::FileSaveFailed, path, *error),
+                              Style::IconStop);
+        return;
+    }
+    if (!exported.report.empty()) {
+        i18n::LocalisedMsgBox(
+            i18n::catalogText(MessageId::CsvExportNotes) + reportText(exported.report),
+            Style::IconInformation);
+    }
+}
+
+void ChannelExchangeCommands::printChannelCard() {
+    host_.grid->commitEdit();
+    const interchange::ChannelCard card = interchange::buildChannelCard(
+        *host_.profile, QFileInfo(host_.currentFile()).fileName().toStdString(),
+        QDate::currentDate().toString(Qt::ISODate).toStdString(), i18n::currentLanguage());
+    showPrintPreview(host_.window, {i18n::catalogText(MessageId::CardPreviewTitle),
+                                    i18n::toQString(interchange::channelCardHtml(card))});
+}
+
+}  // namespace qm310::ui

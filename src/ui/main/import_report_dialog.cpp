@@ -1,0 +1,116 @@
+#include "ui/main/import_report_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "i18n/qstring_text.h"
+#include "interchange/report_text.h"
+
+namespace qm310::ui {
+namespace {
+
+using i18n::MessageId;
+
+QString resultText(interchange::ReportOutcome outcome) {
+    switch (outcome) {
+        case interchange::ReportOutcome::Skipped:
+        case interchange::ReportOutcome::LeftOut:
+            return i18n::catalogText(MessageId::ImportResultSkipped);
+        case interchange::ReportOutcome::Changed:
+            return i18n::catalogText(MessageId::ImportResultChanged);
+        case interchange::ReportOutcome::Note:
+            break;
+    }
+    return i18n::catalogText(MessageId::ImportResultNote);
+}
+
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString numberOrEmpty(int n) {
+    return n == 0 ? QString() : QString::number(n);
+}
+
+}  // namespace
+
+ImportReportDialog::ImportReportDialog(const interchange::CsvImportResult& result,
+                                       const QString& fileName, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("FormImportReport"));
+    setWindowTitle(i18n::catalogText(MessageId::ImportTitle));
+
+    summary = new QLabel(this);
+    summary->setObjectName(QStringLiteral("summary"));
+    summary->setWordWrap(true);
+    QString text = result.channelsTaken == 0
+                       ? i18n::catalogText(MessageId::ImportNothingTaken).arg(fileName)
+                       // One pass, so that a "%" in the file's name stays as it is.
+                       : i18n::catalogText(MessageId::ImportSummary)
+                             .arg(QString::number(result.channelsTaken), fileName,
+                                  QString::number(result.rowsSkipped));
+    if (result.report.empty()) {
+        text += u'\n' + i18n::catalogText(MessageId::ImportNoChanges);
+    }
+    summary->setText(text);
+
+    reportTable = new QTableWidget(this);
+    reportTable->setObjectName(QStringLiteral("reportTable"));
+    fillReport(result.report);
+    reportTable->setVisible(!result.report.empty());
+
+    auto* buttons = new QDialogButtonBox(this);
+    okButton =
+        buttons->addButton(i18n::catalogText(MessageId::ImportOk), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setEnabled(result.channelsTaken > 0);
+    okButton->setDefault(result.channelsTaken > 0);
+    cancelButton = buttons->addButton(i18n::catalogText(MessageId::ImportCancel),
+                                      QDialogButtonBox::RejectRole);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(reportTable, 1);
+    layout->addWidget(buttons);
+    // Wide enough for the longest reasons without scrolling sideways in either language.
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 110,
+                                       fontMetrics().height() * (result.report.empty() ? 6 : 20))));
+}
+
+void ImportReportDialog::fillReport(const interchange::Report& report) {
+    reportTable->setColumnCount(4);
+    reportTable->setHorizontalHeaderLabels({i18n::catalogText(MessageId::ImportColumnRow),
+                                            i18n::catalogText(MessageId::ImportColumnChannel),
+                                            i18n::catalogText(MessageId::ImportColumnResult),
+                                            i18n::catalogText(MessageId::ImportColumnDetails)});
+    reportTable->setRowCount(static_cast<int>(report.size()));
+    const i18n::Language language = i18n::currentLanguage();
+    for (int row = 0; row < reportTable->rowCount(); ++row) {
+        const interchange::ReportEntry& entry = report[static_cast<std::size_t>(row)];
+        reportTable->setItem(row, 0, cell(numberOrEmpty(entry.row)));
+        reportTable->setItem(row, 1, cell(numberOrEmpty(entry.channel)));
+        reportTable->setItem(row, 2, cell(resultText(entry.outcome)));
+        reportTable->setItem(row, 3,
+                             cell(i18n::toQString(interchange::reportEntryText(entry, language))));
+    }
+    reportTable->verticalHeader()->hide();
+    reportTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reportTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reportTable->setWordWrap(false);
+    QHeaderView* header = reportTable->horizontalHeader();
+    for (int column = 0; column < 3; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    header->setSectionResizeMode(3, QHeaderView::Stretch);
+}
+
+}  // namespace qm310::ui

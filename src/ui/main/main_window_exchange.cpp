@@ -1,0 +1,43 @@
+// The channel exchange in the main window's File menu: import and export of CSV channel lists
+// and the channel card, between Save and Quit.
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+#include "ui/main/channel_exchange_commands.h"
+#include "ui/main/main_window.h"
+#include "ui/main/profile_file_commands.h"
+
+namespace qm310::ui {
+
+void MainWindow::setUpChannelExchange() {
+    // The items go before the separator above Quit, behind a separator of their own.
+    QAction* quitSeparator = nullptr;
+    const QList<QAction*> items = mnuFile->actions();
+    for (qsizetype k = 1; k < items.size(); ++k) {
+        if (items[k] == mnuQuit && items[k - 1]->isSeparator()) {
+            quitSeparator = items[k - 1];
+        }
+    }
+    QAction* before = quitSeparator != nullptr ? quitSeparator : mnuQuit;
+    mnuFile->insertSeparator(before);
+    const auto addItem = [this, before](const char* name) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        mnuFile->insertAction(before, action);
+        return action;
+    };
+    mnuImportCsv = addItem("mnuImportCsv");
+    mnuExportCsv = addItem("mnuExportCsv");
+    mnuPrintCard = addItem("mnuPrintCard");
+    mnuPrintCard->setShortcut(QKeySequence::Print);
+
+    exchange_ = std::make_unique<ChannelExchangeCommands>(ChannelExchangeCommands::Host{
+        this, &profile_, Grid1, [this](const model::RadioProfile& p) { setProfile(p); },
+        [this] { return files_->currentFile(); }});
+    connect(mnuImportCsv, &QAction::triggered, this, [this] { exchange_->importChannels(); });
+    connect(mnuExportCsv, &QAction::triggered, this, [this] { exchange_->exportChannels(); });
+    connect(mnuPrintCard, &QAction::triggered, this, [this] { exchange_->printChannelCard(); });
+}
+
+}  // namespace qm310::ui

@@ -1,0 +1,26 @@
+// The print preview of the window's printouts, reached through one function that tests answer
+// instead of a person: Qt's preview dialog of an HTML page laid out as the channel card, from
+// which the user prints or makes a PDF.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace qm310::ui {
+
+struct PrintPreviewRequest {
+    QString title;
+    QString html;  // the printout, laid out by printChannelCard
+};
+
+// Shows the preview of the printout on the default printer's paper, in portrait with the card's
+// margins, and returns when the user closes it.
+void showPrintPreview(QWidget* parent, const PrintPreviewRequest& request);
+
+// Tests answer the preview here; an empty function restores the real one.
+using PrintPreviewAnswerer = std::function<void(const PrintPreviewRequest&)>;
+void setPrintPreviewAnswerer(PrintPreviewAnswerer answerer);
+
+}  // namespace qm310::ui

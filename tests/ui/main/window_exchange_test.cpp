@@ -1,0 +1,332 @@
+// The channel exchange in the window's File menu: a CSV import shows its report before anything
+// changes and applies on OK only, an export writes the list and says what it cannot keep, and the
+// channel card goes to the print preview, one page.
+#include <QLabel>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "interchange/channel_csv.h"
+#include "ui/main/band_group.h"
+#include "ui/main/channel_card_print.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/import_report_dialog.h"
+#include "ui/main/main_window_harness.h"
+#include "ui/main/print_preview.h"
+
+namespace qm310::ui::test {
+namespace {
+
+const std::string kHeader =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+
+// Channel 1 becomes a tone squelch channel, channel 2 is refused (outside 400-480MHz), channel 3
+// is moved onto the raster.
+const std::string kPlan =
+    kHeader +
+    "1,,439.000000,-,5.000000,TSQL,88.5,123.0,023,NN,023,Tone->Tone,NFM,12.50,,Low,,,,,\n"
+    "2,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n"
+    "3,,438.123450,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,High,,,,,\n";
+
+std::string readAll(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ExchangeTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        start();
+        window->profile().channels[0] = typedChannel("438.12500", "438.12500");
+        window->profile().channels[0].busyLockout = model::BusyLockout::Carrier;
+        window->profile().channels[4] = typedChannel("401.00000", "402.00000");
+        window->profile().functionSettings.squelchLevel = 6;
+        window->showDecodedProfile();
+    }
+
+    void TearDown() override {
+        setPrintPreviewAnswerer({});
+        MainWindowTest::TearDown();
+    }
+
+    QString writeCsv(const QString& name, const std::string& text) {
+        const QString file = path(name);
+        std::ofstream(file.toStdString(), std::ios::binary) << text;
+        return file;
+    }
+
+    // The report dialog that the import opened, shown and in front.
+    ImportReportDialog* openImport(const QString& file) {
+        fileAnswers = {file};
+        choose(window->mnuFile, window->mnuImportCsv);
+        // An answered report closes and is deleted later: the one that counts is the shown one.
+        ImportReportDialog* dialog = nullptr;
+        for (ImportReportDialog* candidate : window->findChildren<ImportReportDialog*>()) {
+            dialog = candidate->isVisible() ? candidate : dialog;
+        }
+        EXPECT_NE(dialog, nullptr);
+        if (dialog != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            EXPECT_TRUE(dialog->isModal());
+        }
+        return dialog;
+    }
+
+    QString cell(int row, int column) const { return window->Grid1->item(row, column)->text(); }
+
+    std::vector<QStringList> tableOf(const ImportReportDialog& dialog) const {
+        std::vector<QStringList> rows;
+        for (int row = 0; row < dialog.reportTable->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < dialog.reportTable->columnCount(); ++column) {
+                cells << dialog.reportTable->item(row, column)->text();
+            }
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+};
+
+TEST_F(ExchangeTest, TheFileMenuHoldsTheItemsBetweenSaveAndQuit) {
+    QStringList names;
+    for (QAction* action : window->mnuFile->actions()) {
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    }
+    EXPECT_EQ(names, (QStringList{"mnuNew", "mnuOpen", "mnuAssave", "-", "mnuImportCsv",
+                                  "mnuExportCsv", "mnuPrintCard", "-", "mnuQuit"}));
+    EXPECT_EQ(window->mnuImportCsv->text(), QStringLiteral("导入信道(CSV)…"));
+    EXPECT_EQ(window->mnuExportCsv->text(), QStringLiteral("导出信道(CSV)…"));
+    EXPECT_EQ(window->mnuPrintCard->text(), QStringLiteral("打印信道卡…"));
+    EXPECT_EQ(window->mnuPrintCard->shortcut(), QKeySequence(QKeySequence::Print));
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(window->mnuImportCsv->text(), QStringLiteral("Import channels (CSV)…"));
+    EXPECT_EQ(window->mnuExportCsv->text(), QStringLiteral("Export channels (CSV)…"));
+    EXPECT_EQ(window->mnuPrintCard->text(), QStringLiteral("Print channel card…"));
+}
+
+TEST_F(ExchangeTest, ImportShowsTheReportFirstAndOkTakesTheChannels) {
+    const model::RadioProfile before = window->profile();
+    ImportReportDialog* dialog = openImport(writeCsv(QStringLiteral("plan.csv"), kPlan));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialogs[0].kind, FileDialogKind::Open);
+    EXPECT_EQ(dialogs[0].filter, QStringLiteral("CSV文件 (*.csv)"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("导入信道(CSV)"));
+    EXPECT_EQ(
+        dialog->summary->text(),
+        QStringLiteral(
+            "将从plan.csv导入的信道：2个。跳过的行：1行。按“确定”导入，按“取消”不作任何改变。"));
+    EXPECT_EQ(
+        tableOf(*dialog),
+        (std::vector<QStringList>{
+            {"3", "2", "已跳过", "Frequency：146.520000 MHz超出频段400-480MHz"},
+            {"4", "3", "已修改", "Frequency：438.123450 MHz已移到信道步进上的438.12000 MHz"}}));
+    // Nothing has changed while the report is open.
+    EXPECT_TRUE(window->profile() == before);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+
+    const QPointer<ImportReportDialog> answered = dialog;
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered.isNull(); })) << "closed and gone";
+    const model::RadioProfile& after = window->profile();
+    EXPECT_EQ(after.channels[0].rxFrequency, "439.00000");
+    EXPECT_EQ(after.channels[0].txFrequency, "434.00000");
+    EXPECT_EQ(after.channels[0].rxTone, model::ToneCode::ctcss(1230));
+    EXPECT_EQ(after.channels[0].busyLockout, model::BusyLockout::Carrier) << "kept";
+    EXPECT_TRUE(after.channels[1].isEmpty());
+    EXPECT_EQ(after.channels[2].rxFrequency, "438.12000");
+    EXPECT_EQ(after.channels[4], before.channels[4]) << "not in the file";
+    EXPECT_EQ(after.functionSettings.squelchLevel, 6);
+    // The table shows it at once, the list cells in the window's language.
+    EXPECT_EQ(cell(1, 1), QStringLiteral("439.00000"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("123.0"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("低"));
+    EXPECT_EQ(cell(1, 6), QStringLiteral("载波"));
+    EXPECT_EQ(cell(1, 7), QStringLiteral("窄带"));
+    EXPECT_EQ(cell(3, 8), QStringLiteral("无"));
+    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 0);
+}
+
+TEST_F(ExchangeTest, CancelOrEscapeLeavesTheWindowAsItWas) {
+    const model::RadioProfile before = window->profile();
+    const QString file = writeCsv(QStringLiteral("plan.csv"), kPlan);
+    ImportReportDialog* dialog = openImport(file);
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    EXPECT_TRUE(window->profile() == before);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+
+    trigger(window->mnuEnglish);
+    dialog = openImport(file);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import channels (CSV)"));
+    EXPECT_EQ(dialog->cancelButton->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(tableOf(*dialog)[0],
+              (QStringList{"3", "2", "skipped",
+                           "Frequency: 146.520000 MHz is outside the band 400-480MHz"}));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(window->profile() == before);
+}
+
+TEST_F(ExchangeTest, NothingToTakeOffersOnlyCancel) {
+    const model::RadioProfile before = window->profile();
+    ImportReportDialog* dialog = openImport(
+        writeCsv(QStringLiteral("vhf.csv"), "Location,Frequency,Mode,Power\n1,146.52,FM,High\n"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->summary->text(),
+              QStringLiteral("vhf.csv中没有可导入的信道，窗口中的数据未改变。"));
+    EXPECT_FALSE(dialog->okButton->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Return);  // the default button is not OK
+    QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    EXPECT_TRUE(window->profile() == before);
+}
+
+TEST_F(ExchangeTest, ARowTakenAsWrittenSaysSo) {
+    ImportReportDialog* dialog = openImport(
+        writeCsv(QStringLiteral("one.csv"), "Location,Frequency,Mode,Power\n7,440.5,FM,Low\n"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(
+        dialog->summary->text(),
+        QStringLiteral(
+            "将从one.csv导入的信道：1个。跳过的行：0行。按“确定”导入，按“取消”不作任何改变。\n"
+            "所有行均按原样导入。"));
+    EXPECT_FALSE(dialog->reportTable->isVisible());
+    QTest::keyClick(dialog, Qt::Key_Return);  // OK is the default button
+    EXPECT_EQ(window->profile().channels[6].rxFrequency, "440.50000");
+}
+
+TEST_F(ExchangeTest, FilesThatAreNoChannelListAreRefusedWithAMessage) {
+    const model::RadioProfile before = window->profile();
+    const QString notes = writeCsv(QStringLiteral("notes.csv"), "Name,Comment\nA,B\n");
+    fileAnswers = {notes};
+    answers = {i18n::Ok};
+    trigger(window->mnuImportCsv);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("该文件不是CSV信道表：第一行没有Location和Frequency列。\n") + notes);
+    EXPECT_EQ(boxes[0].style, 0x30);
+
+    const QString missing = path(QStringLiteral("missing.csv"));
+    fileAnswers = {missing};
+    answers = {i18n::Ok};
+    trigger(window->mnuImportCsv);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(
+        boxes[1].text.startsWith(QStringLiteral("无法读取该文件，当前数据未改变：\n") + missing))
+        << boxes[1].text.toStdString();
+    EXPECT_TRUE(window->profile() == before);
+    EXPECT_TRUE(window->findChildren<ImportReportDialog*>().isEmpty());
+}
+
+TEST_F(ExchangeTest, ExportWritesTheListAndSaysWhatItCannotKeep) {
+    const QString file = path(QStringLiteral("out.csv"));
+    fileAnswers = {file};
+    answers = {i18n::Ok};
+    trigger(window->mnuExportCsv);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(dialogs[0].filter, QStringLiteral("CSV文件 (*.csv)"));
+    EXPECT_EQ(readAll(file), interchange::exportChannelsCsv(window->profile()).text);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(
+        boxes[0].text,
+        QStringLiteral(
+            "信道已导出，但CSV文件不能保存以下内容：\n信道1：CSV文件不保存禁发（繁忙信道锁定）"));
+}
+
+TEST_F(ExchangeTest, ExportAsksBeforeReplacingAFile) {
+    const QString file = path(QStringLiteral("out.csv"));
+    std::ofstream(file.toStdString()) << "old";
+    window->profile().channels[0].busyLockout = model::BusyLockout::Off;
+    trigger(window->mnuEnglish);
+    // No: the dialog comes again, and cancelling it writes nothing.
+    fileAnswers = {file, QString()};
+    answers = {i18n::No};
+    trigger(window->mnuExportCsv);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("This file already exists, whether to cover?"));
+    EXPECT_EQ(readAll(file), "old");
+    // Yes replaces it; everything fits, so no note follows.
+    fileAnswers = {file};
+    answers = {i18n::Yes};
+    trigger(window->mnuExportCsv);
+    EXPECT_EQ(readAll(file), interchange::exportChannelsCsv(window->profile()).text);
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+int pdfPages(const QString& file) {
+    const std::string pdf = readAll(file);
+    const std::regex page("/Type\\s*/Page(?![a-zA-Z])");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+TEST_F(ExchangeTest, TheChannelCardGoesToThePrintPreviewOnOnePage) {
+    std::vector<PrintPreviewRequest> previews;
+    setPrintPreviewAnswerer([&previews](const PrintPreviewRequest& r) { previews.push_back(r); });
+    const QString saved = path(QStringLiteral("club.DAT"));
+    fileAnswers = {saved};
+    trigger(window->mnuAssave);
+    QTest::keySequence(window.get(), QKeySequence::Print);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews[0].title, QStringLiteral("打印信道卡"));
+    const QString& html = previews[0].html;
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>club.DAT</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>") + QDate::currentDate().toString(Qt::ISODate) +
+                              QStringLiteral("</td>")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<tr><td>01</td><td>438.12500</td><td>438.12500</td>"
+                                     "<td>关闭</td><td>关闭</td><td>高</td><td>宽带</td>"
+                                     "<td>有</td><td>载波</td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><td>02</td><td></td>")));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = path(QStringLiteral("card.pdf"));
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(channelCardPageLayout(QPageSize::Letter));
+    printChannelCard(html, printer);
+    EXPECT_EQ(pdfPages(pdf), 1);
+
+    trigger(window->mnuEnglish);
+    choose(window->mnuFile, window->mnuPrintCard);
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_EQ(previews[1].title, QStringLiteral("Print channel card"));
+    EXPECT_TRUE(previews[1].html.contains(QStringLiteral("<th>Busy lockout</th>")));
+}
+
+TEST_F(ExchangeTest, ThePrintPreviewIsQtsPreviewOfTheCard) {
+    // No answerer: the real preview opens, modal; it is closed as soon as it shows.
+    QString title;
+    bool found = false;
+    int looks = 0;
+    std::function<void()> closeWhenShown = [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr) {
+            // Looked for on each pass of the preview's event loop, a bounded number of passes.
+            if (++looks < 10000) {
+                QTimer::singleShot(0, closeWhenShown);
+            }
+            return;
+        }
+        found = true;
+        title = preview->windowTitle();
+        preview->reject();
+    };
+    QTimer::singleShot(0, closeWhenShown);
+    trigger(window->mnuPrintCard);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(title, QStringLiteral("打印信道卡"));
+}
+
+}  // namespace
+}  // namespace qm310::ui::test
