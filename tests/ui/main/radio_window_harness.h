@@ -23,16 +23,29 @@
 
 namespace qm310::ui::test {
 
-// A device that opens: the terminal side of a pseudo-terminal whose other side the test holds.
-// Closing that side removes the device, as pulling an adapter does.
+// A device that opens: the terminal side of a pseudo-terminal whose other side the test holds,
+// reached through a link of the test's own. Pulling it out closes that side and removes the link,
+// as pulling an adapter removes its device. (The terminal's own name is not used: once closed,
+// its number is free for any other program on the machine, and a device under it would open.)
 class FakePort {
   public:
     FakePort() : master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
-        if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0) {
-            device_ = ::ptsname(master_);
+        char folder[] = "/tmp/qm310-port-XXXXXX";
+        if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0 &&
+            ::mkdtemp(folder) != nullptr) {
+            folder_ = folder;
+            const std::string link = folder_ + "/ttyFAKE";
+            if (::symlink(::ptsname(master_), link.c_str()) == 0) {
+                device_ = link;
+            }
         }
     }
-    ~FakePort() { unplug(); }
+    ~FakePort() {
+        unplug();
+        if (!folder_.empty()) {
+            ::rmdir(folder_.c_str());
+        }
+    }
     FakePort(const FakePort&) = delete;
     FakePort& operator=(const FakePort&) = delete;
 
@@ -41,11 +54,13 @@ class FakePort {
         if (master_ >= 0) {
             ::close(master_);
             master_ = -1;
+            ::unlink(device_.c_str());
         }
     }
 
   private:
     int master_;
+    std::string folder_;
     std::string device_;
 };
 
