@@ -11,10 +11,9 @@
 #include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
 #include "i18n/qstring_text.h"
+#include "model/channel_entry.h"
 #include "model/value_tables.h"
 #include "ui/main/channel_grid.h"
-#include "ui/main/frequency_entry.h"
-#include "ui/main/tone_entry.h"
 
 namespace qm310::ui {
 namespace {
@@ -199,23 +198,23 @@ void ChannelGrid::showBandMessage() {
 // Returns true when the frequency was refused with the band message (the grid then takes the
 // focus whatever took it before).
 bool ChannelGrid::commitFrequency() {
-    const FrequencyEntry entry =
-        readFrequencyEntry(Text1->text().toStdString(), lowerMHz_, upperMHz_);
+    const model::FrequencyEntry entry =
+        model::readFrequencyEntry(Text1->text().toStdString(), lowerMHz_, upperMHz_);
     const auto index = static_cast<std::size_t>(editRow_ - 1);
     model::ChannelRecord& channel = profile_.channels[index];
     switch (entry.kind) {
-        case FrequencyEntryKind::Empty:
+        case model::FrequencyEntryKind::Empty:
             // Emptying the RX frequency deletes the channel; an empty TX frequency is ignored.
             if (editColumn_ == Column::RxFrequency) {
                 ClearNO(editRow_);
             }
             return false;
-        case FrequencyEntryKind::NotANumber:
+        case model::FrequencyEntryKind::NotANumber:
             return false;
-        case FrequencyEntryKind::OutOfBand:
+        case model::FrequencyEntryKind::OutOfBand:
             showBandMessage();
             return true;
-        case FrequencyEntryKind::Accepted:
+        case model::FrequencyEntryKind::Accepted:
             break;
     }
     if (editColumn_ == Column::TxFrequency) {
@@ -223,7 +222,7 @@ bool ChannelGrid::commitFrequency() {
     } else {
         channel.rxFrequency = entry.value;
         if (channel.txFrequency.empty()) {
-            fillNewChannel(channel, profile_.listPositions[index]);
+            model::fillNewChannel(channel, profile_.listPositions[index]);
         }
     }
     renderRow(editRow_);
@@ -231,17 +230,17 @@ bool ChannelGrid::commitFrequency() {
 }
 
 void ChannelGrid::commitTone() {
-    const ToneEntry entry =
-        readToneEntry(Combo8->currentText().toStdString(), Combo8->itemText(0).toStdString());
+    const model::ToneEntry entry = model::readToneEntry(Combo8->currentText().toStdString(),
+                                                        Combo8->itemText(0).toStdString());
     const auto index = static_cast<std::size_t>(editRow_ - 1);
     model::ToneCode& tone = toneOf(profile_.channels[index], editColumn_);
     switch (entry.kind) {
-        case ToneEntryKind::Unchanged:
+        case model::ToneEntryKind::Unchanged:
             return;
-        case ToneEntryKind::Store:
+        case model::ToneEntryKind::Store:
             tone = model::ToneCode::fromText(entry.text);
             break;
-        case ToneEntryKind::ResetToStored:
+        case model::ToneEntryKind::ResetToStored:
             // Back to the tone last chosen from the list; a position outside it changes nothing.
             if (const auto stored =
                     model::toneAt(positionOf(profile_.listPositions[index], editColumn_))) {

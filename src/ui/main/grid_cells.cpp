@@ -117,20 +117,4 @@ void setListValue(model::ChannelRecord& channel, Column column, int position) {
     }
 }
 
-void fillNewChannel(model::ChannelRecord& channel, model::ListPositions& positions) {
-    channel.txFrequency = channel.rxFrequency;
-    channel.rxTone = model::ToneCode::off();
-    channel.txTone = model::ToneCode::off();
-    channel.power = model::Power::High;
-    channel.busyLockout = model::BusyLockout::Off;
-    channel.bandwidth = model::Bandwidth::Wide;
-    channel.scanAdd = model::ScanAdd::Yes;
-    positions.rxTone = 0;
-    positions.txTone = 0;
-    positions.power = 1;
-    positions.busyLockout = 0;
-    positions.bandwidth = 1;
-    positions.scanAdd = 1;
-}
-
 }  // namespace qm310::ui

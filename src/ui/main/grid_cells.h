@@ -38,8 +38,4 @@ std::int16_t& positionOf(model::ListPositions& positions, Column column);
 // Sets a two-valued column to the entry at position 0 or 1.
 void setListValue(model::ChannelRecord& channel, Column column, int position);
 
-// A channel whose RX frequency has just been typed and which has no TX frequency: TX the same,
-// both tones off, high power, lockout off, wide, scanned; the positions to match.
-void fillNewChannel(model::ChannelRecord& channel, model::ListPositions& positions);
-
 }  // namespace qm310::ui
