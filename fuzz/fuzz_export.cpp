@@ -1,6 +1,6 @@
 // Whatever a radio or a file holds, export must write it as JSON, and import must take that JSON
-// back to the same profile: the command-line tool promises that everything export writes is
-// accepted.
+// back to the same profile: the command-line tool promises that import --raw accepts everything
+// export writes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model::RadioProfile decoded;
     model::DecodeImage(std::span<const std::uint8_t>(data, size), decoded);
 
-    // The same text and reader as qm310-cli export and import.
-    cli::JsonReadResult imported = cli::profileFromJsonText(cli::profileJsonText(decoded));
+    // The same text and reader as qm310-cli export and import --raw.
+    cli::JsonReadResult imported =
+        cli::profileFromJsonText(cli::profileJsonText(decoded), cli::ImportRules::Raw);
     if (!imported.ok) {
         std::fprintf(stderr, "import refused what export wrote: %s\n", imported.error.c_str());
     }

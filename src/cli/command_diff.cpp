@@ -34,10 +34,6 @@ void flatten(const Json& value, const std::string& path,
     }
 }
 
-std::string encoded(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 int runDiff(const CommandIo& io) {
     const std::optional<model::RadioProfile> a = readProfile(io.args[0], io.err);
     if (!a) {
@@ -66,7 +62,7 @@ int runDiff(const CommandIo& io) {
         if (path == kHiddenPath) {
             io.out << path << ": differs (not shown)\n";
         } else {
-            io.out << path << ": " << encoded(*valueA) << " -> " << encoded(*valueB) << '\n';
+            io.out << path << ": " << terminalJson(*valueA) << " -> " << terminalJson(*valueB) << '\n';
         }
     }
     return differ ? kExitDifferences : kExitSuccess;

@@ -1,5 +1,6 @@
-// import IN.json|IN.csv OUT.DAT: a profile file from JSON, refusing anything the radio cannot
-// hold, or a profile's channels from a CSV channel list onto a base profile.
+// import [--raw] IN.json|IN.csv OUT.DAT: a profile file from JSON, refusing what the window would
+// not store (with --raw: only what the radio cannot hold), or a profile's channels from a CSV
+// channel list onto a base profile.
 #include "cli/channel_exchange.h"
 #include "cli/cli_files.h"
 #include "cli/command.h"
@@ -14,12 +15,13 @@ namespace {
 // from being read without end.
 constexpr std::size_t kMaxJsonBytes = std::size_t{1024} * 1024;
 
-int importJson(const std::string& jsonPath, const std::string& outPath, const CommandIo& io) {
+int importJson(const std::string& jsonPath, const std::string& outPath, ImportRules rules,
+               const CommandIo& io) {
     const TextFileResult text = readTextFile(jsonPath, kMaxJsonBytes, io.err);
     if (!text.text) {
         return text.exitCode;
     }
-    const JsonReadResult read = profileFromJsonText(*text.text);
+    const JsonReadResult read = profileFromJsonText(*text.text, rules);
     if (!read.ok) {
         errorLine(io.err) << jsonPath << ": " << read.error << '\n';
         return kExitUsage;
@@ -30,7 +32,7 @@ int importJson(const std::string& jsonPath, const std::string& outPath, const Co
 
 int runImport(const CommandIo& io) {
     const CommandLine line =
-        parseCommandLine(io, kImportCommand, {"format", "base"}, {"replace"}, 2, 2);
+        parseCommandLine(io, kImportCommand, {"format", "base"}, {"replace", "raw"}, 2, 2);
     if (!line.options) {
         return line.exitCode;
     }
@@ -45,6 +47,11 @@ int runImport(const CommandIo& io) {
         return kExitFile;
     }
     if (*format == ExchangeFormat::Csv) {
+        if (options.hasFlag("raw")) {
+            return usageError(io.err, kImportCommand,
+                              "--raw is for JSON; a CSV channel list is checked as the window "
+                              "checks typing");
+        }
         return importCsv(options.files[0], options.files[1], options.value("base"),
                          options.hasFlag("replace"), io);
     }
@@ -53,21 +60,31 @@ int runImport(const CommandIo& io) {
                           "--base and --replace are for CSV channel lists; JSON holds the whole "
                           "profile");
     }
-    return importJson(options.files[0], options.files[1], io);
+    return importJson(options.files[0], options.files[1],
+                      options.hasFlag("raw") ? ImportRules::Raw : ImportRules::Window, io);
 }
 
 }  // namespace
 
 const Command kImportCommand{
     "import",
-    "IN.json OUT.DAT",
+    "[--raw] IN.json OUT.DAT",
     "Writes a profile file from JSON in the form that export writes, or from a CSV channel list.",
     "The format follows the input file's extension (.csv is CSV, anything else JSON); --format\n"
     "overrides it.\n"
-    "JSON: members that are missing keep the radio's start-up values, and so do the elements\n"
-    "after the end of a shorter array (two channels given: channels 3 to 16 stay empty). Unknown\n"
-    "members, wrong types and values the radio cannot hold are refused with their JSON path, e.g.\n"
-    "  channels[3].power: expected \"low\", \"high\" or \"\"\n"
+    "JSON: the values must be those the window stores: channel frequencies ddd.ddddd of decimal\n"
+    "digits inside the profile's band and on the 5 kHz or 6.25 kHz channel raster, tones \"off\", "
+    "a\n"
+    "CTCSS tone of 67.0..254.1 Hz with one decimal or a DCS code such as \"D023N\", test\n"
+    "frequencies of decimal digits. --raw takes everything a radio's memory can hold instead (hex\n"
+    "letters in a frequency, tones outside the lists), so that a profile read from a radio goes\n"
+    "back unchanged. Members that are missing keep the radio's start-up values, and so do the\n"
+    "elements after the end of a shorter array (two channels given: channels 3 to 16 stay empty);\n"
+    "a channel with a receive frequency gets a new channel's values for the members it leaves out\n"
+    "(transmit on the receive frequency, tones off, high power, lockout off, wide, scanned) and\n"
+    "may not give \"\" for them without --raw. Unknown members, members given twice, wrong types\n"
+    "and values that are not accepted are refused with their JSON path and what is accepted, e.g.\n"
+    "  channels[3].power: expected \"low\" or \"high\"\n"
     "(array indexes count from 0: channels[3] is channel 4). Nothing is changed to make a value\n"
     "fit: texts take characters U+0000..U+00FE only, up to their field's length. OUT.DAT is\n"
     "written only when the whole JSON is accepted.\n"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/channel_entry.h"
 #include "model/codecs.h"
 
 namespace qm310::cli {
@@ -18,6 +19,15 @@ bool isOctalDigit(char c) {
     return c >= '0' && c <= '7';
 }
 
+// Nine characters ddd.ddddd, each d a digit of the kind.
+bool hasFrequencyForm(std::string_view text, bool (*digit)(char)) {
+    bool ok = text.size() == 9 && text[3] == '.';
+    for (std::size_t i = 0; ok && i < text.size(); ++i) {
+        ok = i == 3 || digit(text[i]);
+    }
+    return ok;
+}
+
 std::string codePointName(char32_t cp) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
@@ -26,6 +36,8 @@ std::string codePointName(char32_t cp) {
 
 constexpr std::string_view kFrequencyForm =
     "expected \"\" or a frequency ddd.ddddd (9 characters, each d 0-9 or A-F), e.g. \"438.12500\"";
+constexpr std::string_view kDecimalFrequency =
+    "a frequency ddd.ddddd of decimal digits, e.g. \"438.12500\"";
 constexpr std::string_view kToneForms =
     "expected \"\", \"off\", a CTCSS tone such as \"67.0\" or a DCS code such as \"D023N\" or "
     "\"D754I\"";
@@ -131,11 +143,7 @@ RuleMessage checkFrequency(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    bool ok = text.size() == 9 && text[3] == '.';
-    for (std::size_t i = 0; ok && i < text.size(); ++i) {
-        ok = i == 3 || isUpperHexDigit(text[i]);
-    }
-    if (!ok) {
+    if (!hasFrequencyForm(text, &isUpperHexDigit)) {
         return std::string(kFrequencyForm);
     }
     // All eight nibbles F are the bytes FF FF FF FF, which mark "no frequency".
@@ -162,6 +170,57 @@ RuleMessage checkTone(std::string_view text) {
         return ctcssWordFits(text) ? std::nullopt : RuleMessage(std::string(kCtcssRange));
     }
     return std::string(kToneForms);
+}
+
+RuleMessage checkDecimalFrequency(std::string_view text) {
+    if (!text.empty() && !hasFrequencyForm(text, &isDigit)) {
+        return "expected \"\" or " + std::string(kDecimalFrequency);
+    }
+    return std::nullopt;
+}
+
+RuleMessage checkWindowFrequency(std::string_view text, const model::BandEntry& band) {
+    if (text.empty() || checkDecimalFrequency(text)) {
+        return "expected " + std::string(kDecimalFrequency);
+    }
+    const model::FrequencyEntry entry =
+        model::readFrequencyEntry(text, band.lowerMHz, band.upperMHz);
+    constexpr long long kUnitsPerMHz = 100'000;
+    if (entry.kind != model::FrequencyEntryKind::Accepted) {
+        return "expected a frequency of the profile's band " + std::string(band.text) + ": " +
+               model::formatFrequency(band.lowerMHz * kUnitsPerMHz) + " or more and below " +
+               model::formatFrequency(band.upperMHz * kUnitsPerMHz);
+    }
+    if (entry.value != text) {
+        return "expected a frequency on the 5 kHz or 6.25 kHz channel raster, such as \"" +
+               entry.value + "\" (the raster point below it, which the window stores)";
+    }
+    return std::nullopt;
+}
+
+RuleMessage checkWindowTone(std::string_view text) {
+    if (text == kToneOff) {
+        return std::nullopt;
+    }
+    const model::ToneEntry entry = model::readToneEntry(text, kToneOff);
+    if (entry.kind != model::ToneEntryKind::Store) {
+        return std::string(kWindowToneForms);
+    }
+    if (entry.text != text) {
+        return "expected \"" + entry.text + "\", the form in which the window stores this tone";
+    }
+    return checkTone(text);
+}
+
+std::string describeFilledMember(std::string_view accepted) {
+    return std::string(accepted) +
+           ", not \"\": a channel with a receive frequency has a value in every member (leave the "
+           "member out to give it a new channel's value)";
+}
+
+std::string describeWindowChoice(const ChoiceWords& choice) {
+    return "expected \"" + std::string(choice.words[0]) + "\" or \"" +
+           std::string(choice.words[1]) + "\"";
 }
 
 std::string describeChoice(const ChoiceWords& choice) {

@@ -1,7 +1,11 @@
 #include "cli/profile_json.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <set>
 #include <span>
+#include <vector>
 
 #include "cli/profile_schema.h"
 
@@ -72,6 +76,66 @@ Json groupJson(const model::RadioProfile& p, model::SettingGroup group) {
     return out;
 }
 
+// Watches the parser for a member name given twice in one object and keeps the first such
+// member's path. nlohmann's parser keeps the last value silently, which would drop the first.
+class RepeatedMembers {
+  public:
+    bool see(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                frames_.push_back({event == Event::array_start, childPath(), {}, {}, 0});
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                frames_.pop_back();
+                advance();
+                break;
+            case Event::key: {
+                Frame& frame = frames_.back();
+                frame.key = parsed.get<std::string>();
+                if (!frame.keys.insert(frame.key).second && !first_) {
+                    first_ = memberPath(frame.path, printableName(frame.key));
+                }
+                break;
+            }
+            case Event::value:
+                advance();
+                break;
+        }
+        return true;
+    }
+    const std::optional<std::string>& first() const { return first_; }
+
+  private:
+    struct Frame {
+        bool array;
+        std::string path;
+        std::set<std::string> keys;
+        std::string key;  // the member being read
+        std::size_t index;
+    };
+
+    std::string childPath() const {
+        if (frames_.empty()) {
+            return {};
+        }
+        const Frame& parent = frames_.back();
+        return parent.array ? indexPath(parent.path, parent.index)
+                            : memberPath(parent.path, printableName(parent.key));
+    }
+    // An element of an array is done.
+    void advance() {
+        if (!frames_.empty() && frames_.back().array) {
+            ++frames_.back().index;
+        }
+    }
+
+    std::vector<Frame> frames_;
+    std::optional<std::string> first_;
+};
+
 // "line 3, column 10: <what the parser says>" for a parse error at the 1-based byte position.
 // The library's own line and column can be off at line ends, so they are counted here; its
 // description is kept, with bytes of the input it quotes made printable.
@@ -100,14 +164,18 @@ nlohmann::ordered_json profileToJson(const model::RadioProfile& profile) {
     return groupJson(profile, model::SettingGroup::Radio);
 }
 
-JsonReadResult profileFromJson(const nlohmann::ordered_json& json) {
-    return profileFromJson(nlohmann::json(json));
+JsonReadResult profileFromJson(const nlohmann::ordered_json& json, ImportRules rules) {
+    return profileFromJson(nlohmann::json(json), rules);
 }
 
-JsonReadResult profileFromJsonText(std::string_view text) {
+JsonReadResult profileFromJsonText(std::string_view text, ImportRules rules) {
     nlohmann::json json;
+    RepeatedMembers repeated;
     try {
-        json = nlohmann::json::parse(text);
+        json = nlohmann::json::parse(
+            text, [&repeated](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                return repeated.see(event, parsed);
+            });
     } catch (const nlohmann::json::parse_error& e) {
         JsonReadResult result;
         result.error = "invalid JSON at " + parseErrorText(text, e.byte, e.what());
@@ -121,7 +189,32 @@ JsonReadResult profileFromJsonText(std::string_view text) {
             "invalid JSON: " + (start == std::string::npos ? what : what.substr(start + 2));
         return result;
     }
-    return profileFromJson(json);
+    if (repeated.first()) {
+        JsonReadResult result;
+        result.error =
+            *repeated.first() + ": given twice (expected each member once in its object)";
+        return result;
+    }
+    return profileFromJson(json, rules);
+}
+
+std::string terminalJson(const nlohmann::ordered_json& value) {
+    const std::string dumped = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // The dump is valid UTF-8, in which U+0080..U+009F are the pairs C2 80 .. C2 9F.
+    std::string text;
+    text.reserve(dumped.size());
+    for (std::size_t i = 0; i < dumped.size(); ++i) {
+        const auto next = i + 1 < dumped.size() ? static_cast<unsigned char>(dumped[i + 1]) : 0U;
+        if (static_cast<unsigned char>(dumped[i]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", next);
+            text += escape;
+            ++i;
+        } else {
+            text += dumped[i];
+        }
+    }
+    return text;
 }
 
 std::string profileJsonText(const model::RadioProfile& profile) {

@@ -15,18 +15,30 @@ namespace qm310::cli {
 // order a person reading the file expects; readers do not depend on it.
 nlohmann::ordered_json profileToJson(const model::RadioProfile& profile);
 
+// Which values import takes. Window: what the window's editors store (a channel's frequencies
+// as decimal digits inside the profile's band on the channel raster, the tones the tone editor
+// stores, test frequencies as decimal digits). Raw: everything a radio image can hold, so that a
+// profile read from a radio goes back unchanged. Both refuse what the image cannot hold, and
+// both give a channel with a receive frequency a new channel's values for the members left out.
+enum class ImportRules { Window, Raw };
+
 struct JsonReadResult {
     bool ok = false;
     model::RadioProfile profile;  // start-up values overlaid with the members read
     std::string error;            // "<json path>: <what it accepts>", e.g. channels[3].power: ...
 };
 // Array indexes in error paths count from 0, as in the JSON text.
-JsonReadResult profileFromJson(const nlohmann::json& json);
-JsonReadResult profileFromJson(const nlohmann::ordered_json& json);
-// Parses the text first; a syntax error names its line and column.
-JsonReadResult profileFromJsonText(std::string_view text);
+JsonReadResult profileFromJson(const nlohmann::json& json, ImportRules rules);
+JsonReadResult profileFromJson(const nlohmann::ordered_json& json, ImportRules rules);
+// Parses the text first; a syntax error names its line and column, a member given twice in one
+// object its path.
+JsonReadResult profileFromJsonText(std::string_view text, ImportRules rules);
 
 // The JSON text that export writes: two-space indent and a final line break.
 std::string profileJsonText(const model::RadioProfile& profile);
+
+// A JSON value on one line for a terminal: control characters, the C1 ones (U+0080..U+009F)
+// included, written as \u escapes, so that no text can send a terminal an escape sequence.
+std::string terminalJson(const nlohmann::ordered_json& value);
 
 }  // namespace qm310::cli

@@ -6,6 +6,8 @@
 
 #include "cli/profile_json.h"
 #include "cli/profile_schema.h"
+#include "model/channel_entry.h"
+#include "model/value_tables.h"
 
 namespace qm310::cli {
 
@@ -13,13 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 using namespace schema;
-
-std::string memberPath(const std::string& parent, std::string_view name) {
-    return parent.empty() ? std::string(name) : parent + "." + std::string(name);
-}
-std::string indexPath(const std::string& parent, std::size_t index) {
-    return parent + "[" + std::to_string(index) + "]";
-}
 
 std::vector<std::string_view> memberNames(std::span<const JsonMember> members) {
     std::vector<std::string_view> names;
@@ -37,18 +32,12 @@ std::string nameList(std::span<const std::string_view> names) {
     return list;
 }
 
-// A member name as typed when it is a plain word, else in JSON quotes, so that a line break or
-// a control character in a stray name cannot garble the message.
-std::string printableName(const std::string& name) {
-    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '_';
-    });
-    return plain ? name : Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 class ProfileReader {
   public:
+    // Reads into profile, which holds the start-up values.
+    ProfileReader(ImportRules rules, model::RadioProfile& profile)
+        : rules_(rules), profile_(profile) {}
+
     bool failed() const { return error_.has_value(); }
     const std::string& error() const { return *error_; }
 
@@ -155,44 +144,82 @@ class ProfileReader {
         return true;
     }
 
-    void frequency(const Json& object, const std::string& path, std::string_view name,
-                   std::string& out) {
+    // The member's text when it is a string; a value of another type fails with what.
+    const std::string* textMember(const Json& object, const std::string& path,
+                                  std::string_view name, std::string_view what) {
         const Json* v = member(object, name);
         if (v == nullptr) {
-            return;
+            return nullptr;
         }
-        const std::string at = memberPath(path, name);
-        if (!string(*v, at, "a frequency such as \"438.12500\" or \"\"")) {
-            return;
+        if (!string(*v, memberPath(path, name), what)) {
+            return nullptr;
         }
-        if (const RuleMessage message = checkFrequency(v->get_ref<const std::string&>())) {
-            fail(at, *message);
-            return;
-        }
-        out = v->get<std::string>();
+        return &v->get_ref<const std::string&>();
     }
 
-    void tone(const Json& object, const std::string& path, std::string_view name,
+    // A value that passed its check is stored; one that did not fails with the check's message.
+    bool passes(const std::string& path, std::string_view name, const RuleMessage& message) {
+        if (message) {
+            fail(memberPath(path, name), *message);
+            return false;
+        }
+        return true;
+    }
+
+    // The window's rules refuse "" in a channel that has a receive frequency.
+    bool filledRefusesEmpty(const std::string& path, std::string_view name, const std::string& text,
+                            bool filled, std::string_view accepted) {
+        if (rules_ == ImportRules::Window && filled && text.empty()) {
+            fail(memberPath(path, name), describeFilledMember(accepted));
+            return true;
+        }
+        return false;
+    }
+
+    void channelFrequency(const Json& object, const std::string& path, std::string_view name,
+                          bool filled, std::string& out) {
+        const std::string* t =
+            textMember(object, path, name, "a frequency such as \"438.12500\" or \"\"");
+        if (t == nullptr) {
+            return;
+        }
+        const model::BandEntry& band = model::kBandTable[static_cast<std::size_t>(
+            std::clamp(profile_.band, 0, model::kBandCount - 1))];
+        if (rules_ == ImportRules::Raw) {
+            if (!passes(path, name, checkFrequency(*t))) {
+                return;
+            }
+        } else if (filledRefusesEmpty(
+                       path, name, *t, filled,
+                       "expected a frequency of the band " + std::string(band.text))) {
+            return;
+        } else if (!t->empty() && !passes(path, name, checkWindowFrequency(*t, band))) {
+            return;
+        }
+        out = *t;
+    }
+
+    void tone(const Json& object, const std::string& path, std::string_view name, bool filled,
               model::ToneCode& out) {
-        const Json* v = member(object, name);
-        if (v == nullptr) {
+        const std::string* t =
+            textMember(object, path, name, "a tone such as \"67.0\", \"D023N\", \"off\" or \"\"");
+        if (t == nullptr) {
             return;
         }
-        const std::string at = memberPath(path, name);
-        if (!string(*v, at, "a tone such as \"67.0\", \"D023N\", \"off\" or \"\"")) {
+        if (rules_ == ImportRules::Raw || t->empty()) {
+            if (filledRefusesEmpty(path, name, *t, filled, kWindowToneForms) ||
+                !passes(path, name, checkTone(*t))) {
+                return;
+            }
+        } else if (!passes(path, name, checkWindowTone(*t))) {
             return;
         }
-        const auto& t = v->get_ref<const std::string&>();
-        if (const RuleMessage message = checkTone(t)) {
-            fail(at, *message);
-            return;
-        }
-        out = t == kToneOff ? model::ToneCode::off() : model::ToneCode::fromText(t);
+        out = *t == kToneOff ? model::ToneCode::off() : model::ToneCode::fromText(*t);
     }
 
     template <typename E>
     void choice(const Json& object, const std::string& path, std::string_view name,
-                const ChoiceWords& words, std::optional<E>& out) {
+                const ChoiceWords& words, bool filled, std::optional<E>& out) {
         const Json* v = member(object, name);
         if (v == nullptr) {
             return;
@@ -200,13 +227,16 @@ class ProfileReader {
         const std::string at = memberPath(path, name);
         const std::string* word = v->is_string() ? &v->get_ref<const std::string&>() : nullptr;
         if (word != nullptr && word->empty()) {
-            out.reset();
+            if (!filledRefusesEmpty(path, name, *word, filled, describeWindowChoice(words))) {
+                out.reset();
+            }
         } else if (word != nullptr && *word == words.words[0]) {
             out = static_cast<E>(0);
         } else if (word != nullptr && *word == words.words[1]) {
             out = static_cast<E>(1);
         } else {
-            fail(at, describeChoice(words));
+            fail(at, rules_ == ImportRules::Window ? describeWindowChoice(words)
+                                                   : describeChoice(words));
         }
     }
 
@@ -214,16 +244,55 @@ class ProfileReader {
         if (!object(value, path, kChannelMembers)) {
             return;
         }
-        frequency(value, path, kRxFrequency, c.rxFrequency);
-        tone(value, path, kRxTone, c.rxTone);
-        frequency(value, path, kTxFrequency, c.txFrequency);
-        tone(value, path, kTxTone, c.txTone);
-        choice(value, path, kPower, kPowerWords, c.power);
-        choice(value, path, kBusyLockout, kBusyLockoutWords, c.busyLockout);
-        choice(value, path, kBandwidth, kBandwidthWords, c.bandwidth);
-        choice(value, path, kScanAdd, kScanAddWords, c.scanAdd);
-        if (!failed() && c.isEmpty()) {
+        channelFrequency(value, path, kRxFrequency, false, c.rxFrequency);
+        const bool filled = !c.rxFrequency.empty();
+        tone(value, path, kRxTone, filled, c.rxTone);
+        channelFrequency(value, path, kTxFrequency, filled, c.txFrequency);
+        tone(value, path, kTxTone, filled, c.txTone);
+        choice(value, path, kPower, kPowerWords, filled, c.power);
+        choice(value, path, kBusyLockout, kBusyLockoutWords, filled, c.busyLockout);
+        choice(value, path, kBandwidth, kBandwidthWords, filled, c.bandwidth);
+        choice(value, path, kScanAdd, kScanAddWords, filled, c.scanAdd);
+        if (failed()) {
+            return;
+        }
+        if (filled) {
+            newChannelValuesForMissing(value, c);
+        } else {
             emptyChannel(c, path);
+        }
+    }
+
+    // A member left out of a channel with a receive frequency takes the value a new channel gets
+    // in the window.
+    void newChannelValuesForMissing(const Json& value, model::ChannelRecord& c) {
+        model::ChannelRecord fresh;
+        fresh.rxFrequency = c.rxFrequency;
+        model::ListPositions positions;
+        model::fillNewChannel(fresh, positions);
+        const auto missing = [&value](std::string_view name) {
+            return value.find(std::string(name)) == value.end();
+        };
+        if (missing(kRxTone)) {
+            c.rxTone = fresh.rxTone;
+        }
+        if (missing(kTxFrequency)) {
+            c.txFrequency = fresh.txFrequency;
+        }
+        if (missing(kTxTone)) {
+            c.txTone = fresh.txTone;
+        }
+        if (missing(kPower)) {
+            c.power = fresh.power;
+        }
+        if (missing(kBusyLockout)) {
+            c.busyLockout = fresh.busyLockout;
+        }
+        if (missing(kBandwidth)) {
+            c.bandwidth = fresh.bandwidth;
+        }
+        if (missing(kScanAdd)) {
+            c.scanAdd = fresh.scanAdd;
         }
     }
 
@@ -249,9 +318,22 @@ class ProfileReader {
     }
 
     void testFrequency(const Json& value, const std::string& path, model::TestFrequencyPair& t) {
-        if (object(value, path, kTestFrequencyMembers)) {
-            frequency(value, path, kRxFrequency, t.rxFrequency);
-            frequency(value, path, kTxFrequency, t.txFrequency);
+        if (!object(value, path, kTestFrequencyMembers)) {
+            return;
+        }
+        for (auto [name, out] :
+             {std::pair{kRxFrequency, &t.rxFrequency}, std::pair{kTxFrequency, &t.txFrequency}}) {
+            const std::string* text =
+                textMember(value, path, name, "a frequency such as \"438.12500\" or \"\"");
+            if (text == nullptr) {
+                continue;
+            }
+            // Unlike the channels, the window does not hold test frequencies to the band.
+            const RuleMessage message =
+                rules_ == ImportRules::Raw ? checkFrequency(*text) : checkDecimalFrequency(*text);
+            if (passes(path, name, message)) {
+                *out = *text;
+            }
         }
     }
 
@@ -299,14 +381,16 @@ class ProfileReader {
     }
 
   private:
+    ImportRules rules_;
+    model::RadioProfile& profile_;
     std::optional<std::string> error_;
 };
 
 }  // namespace
 
-JsonReadResult profileFromJson(const nlohmann::json& json) {
+JsonReadResult profileFromJson(const nlohmann::json& json, ImportRules rules) {
     JsonReadResult result;
-    ProfileReader reader;
+    ProfileReader reader(rules, result.profile);
     reader.group(json, "", model::SettingGroup::Radio, result.profile);
     if (reader.failed()) {
         result.error = reader.error();

@@ -1,5 +1,9 @@
 #include "cli/profile_schema.h"
 
+#include <algorithm>
+
+#include "cli/profile_json.h"
+
 namespace qm310::cli::schema {
 
 namespace {
@@ -18,6 +22,22 @@ std::optional<model::SettingGroup> childOnTheWay(model::SettingGroup outer,
 }
 
 }  // namespace
+
+std::string memberPath(const std::string& parent, std::string_view name) {
+    return parent.empty() ? std::string(name) : parent + "." + std::string(name);
+}
+
+std::string indexPath(const std::string& parent, std::size_t index) {
+    return parent + "[" + std::to_string(index) + "]";
+}
+
+std::string printableName(const std::string& name) {
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+    return plain ? name : terminalJson(nlohmann::ordered_json(name));
+}
 
 std::vector<JsonMember> objectMembers(model::SettingGroup group) {
     using Kind = JsonMember::Kind;

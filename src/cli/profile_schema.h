@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,13 @@ struct JsonMember {
 // settings and the groups inside it in the profile's order, and at the top the channels after
 // the radio's own settings and the test frequencies last.
 std::vector<JsonMember> objectMembers(model::SettingGroup group);
+
+// JSON paths as messages give them: "optionalFunctions.idCode", "channels[3]". A name that is not
+// a plain word is written in JSON quotes, so that a line break or a control character in a stray
+// name cannot garble the message.
+std::string memberPath(const std::string& parent, std::string_view name);
+std::string indexPath(const std::string& parent, std::size_t index);
+std::string printableName(const std::string& name);
 
 // A channel's members and a test-frequency row's, named by the model.
 inline constexpr std::string_view kRxFrequency = model::kChannelMembers[0].name;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/profile_json.h"
 #include "cli/setting_meanings.h"
 #include "model/codecs.h"
 #include "model/setting_table.h"
@@ -20,7 +21,7 @@ using OF = model::OptionalFunctions;
 
 // Texts are shown in JSON quotes, so spaces and control characters stay visible.
 std::string quotedText(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return terminalJson(nlohmann::ordered_json(text));
 }
 
 struct Field {

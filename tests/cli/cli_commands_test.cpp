@@ -64,7 +64,8 @@ TEST(CliCommands, HelpOfOneCommand) {
                              std::vector<std::string>{"import", "--help"}}) {
         const CliRun r = run(args);
         EXPECT_EQ(r.code, 0);
-        EXPECT_EQ(r.out.rfind("Usage:\n  qm310-cli import IN.json OUT.DAT\n", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.rfind("Usage:\n  qm310-cli import [--raw] IN.json OUT.DAT\n", 0), 0u)
+            << r.out;
         EXPECT_EQ(r.out.find("qm310-cli export"), std::string::npos);
     }
 }
@@ -86,8 +87,14 @@ TEST(CliCommands, BadUsageIsExitTwoWithUsageOnStandardError) {
          "qm310-cli: export expects FILE.DAT [OUT.json], got 3 arguments",
          "qm310-cli export FILE.DAT [OUT.json]"},
         {{"import", "a.json"},
-         "qm310-cli: import expects IN.json OUT.DAT, got 1 argument",
-         "qm310-cli import IN.json OUT.DAT"},
+         "qm310-cli: import expects [--raw] IN.json OUT.DAT, got 1 argument",
+         "qm310-cli import [--raw] IN.json OUT.DAT"},
+        {{"import", "--raw", "a.json"},
+         "qm310-cli: import expects [--raw] IN.json OUT.DAT, got 1 file",
+         "qm310-cli import [--raw] IN.json OUT.DAT"},
+        {{"import", "--strict", "a.json", "b.DAT"},
+         "qm310-cli: unknown option --strict",
+         "qm310-cli import [--raw] IN.json OUT.DAT"},
         {{"diff", "a"}, "qm310-cli: diff expects A.DAT B.DAT, got 1 argument", "qm310-cli diff"},
         {{"new"}, "qm310-cli: new expects OUT.DAT, got 0 arguments", "qm310-cli new OUT.DAT"},
         {{"hex", "a", "b"}, "qm310-cli: hex expects FILE.DAT, got 2 arguments", "qm310-cli hex"},
@@ -277,6 +284,31 @@ TEST(CliCommands, DiffListsEachDifferenceByItsPath) {
               "channels[3].scanAdd: \"\" -> \"no\"\n"
               "optionalFunctions.dtmfSettings.dtmfRate: 0 -> 3\n"
               "testFrequencies[15].txFrequency: \"\" -> \"400.00000\"\n");
+}
+
+// A C1 control character such as U+009B (a terminal's one-byte escape) is shown as an escape,
+// as the C0 ones are; U+00A0 and above are printable and stay.
+TEST(CliCommands, ShowAndDiffEscapeControlCharacters) {
+    TempFolder folder;
+    model::RadioProfile a;
+    model::RadioProfile b;
+    b.embeddedInfo.line1 =
+        "a\x1B[2J\xC2\x9B"
+        "31m\xC2\x80\xC2\x9F\xC2\xA0\x7F";
+    const std::string pathA = writeProfile(folder, "a.DAT", a);
+    const std::string pathB = writeProfile(folder, "b.DAT", b);
+    const std::string escaped = "\"a\\u001b[2J\\u009b31m\\u0080\\u009f\xC2\xA0\x7F\"";
+
+    const CliRun show = run({"show", pathB});
+    ASSERT_EQ(show.code, 0) << show.err;
+    EXPECT_NE(show.out.find("  line1: " + escaped + "\n"), std::string::npos) << show.out;
+    const CliRun differ = run({"diff", pathA, pathB});
+    EXPECT_EQ(differ.code, 1) << differ.err;
+    EXPECT_EQ(differ.out, "embeddedInfo.line1: \"\" -> " + escaped + "\n");
+    for (const std::string& out : {show.out, differ.out}) {
+        EXPECT_EQ(out.find('\x1B'), std::string::npos);
+        EXPECT_EQ(out.find("\xC2\x9B"), std::string::npos);
+    }
 }
 
 TEST(CliCommands, ImportNamesTheJsonFileAndLeavesTheTargetAlone) {

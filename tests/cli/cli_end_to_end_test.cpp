@@ -58,7 +58,8 @@ TEST(CliEndToEnd, HandWrittenJsonBecomesTheExpectedBytes) {
     TempFolder folder;
     const std::string json = writeText(folder, "in.json", kHandWritten);
     const std::string dat = (folder / "out.DAT").string();
-    const CliRun r = runProgram(folder, {"import", json, dat});
+    // Out of the band and receive-only: what a radio may hold, which only --raw takes.
+    const CliRun r = runProgram(folder, {"import", "--raw", json, dat});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
@@ -80,10 +81,10 @@ TEST(CliEndToEnd, HandWrittenJsonBecomesTheExpectedBytes) {
         {0x0030,
          {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC,
           0xFF}},
-        // Channel 10: the list cells left out are empty, which the radio stores as the second
-        // entry of each list.
+        // Channel 10: the members left out take a new channel's values: transmit on the receive
+        // frequency, tones off, lockout off, high power, wide.
         {0x00A0,
-         {0x00, 0x00, 0x60, 0x13, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0xF0, 0xFC,
+         {0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x60, 0x13, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0, 0xF0, 0xFC,
           0xFF}},
         {0x0110, {0x00, 0x01, 0x32, 0x01, 0x01, 0x01, 0x36, 0x00}},
         {0x011D, {0x0B, 0x00}},
@@ -117,8 +118,10 @@ TEST(CliEndToEnd, HandWrittenJsonBecomesTheExpectedBytes) {
 TEST(CliEndToEnd, ExportThenImportGivesBackTheSameFile) {
     TempFolder folder;
     const std::string dat = (folder / "a.DAT").string();
-    ASSERT_EQ(runProgram(folder, {"import", writeText(folder, "in.json", kHandWritten), dat}).code,
-              0);
+    ASSERT_EQ(
+        runProgram(folder, {"import", "--raw", writeText(folder, "in.json", kHandWritten), dat})
+            .code,
+        0);
 
     const CliRun toStdout = runProgram(folder, {"export", dat});
     ASSERT_EQ(toStdout.code, 0) << toStdout.err;
@@ -132,7 +135,7 @@ TEST(CliEndToEnd, ExportThenImportGivesBackTheSameFile) {
     EXPECT_NE(toStdout.out.find("\"line1\": \"caf\xC3\xA9\""), std::string::npos);
 
     const std::string again = (folder / "b.DAT").string();
-    const CliRun back = runProgram(folder, {"import", jsonFile, again});
+    const CliRun back = runProgram(folder, {"import", "--raw", jsonFile, again});
     ASSERT_EQ(back.code, 0) << back.err;
     // The revert time 0 of the hand-written file is stored as 0xFF, which reads back as the
     // start-up value 1; everything else comes back byte for byte.
@@ -180,8 +183,8 @@ TEST(CliEndToEnd, ExitCodesAndMessages) {
         R"({"channels": [{}, {}, {}, {"rxFrequency": "438.12500", "power": "max"}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})");
     const CliRun bad = runProgram(folder, {"import", badJson, target});
     EXPECT_EQ(bad.code, 2);
-    EXPECT_EQ(bad.err, "qm310-cli: " + badJson +
-                           ": channels[3].power: expected \"low\", \"high\" or \"\"\n");
+    EXPECT_EQ(bad.err,
+              "qm310-cli: " + badJson + ": channels[3].power: expected \"low\" or \"high\"\n");
     EXPECT_FALSE(fs::exists(target));
 
     const std::string syntax = writeText(folder, "syntax.json", "{\n  \"band\": 1,\n}\n");
@@ -205,7 +208,7 @@ TEST(CliEndToEnd, ExitCodesAndMessages) {
     const CliRun help = runProgram(folder, {"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_NE(help.out.find("qm310-cli import IN.json OUT.DAT"), std::string::npos);
+    EXPECT_NE(help.out.find("qm310-cli import [--raw] IN.json OUT.DAT"), std::string::npos);
 }
 
 }  // namespace

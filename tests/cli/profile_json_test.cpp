@@ -30,7 +30,7 @@ TEST(ProfileJson, GeneratedProfilesSurviveTheJsonText) {
     test::ProfileGenerator generator(20240611);
     for (int i = 0; i < 200; ++i) {
         const model::RadioProfile profile = generator.profile();
-        const JsonReadResult read = profileFromJsonText(profileJsonText(profile));
+        const JsonReadResult read = profileFromJsonText(profileJsonText(profile), ImportRules::Raw);
         ASSERT_TRUE(read.ok) << read.error << "\n" << profileJsonText(profile);
         EXPECT_EQ(read.profile, withoutListPositions(profile)) << profileJsonText(profile);
     }
@@ -43,7 +43,7 @@ TEST(ProfileJson, EveryDecodedImageIsAccepted) {
         const model::MemoryImage image = generator.image();
         model::RadioProfile decoded;
         model::DecodeImage(image, decoded);
-        const JsonReadResult read = profileFromJsonText(profileJsonText(decoded));
+        const JsonReadResult read = profileFromJsonText(profileJsonText(decoded), ImportRules::Raw);
         ASSERT_TRUE(read.ok) << read.error << "\nimage " << model::bytesToHex(image);
         EXPECT_EQ(read.profile, withoutListPositions(decoded));
     }
@@ -59,7 +59,7 @@ TEST(ProfileJson, ExportThenImportGivesTheSameImage) {
         const model::MemoryImage image = model::EncodeImage(profile);
         model::RadioProfile decoded;
         model::DecodeImage(image, decoded);
-        const JsonReadResult read = profileFromJsonText(profileJsonText(decoded));
+        const JsonReadResult read = profileFromJsonText(profileJsonText(decoded), ImportRules::Raw);
         ASSERT_TRUE(read.ok) << read.error;
         EXPECT_EQ(model::bytesToHex(model::EncodeImage(read.profile)), model::bytesToHex(image));
     }
@@ -108,27 +108,38 @@ TEST(ProfileJson, ChannelCellsUseTheirWords) {
 }
 
 TEST(ProfileJson, MissingMembersKeepTheStartUpValues) {
-    const JsonReadResult empty = profileFromJsonText("{}");
+    const JsonReadResult empty = profileFromJsonText("{}", ImportRules::Window);
     ASSERT_TRUE(empty.ok) << empty.error;
     EXPECT_EQ(empty.profile, model::RadioProfile{});
 
     const JsonReadResult some = profileFromJsonText(
-        R"({"functionSettings": {"beep": 0}, "optionalFunctions": {"dtmfSettings": {}}})");
+        R"({"functionSettings": {"beep": 0}, "optionalFunctions": {"dtmfSettings": {}}})",
+        ImportRules::Window);
     ASSERT_TRUE(some.ok) << some.error;
     model::RadioProfile expected;
     expected.functionSettings.beep = 0;
     EXPECT_EQ(some.profile, expected);
 
-    // Shorter arrays fill from the first element; the rest keep their start-up values.
-    const JsonReadResult shorter = profileFromJsonText(
-        R"({"channels": [{}, {"rxFrequency": "438.12500", "txFrequency": "438.12500"}],
-            "optionalFunctions": {"dtmfMemories": ["9"]}, "testFrequencies": []})");
-    ASSERT_TRUE(shorter.ok) << shorter.error;
-    model::RadioProfile expectedShorter;
-    expectedShorter.channels[1].rxFrequency = "438.12500";
-    expectedShorter.channels[1].txFrequency = "438.12500";
-    expectedShorter.optionalFunctions.dtmfMemories[0] = "9";
-    EXPECT_EQ(shorter.profile, expectedShorter);
+    // Shorter arrays fill from the first element; the rest keep their start-up values. A channel
+    // with a receive frequency takes a new channel's values for the members it leaves out.
+    for (ImportRules rules : {ImportRules::Window, ImportRules::Raw}) {
+        const JsonReadResult shorter = profileFromJsonText(
+            R"({"channels": [{}, {"rxFrequency": "438.12500", "txFrequency": "438.10000"}],
+                "optionalFunctions": {"dtmfMemories": ["9"]}, "testFrequencies": []})",
+            rules);
+        ASSERT_TRUE(shorter.ok) << shorter.error;
+        model::RadioProfile expectedShorter;
+        expectedShorter.channels[1] = {"438.12500",
+                                       model::ToneCode::off(),
+                                       "438.10000",
+                                       model::ToneCode::off(),
+                                       model::Power::High,
+                                       model::BusyLockout::Off,
+                                       model::Bandwidth::Wide,
+                                       model::ScanAdd::Yes};
+        expectedShorter.optionalFunctions.dtmfMemories[0] = "9";
+        EXPECT_EQ(shorter.profile, expectedShorter);
+    }
 }
 
 TEST(ProfileJson, OddValuesFromARadioAreAccepted) {
@@ -163,7 +174,7 @@ TEST(ProfileJson, OddValuesFromARadioAreAccepted) {
         const json j = startUpWith({{"/channels/0/rxFrequency", "438.12500"},
                                     {"/channels/0/txFrequency", "438.12500"},
                                     {pointer, value}});
-        const JsonReadResult read = profileFromJson(j);
+        const JsonReadResult read = profileFromJson(j, ImportRules::Raw);
         ASSERT_TRUE(read.ok) << pointer << " = " << value.dump() << ": " << read.error;
         EXPECT_EQ(json(profileToJson(read.profile))[json::json_pointer(pointer)], value) << pointer;
     }
@@ -342,36 +353,188 @@ TEST(ProfileJson, RefusalsNameThePathAndWhatIsAccepted) {
          "optionalFunctions.scanTxResumeDelay: expected a text in double quotes"},
     };
     for (const Refusal& c : cases) {
-        const JsonReadResult read = profileFromJson(startUpWith(c.patches));
+        const JsonReadResult read = profileFromJson(startUpWith(c.patches), ImportRules::Raw);
         EXPECT_FALSE(read.ok) << c.error;
         EXPECT_EQ(read.error, c.error);
         EXPECT_EQ(read.profile, model::RadioProfile{}) << "a refused JSON gives no profile";
     }
 }
 
+// The window's rules: a channel as the grid's editors would store it in the profile's band, test
+// frequencies of decimal digits.
+const json kFilledChannel{{"rxFrequency", "438.12500"},
+                          {"rxTone", "off"},
+                          {"txFrequency", "438.12500"},
+                          {"txTone", "off"},
+                          {"power", "high"},
+                          {"busyLockout", "off"},
+                          {"bandwidth", "wide"},
+                          {"scanAdd", "yes"}};
+json windowProfileWith(const Patches& patches) {
+    Patches all{{"/channels/3", kFilledChannel}};
+    all.insert(all.end(), patches.begin(), patches.end());
+    return startUpWith(all);
+}
+
+TEST(ProfileJson, TheWindowsRulesTakeWhatTheGridStores) {
+    const std::vector<Patches> cases{
+        {},
+        {{"/channels/3/rxFrequency", "400.00000"}},
+        {{"/channels/3/txFrequency", "479.99500"}},
+        {{"/channels/3/rxFrequency", "446.00625"}},
+        {{"/band", 5},
+         {"/channels/3/rxFrequency", "136.00000"},
+         {"/channels/3/txFrequency", "173.99375"}},
+        {{"/channels/3/rxTone", "67.0"}},
+        {{"/channels/3/txTone", "254.1"}},
+        {{"/channels/3/rxTone", "D754I"}},
+        {{"/channels/3/txTone", "D777N"}},
+        {{"/channels/3/power", "low"}, {"/channels/3/busyLockout", "carrier"}},
+        // Test frequencies are not held to the band.
+        {{"/testFrequencies/0/rxFrequency", "999.99999"}, {"/testFrequencies/0/txFrequency", ""}},
+    };
+    for (const Patches& patches : cases) {
+        const json j = windowProfileWith(patches);
+        const JsonReadResult window = profileFromJson(j, ImportRules::Window);
+        ASSERT_TRUE(window.ok) << j.dump() << ": " << window.error;
+        const JsonReadResult raw = profileFromJson(j, ImportRules::Raw);
+        EXPECT_EQ(window.profile, raw.profile);
+        EXPECT_EQ(json(profileToJson(window.profile)), j);
+    }
+}
+
+TEST(ProfileJson, TheWindowsRulesRefuseWhatTheGridWouldNotStore) {
+    const std::string kBand0 =
+        "expected a frequency of the profile's band 400-480MHz: 400.00000 or more and below "
+        "480.00000";
+    const std::string kDecimal = "a frequency ddd.ddddd of decimal digits, e.g. \"438.12500\"";
+    const std::string kTones =
+        "expected \"off\", a CTCSS tone of 67.0..254.1 Hz with one decimal such as \"88.5\" or a "
+        "DCS code of \"D\", three octal digits and \"N\" or \"I\" such as \"D023N\"";
+    const std::string kNotEmpty =
+        ", not \"\": a channel with a receive frequency has a value in every member (leave the "
+        "member out to give it a new channel's value)";
+    struct WindowRefusal {
+        Patches patches;
+        std::string error;
+        bool radioHolds = true;  // what --raw takes
+    };
+    const std::vector<WindowRefusal> cases{
+        // The hostile profile: out of the band, hex letters, tones outside the CTCSS range.
+        {{{"/channels/3/rxFrequency", "999.99999"}}, "channels[3].rxFrequency: " + kBand0},
+        {{{"/channels/3/txFrequency", "000.00000"}}, "channels[3].txFrequency: " + kBand0},
+        {{{"/channels/3/rxFrequency", "480.00000"}}, "channels[3].rxFrequency: " + kBand0},
+        {{{"/channels/3/rxFrequency", "399.99999"}}, "channels[3].rxFrequency: " + kBand0},
+        {{{"/band", 5}},
+         "channels[3].rxFrequency: expected a frequency of the profile's band 136-174MHz: "
+         "136.00000 or more and below 174.00000"},
+        {{{"/channels/3/rxFrequency", "ABC.DEF12"}},
+         "channels[3].rxFrequency: expected " + kDecimal},
+        {{{"/channels/3/txFrequency", "4A2.56250"}},
+         "channels[3].txFrequency: expected " + kDecimal},
+        {{{"/channels/3/rxTone", ".0"}}, "channels[3].rxTone: " + kTones},
+        {{{"/channels/3/txTone", "6553.4"}}, "channels[3].txTone: " + kTones},
+        {{{"/channels/3/rxTone", "66.9"}}, "channels[3].rxTone: " + kTones},
+        {{{"/channels/3/rxTone", "D089N"}}, "channels[3].rxTone: " + kTones, false},
+        {{{"/channels/3/rxTone", "Off"}}, "channels[3].rxTone: " + kTones, false},
+        // Forms the window would write otherwise are named.
+        {{{"/channels/3/rxTone", "D23N"}},
+         "channels[3].rxTone: expected \"D023N\", the form in which the window stores this tone"},
+        {{{"/channels/3/txTone", "100"}},
+         "channels[3].txTone: expected \"100.0\", the form in which the window stores this tone",
+         false},
+        {{{"/channels/3/txTone", "D778I"}},
+         "channels[3].txTone: expected \"D777I\", the form in which the window stores this tone",
+         false},
+        // Off the channel raster: the window would move it down.
+        {{{"/channels/3/rxFrequency", "438.12345"}},
+         "channels[3].rxFrequency: expected a frequency on the 5 kHz or 6.25 kHz channel raster, "
+         "such as \"438.12000\" (the raster point below it, which the window stores)"},
+        // A filled channel has every member.
+        {{{"/channels/3/txFrequency", ""}},
+         "channels[3].txFrequency: expected a frequency of the band 400-480MHz" + kNotEmpty},
+        {{{"/channels/3/rxTone", ""}}, "channels[3].rxTone: " + kTones + kNotEmpty},
+        {{{"/channels/3/scanAdd", ""}},
+         "channels[3].scanAdd: expected \"no\" or \"yes\"" + kNotEmpty},
+        {{{"/channels/3/power", "max"}}, "channels[3].power: expected \"low\" or \"high\"", false},
+        // An empty channel still holds nothing else.
+        {{{"/channels/3/rxFrequency", ""}}, "channels[3].rxTone: " + kEmptyChannel, false},
+        {{{"/testFrequencies/4/rxFrequency", "4A2.56250"}},
+         "testFrequencies[4].rxFrequency: expected \"\" or " + kDecimal},
+        {{{"/testFrequencies/4/txFrequency", "FFF.FFFFF"}},
+         "testFrequencies[4].txFrequency: expected \"\" or " + kDecimal,
+         false},
+    };
+    for (const WindowRefusal& c : cases) {
+        const JsonReadResult read =
+            profileFromJson(windowProfileWith(c.patches), ImportRules::Window);
+        EXPECT_FALSE(read.ok) << c.error;
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.profile, model::RadioProfile{}) << "a refused JSON gives no profile";
+        EXPECT_EQ(profileFromJson(windowProfileWith(c.patches), ImportRules::Raw).ok, c.radioHolds)
+            << c.error;
+    }
+}
+
+TEST(ProfileJson, AMemberGivenTwiceIsRefusedWithItsPath) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"band": 1, "band": 1})",
+         "band: given twice (expected each member once in its object)"},
+        {R"({"channels": [{}, {"power": "low", "rxFrequency": "438.12500", "power": "high"}]})",
+         "channels[1].power: given twice (expected each member once in its object)"},
+        {R"({"optionalFunctions": {"dtmfMemories": ["1"], "dtmfSettings": {"dtmfRate": 1,
+            "dtmfRate": 2}}})",
+         "optionalFunctions.dtmfSettings.dtmfRate: given twice (expected each member once in its "
+         "object)"},
+        {R"({"testFrequencies": [{}, {}, {"rxFrequency": "", "rxFrequency": ""}]})",
+         "testFrequencies[2].rxFrequency: given twice (expected each member once in its object)"},
+        {"{\"x\\ny\": 1, \"x\\ny\": 2}",
+         "\"x\\ny\": given twice (expected each member once in its object)"},
+    };
+    for (const auto& [text, error] : cases) {
+        for (ImportRules rules : {ImportRules::Window, ImportRules::Raw}) {
+            const JsonReadResult read = profileFromJsonText(text, rules);
+            EXPECT_FALSE(read.ok) << text;
+            EXPECT_EQ(read.error, error) << text;
+        }
+    }
+    // The same name in two objects is two members.
+    EXPECT_TRUE(profileFromJsonText(R"({"channels": [{"rxFrequency": ""}, {"rxFrequency": ""}]})",
+                                    ImportRules::Window)
+                    .ok);
+}
+
+TEST(ProfileJson, TerminalJsonEscapesC0AndC1ControlCharacters) {
+    EXPECT_EQ(terminalJson("\x1B\x7F\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0\xC3\xA9"),
+              "\"\\u001b\x7F\\u0080\\u009b\\u009f\xC2\xA0\xC3\xA9\"");
+}
+
 TEST(ProfileJson, TheFirstRefusalInExportOrderIsReported) {
-    const JsonReadResult read = profileFromJson(startUpWith(
-        {{"/testFrequencies/0/rxFrequency", "x"}, {"/band", 9}, {"/channels/0/power", "x"}}));
+    const JsonReadResult read = profileFromJson(
+        startUpWith(
+            {{"/testFrequencies/0/rxFrequency", "x"}, {"/band", 9}, {"/channels/0/power", "x"}}),
+        ImportRules::Raw);
     EXPECT_EQ(read.error, "band: expected an integer 0..6");
 }
 
 TEST(ProfileJson, DocumentsThatAreNotAProfile) {
-    EXPECT_EQ(profileFromJsonText("[1, 2]").error,
+    EXPECT_EQ(profileFromJsonText("[1, 2]", ImportRules::Window).error,
               "the document: expected an object with the members band, commPassword, channels, "
               "functionSettings, optionalFunctions, keyAssignments, embeddedInfo, "
               "powerCalibration, testFrequencies");
-    EXPECT_EQ(profileFromJsonText("{\n  \"band\": 1,\n  \"beep\" 0\n}").error,
+    EXPECT_EQ(profileFromJsonText("{\n  \"band\": 1,\n  \"beep\" 0\n}", ImportRules::Window).error,
               "invalid JSON at line 3, column 10: syntax error while parsing object separator - "
               "unexpected number literal; expected ':'");
-    EXPECT_EQ(profileFromJsonText("").error,
+    EXPECT_EQ(profileFromJsonText("", ImportRules::Window).error,
               "invalid JSON at line 1, column 1: syntax error while parsing value - unexpected end "
               "of input; expected '[', '{', or a literal");
     const std::string brokenUtf8 = "{\"commPassword\": \"\xFF\"}";
-    EXPECT_EQ(profileFromJsonText(brokenUtf8).error.rfind("invalid JSON at line 1, column 19: ", 0),
+    EXPECT_EQ(profileFromJsonText(brokenUtf8, ImportRules::Window)
+                  .error.rfind("invalid JSON at line 1, column 19: ", 0),
               0u)
-        << profileFromJsonText(brokenUtf8).error;
+        << profileFromJsonText(brokenUtf8, ImportRules::Window).error;
     // The parser refuses numbers beyond a double with an error of its own, not a syntax error.
-    EXPECT_EQ(profileFromJsonText("{\"band\": 1e400}").error,
+    EXPECT_EQ(profileFromJsonText("{\"band\": 1e400}", ImportRules::Window).error,
               "invalid JSON: number overflow parsing '1e400'");
 }
 

@@ -82,7 +82,7 @@ std::optional<model::RadioProfile> readProfile(const QString& path) {
         return std::nullopt;
     }
     addSampleGroups(json);
-    cli::JsonReadResult read = cli::profileFromJson(json);
+    cli::JsonReadResult read = cli::profileFromJson(json, cli::ImportRules::Window);
     if (!read.ok) {
         std::fprintf(stderr, "qm310_screenshot: %s: %s\n", qPrintable(path), read.error.c_str());
         return std::nullopt;
