@@ -1,7 +1,6 @@
 #include "interchange/channel_rules.h"
 
-#include <cstdio>
-
+#include "model/channel_entry.h"
 #include "model/value_tables.h"
 
 namespace qm310::interchange {
@@ -23,21 +22,11 @@ std::string_view bandText(int band) {
 }
 
 long long snapToChannelRaster(long long tensOfHertz) {
-    // The position inside the 100 kHz block decides, as in the frequency editor.
-    const long long a = tensOfHertz % 10'000;
-    const long long b = a % 500;
-    const long long c = a % 625;
-    if (b == 0 || c == 0) {
-        return tensOfHertz;
-    }
-    return tensOfHertz - (b < c ? b : c);
+    return model::snapToChannelRaster(tensOfHertz);
 }
 
 model::FrequencyValue frequencyText(long long tensOfHertz) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%03lld.%05lld", tensOfHertz / kUnitsPerMHz,
-                  tensOfHertz % kUnitsPerMHz);
-    return text;
+    return model::formatFrequency(tensOfHertz);
 }
 
 std::optional<int> toneTablePosition(const model::ToneCode& tone) {

@@ -123,6 +123,17 @@ ToneEntry readCtcss(std::string_view t) {
 
 }  // namespace
 
+long long snapToChannelRaster(long long tensOfHertz) {
+    // The last four decimals are the position inside the 100 kHz block, in 10 Hz units.
+    const long long a = tensOfHertz % 10'000;
+    const long long b = a % 500;  // above the 5 kHz raster
+    const long long c = a % 625;  // above the 6.25 kHz raster
+    if (b == 0 || c == 0) {
+        return tensOfHertz;
+    }
+    return tensOfHertz - (b < c ? b : c);
+}
+
 std::optional<long long> SnapToChannelStep(std::string_view fiveDecimals) {
     const std::size_t point = fiveDecimals.find('.');
     if (point == std::string_view::npos || point == 0 || fiveDecimals.size() - point != 6) {
@@ -132,14 +143,7 @@ std::optional<long long> SnapToChannelStep(std::string_view fiveDecimals) {
     if (!units) {
         return std::nullopt;
     }
-    // The last four decimals are the position inside the 100 kHz block, in 10 Hz units.
-    const long long a = *units % 10'000;
-    const long long b = a % 500;  // above the 5 kHz raster
-    const long long c = a % 625;  // above the 6.25 kHz raster
-    if (b == 0 || c == 0) {
-        return *units;
-    }
-    return *units - (b < c ? b : c);
+    return snapToChannelRaster(*units);
 }
 
 FrequencyValue formatFrequency(long long tensOfHertz) {

@@ -11,8 +11,10 @@
 
 namespace qm310::model {
 
-// The frequency in 10 Hz units after moving it down onto the nearer of the 5 kHz and 6.25 kHz
-// rasters. Takes a text with five decimals ("438.12345"); nothing when it is not one.
+// A frequency in 10 Hz units moved down onto the nearer of the 5 kHz and 6.25 kHz rasters; one
+// on either raster stays. A snapped frequency is never above the given one.
+long long snapToChannelRaster(long long tensOfHertz);
+// The same for a text with five decimals ("438.12345"); nothing when it is not one.
 std::optional<long long> SnapToChannelStep(std::string_view fiveDecimals);
 
 // "ddd.ddddd" for a frequency in 10 Hz units.
