@@ -171,7 +171,7 @@ constexpr const std::string& textIn(const RadioProfile& p, std::size_t element) 
 
 struct Setting {
     std::string_view name;  // the member's name and its JSON name
-    SettingGroup group;
+    SettingGroup group = SettingGroup::Radio;
     SettingDomain domain;
     std::size_t elements = 1;  // a text setting that is an array (the DTMF memories)
     std::string_view key;      // detail::keyOf of the member
@@ -190,7 +190,10 @@ template <auto... Path>
 constexpr Setting setting(std::string_view name, SettingDomain domain) {
     constexpr auto member = detail::lastOf<Path...>();
     using Member = detail::LastMember<Path...>;
-    Setting s{name, detail::groupOf<typename Member::Group>(), domain};
+    Setting s;
+    s.name = name;
+    s.group = detail::groupOf<typename Member::Group>();
+    s.domain = domain;
     s.key = detail::keyOf<member>();
     if constexpr (std::is_same_v<typename Member::Type, int>) {
         s.integerAt = &detail::integerAt<Path...>;

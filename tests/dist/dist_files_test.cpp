@@ -165,7 +165,7 @@ TEST(BashCompletion, OffersTheCommandsOptionsAndPortsOfTheHelp) {
     EXPECT_EQ(completions("qm310-cli write --"),
               (std::set<std::string>{"--help", "--port", "--service"}));
     EXPECT_EQ(completions("qm310-cli import a.csv b.DAT --"),
-              (std::set<std::string>{"--base", "--format", "--help", "--replace"}));
+              (std::set<std::string>{"--base", "--format", "--help", "--raw", "--replace"}));
     const std::set<std::string> ports = completions("qm310-cli read --port COM1");
     EXPECT_EQ(ports, (std::set<std::string>{"COM1", "COM10", "COM11", "COM12", "COM13", "COM14",
                                             "COM15", "COM16", "COM17", "COM18", "COM19"}));
