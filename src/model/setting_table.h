@@ -174,7 +174,7 @@ struct Setting {
     SettingGroup group = SettingGroup::Radio;
     SettingDomain domain;
     std::size_t elements = 1;  // a text setting that is an array (the DTMF memories)
-    std::string_view key;      // detail::keyOf of the member
+    std::string_view key{};    // detail::keyOf of the member
     // List and Range settings.
     int& (*integerAt)(RadioProfile&) = nullptr;
     int (*integerIn)(const RadioProfile&) = nullptr;
