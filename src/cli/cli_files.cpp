@@ -27,6 +27,7 @@ std::string fileErrorMessage(const std::string& path, const storage::FileError& 
             text = "cannot read " + quoted(path);
             break;
         case storage::FileErrorCode::CannotWrite:
+        case storage::FileErrorCode::AlreadyExists:
             text = "cannot write " + quoted(path);
             break;
         case storage::FileErrorCode::NotAProfile:

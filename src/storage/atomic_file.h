@@ -20,8 +20,17 @@ enum class NewFileAccess {
     OwnerOnly,  // 0600: the file holds a secret, such as the radio's password
 };
 
+// What becomes of a file that is already where the write goes.
+enum class ExistingFile {
+    Replace,  // it is replaced (the usual save)
+    Keep,     // it stays, and the write fails with AlreadyExists: for files that are never
+              // overwritten, such as backups. A file or link that appears while the new one is
+              // being written is kept too.
+};
+
 struct WriteOptions {
     NewFileAccess newFileAccess = NewFileAccess::Shared;
+    ExistingFile existingFile = ExistingFile::Replace;
 };
 
 // Writes bytes as the whole new content of target. Returns the error, or nothing on success.
@@ -39,6 +48,8 @@ struct WriteOptions {
 // - A folder or any other non-regular file in target's place is refused.
 // - A signal that ends the program during the write (SIGINT, SIGTERM, SIGHUP at their default
 //   action) removes the temporary file first.
+// - With ExistingFile::Keep nothing in target's place is touched or followed, links included,
+//   and there is no writing in place.
 std::optional<FileError> writeFileAtomically(const std::filesystem::path& target,
                                              std::span<const std::uint8_t> bytes,
                                              WriteOptions options = {});

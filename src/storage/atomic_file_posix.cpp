@@ -1,5 +1,6 @@
 // The writer and reader on POSIX systems: open(2), fsync(2) and rename(2) on paths.
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -284,6 +285,37 @@ std::optional<FileError> syncFolder(const fs::path& folder) {
     return std::nullopt;
 }
 
+// A name that something holds already, a dangling link included; nothing when it is free.
+std::optional<FileError> nameTaken(const fs::path& target) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) == 0) {
+        return systemError(FileErrorCode::AlreadyExists, EEXIST);
+    }
+    if (errno != ENOENT) {
+        return systemError(FileErrorCode::CannotOpen, errno);
+    }
+    return std::nullopt;
+}
+
+// The temporary file takes a name that must still be free: EEXIST when something took it
+// meanwhile. A file system that cannot rename without replacing gets a hard link instead, which
+// never replaces either.
+int moveBesideExisting(const fs::path& temp, const fs::path& destination) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+#endif
+    if (::link(temp.c_str(), destination.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(temp.c_str());
+    return 0;
+}
+
 void discard(const TempFile& temp, SaveSignalGuard& guard) {
     ::unlink(temp.path.c_str());
     guard.disarm();
@@ -299,7 +331,14 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
                                              std::span<const std::uint8_t> bytes,
                                              WriteOptions options) {
     const std::lock_guard lock(gSaveMutex);
-    FileResult<fs::path> resolved = resolveLinks(target, &mayFollowLink);
+    if (options.existingFile == ExistingFile::Keep) {
+        if (std::optional<FileError> taken = nameTaken(target)) {
+            return taken;
+        }
+    }
+    FileResult<fs::path> resolved = options.existingFile == ExistingFile::Keep
+                                        ? FileResult<fs::path>(target)
+                                        : resolveLinks(target, &mayFollowLink);
     if (!resolved.ok()) {
         return resolved.error();
     }
@@ -322,10 +361,13 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
         discard(temp, guard);
         return failed;
     }
-    if (::rename(temp.path.c_str(), destination.c_str()) != 0) {
-        const int error = errno;
+    const int error = options.existingFile == ExistingFile::Keep
+                          ? moveBesideExisting(temp.path, destination)
+                          : (::rename(temp.path.c_str(), destination.c_str()) == 0 ? 0 : errno);
+    if (error != 0) {
         discard(temp, guard);
-        return systemError(FileErrorCode::CannotWrite, error);
+        return systemError(
+            error == EEXIST ? FileErrorCode::AlreadyExists : FileErrorCode::CannotWrite, error);
     }
     guard.disarm();
     return syncFolder(folder);

@@ -269,16 +269,20 @@ std::optional<FileError> writeFlushAndClose(Handle& file, std::span<const std::u
 
 // The new file in the old one's place. ReplaceFileW keeps what the old file had (attributes,
 // access list, creation time); a new target is moved into place with write-through.
+// With keepExisting a file that appeared in the meantime stays and the move fails.
 std::optional<FileError> putInPlace(const TempFile& temp, const fs::path& destination,
-                                    bool replacing) {
+                                    bool replacing, bool keepExisting) {
     constexpr DWORD kMoveFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     if (!replacing) {
-        if (::MoveFileExW(temp.path.c_str(), destination.c_str(), kMoveFlags)) {
+        if (::MoveFileExW(temp.path.c_str(), destination.c_str(),
+                          keepExisting ? DWORD{MOVEFILE_WRITE_THROUGH} : kMoveFlags)) {
             return std::nullopt;
         }
         const DWORD error = ::GetLastError();
         ::DeleteFileW(temp.path.c_str());
-        return windowsError(FileErrorCode::CannotWrite, error);
+        const bool taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+        return windowsError(taken ? FileErrorCode::AlreadyExists : FileErrorCode::CannotWrite,
+                            error);
     }
     if (::ReplaceFileW(destination.c_str(), temp.path.c_str(), nullptr,
                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
@@ -302,7 +306,12 @@ std::optional<FileError> putInPlace(const TempFile& temp, const fs::path& destin
 std::optional<FileError> writeFileAtomically(const fs::path& target,
                                              std::span<const std::uint8_t> bytes,
                                              WriteOptions options) {
-    FileResult<fs::path> resolved = resolveLinks(target, nullptr);
+    const bool keepExisting = options.existingFile == ExistingFile::Keep;
+    if (keepExisting && ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return windowsError(FileErrorCode::AlreadyExists, ERROR_FILE_EXISTS);
+    }
+    FileResult<fs::path> resolved =
+        keepExisting ? FileResult<fs::path>(target) : resolveLinks(target, nullptr);
     if (!resolved.ok()) {
         return resolved.error();
     }
@@ -341,7 +350,7 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
         ::DeleteFileW(temp.path.c_str());
         return failed;
     }
-    return putInPlace(temp, destination, old.exists);
+    return putInPlace(temp, destination, old.exists, keepExisting);
 }
 
 bool createEmptyFile(const fs::path& path) {

@@ -8,10 +8,11 @@
 namespace qm310::storage {
 
 enum class FileErrorCode {
-    CannotOpen,   // missing, no permission, a folder
-    CannotRead,   // opened, but reading failed
-    CannotWrite,  // the file or its temporary could not be written or put in place
-    NotAProfile,  // the first five bytes are not the profile signature
+    CannotOpen,     // missing, no permission, a folder
+    CannotRead,     // opened, but reading failed
+    CannotWrite,    // the file or its temporary could not be written or put in place
+    NotAProfile,    // the first five bytes are not the profile signature
+    AlreadyExists,  // a write that keeps existing files found one in its place
 };
 
 struct FileError {

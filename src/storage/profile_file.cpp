@@ -60,10 +60,12 @@ FileResult<model::MemoryImage> readProfileFile(const std::filesystem::path& path
 }
 
 std::optional<FileError> writeProfileFile(const std::filesystem::path& path,
-                                          const model::MemoryImage& image) {
+                                          const model::MemoryImage& image,
+                                          ExistingFile existingFile) {
     return writeFileAtomically(
         path, profileFileBytes(image),
-        {.newFileAccess = holdsPassword(image) ? NewFileAccess::OwnerOnly : NewFileAccess::Shared});
+        {.newFileAccess = holdsPassword(image) ? NewFileAccess::OwnerOnly : NewFileAccess::Shared,
+         .existingFile = existingFile});
 }
 
 }  // namespace qm310::storage

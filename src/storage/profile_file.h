@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/memory_image.h"
+#include "storage/atomic_file.h"
 #include "storage/file_result.h"
 
 namespace qm310::storage {
@@ -26,8 +27,10 @@ FileResult<model::MemoryImage> parseProfileFile(std::span<const std::uint8_t> fi
 std::vector<std::uint8_t> profileFileBytes(const model::MemoryImage& image);
 
 FileResult<model::MemoryImage> readProfileFile(const std::filesystem::path& path);
-// A new file whose image holds a communication password is readable by its owner only.
+// A new file whose image holds a communication password is readable by its owner only. With
+// ExistingFile::Keep a file in path's place is never replaced (AlreadyExists).
 std::optional<FileError> writeProfileFile(const std::filesystem::path& path,
-                                          const model::MemoryImage& image);
+                                          const model::MemoryImage& image,
+                                          ExistingFile existingFile = ExistingFile::Replace);
 
 }  // namespace qm310::storage

@@ -51,20 +51,4 @@ std::unique_ptr<i18n::SettingsStore> userSettingsStore() {
     return std::make_unique<i18n::UserSettingsStore>();
 }
 
-std::filesystem::path toPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-QString fromPath(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return QString::fromStdWString(path.wstring());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-#endif
-}
-
 }  // namespace qm310::ui

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "i18n/language_preference.h"
+#include "storage/user_folders.h"
 
 namespace qm310::ui {
 
@@ -25,7 +26,7 @@ std::filesystem::path parameterFilePath();
 // otherwise the user's own.
 std::unique_ptr<i18n::SettingsStore> userSettingsStore();
 
-std::filesystem::path toPath(const QString& path);
-QString fromPath(const std::filesystem::path& path);
+using storage::fromPath;
+using storage::toPath;
 
 }  // namespace qm310::ui
