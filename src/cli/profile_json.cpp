@@ -16,20 +16,27 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace schema;
 
-std::string toneText(const model::ToneCode& tone) {
-    return tone.isOff() ? std::string(kToneOff) : tone.text();
+// The words of the channels' two-entry lists, by member.
+const ChoiceWords* channelChoice(std::string_view member) {
+    if (member == kPower) {
+        return &kPowerWords;
+    }
+    if (member == kBusyLockout) {
+        return &kBusyLockoutWords;
+    }
+    if (member == kBandwidth) {
+        return &kBandwidthWords;
+    }
+    return member == kScanAdd ? &kScanAddWords : nullptr;
 }
 
-Json channelJson(const model::ChannelRecord& c) {
+Json channelJson(const model::RadioProfile& p, std::size_t row) {
     Json out = Json::object();
-    out[std::string(kRxFrequency)] = c.rxFrequency;
-    out[std::string(kRxTone)] = toneText(c.rxTone);
-    out[std::string(kTxFrequency)] = c.txFrequency;
-    out[std::string(kTxTone)] = toneText(c.txTone);
-    out[std::string(kPower)] = choiceWord(kPowerWords, c.power);
-    out[std::string(kBusyLockout)] = choiceWord(kBusyLockoutWords, c.busyLockout);
-    out[std::string(kBandwidth)] = choiceWord(kBandwidthWords, c.bandwidth);
-    out[std::string(kScanAdd)] = choiceWord(kScanAddWords, c.scanAdd);
+    for (std::size_t member = 0; member < model::kChannelMembers.size(); ++member) {
+        const model::FieldRef field{model::FieldRef::Kind::Channel, nullptr, row, member};
+        out[std::string(model::kChannelMembers[member].name)] =
+            fieldJson(field, model::fieldValue(p, field));
+    }
     return out;
 }
 
@@ -60,8 +67,8 @@ Json groupJson(const model::RadioProfile& p, model::SettingGroup group) {
                 break;
             case JsonMember::Kind::Channels:
                 value = Json::array();
-                for (const model::ChannelRecord& c : p.channels) {
-                    value.push_back(channelJson(c));
+                for (std::size_t row = 0; row < p.channels.size(); ++row) {
+                    value.push_back(channelJson(p, row));
                 }
                 break;
             case JsonMember::Kind::TestFrequencies:
@@ -159,6 +166,27 @@ std::string parseErrorText(std::string_view text, std::size_t bytePosition, std:
 }
 
 }  // namespace
+
+nlohmann::ordered_json fieldJson(const model::FieldRef& field, const model::FieldValue& value) {
+    switch (field.domain().kind) {
+        case model::DomainKind::List:
+        case model::DomainKind::Range:
+            if (field.kind == model::FieldRef::Kind::Channel) {
+                const ChoiceWords* choice =
+                    channelChoice(model::kChannelMembers[field.member].name);
+                return value.number && choice != nullptr
+                           ? choice->words[static_cast<std::size_t>(*value.number)]
+                           : std::string_view();
+            }
+            return value.number.value_or(0);
+        case model::DomainKind::Tone:
+            return value.toneOff ? std::string(kToneOff) : value.text;
+        case model::DomainKind::Text:
+        case model::DomainKind::Frequency:
+            break;
+    }
+    return value.text;
+}
 
 nlohmann::ordered_json profileToJson(const model::RadioProfile& profile) {
     return groupJson(profile, model::SettingGroup::Radio);

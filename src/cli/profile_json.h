@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/profile_diff.h"
 #include "model/radio_profile.h"
 
 namespace qm310::cli {
@@ -14,6 +15,8 @@ namespace qm310::cli {
 // Members come out in the profile's own order (band, commPassword, channels, ...), which is the
 // order a person reading the file expects; readers do not depend on it.
 nlohmann::ordered_json profileToJson(const model::RadioProfile& profile);
+// One field's value as the JSON form writes it ("off" for a tone, "high" for a power, ...).
+nlohmann::ordered_json fieldJson(const model::FieldRef& field, const model::FieldValue& value);
 
 // Which values import takes. Window: what the window's editors store (a channel's frequencies
 // as decimal digits inside the profile's band on the channel raster, the tones the tone editor

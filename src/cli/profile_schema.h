@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "cli/json_rules.h"
+#include "model/profile_diff.h"
 #include "model/radio_profile.h"
 #include "model/setting_table.h"
 
 namespace qm310::cli::schema {
 
-inline constexpr std::string_view kChannelsName = "channels";
-inline constexpr std::string_view kTestFrequenciesName = "testFrequencies";
+inline constexpr std::string_view kChannelsName = model::kChannelsName;
+inline constexpr std::string_view kTestFrequenciesName = model::kTestFrequenciesName;
 
 // One member of an object of the JSON form.
 struct JsonMember {
@@ -62,11 +63,5 @@ static_assert(model::kChannelMembers[4].domain.entries() == kPowerWords.words.si
                   model::kChannelMembers[6].domain.entries() == kBandwidthWords.words.size() &&
                   model::kChannelMembers[7].domain.entries() == kScanAddWords.words.size(),
               "every entry of a channel's list has its word");
-
-// A two-entry list cell as its word, "" when empty.
-template <typename E>
-std::string_view choiceWord(const ChoiceWords& choice, const std::optional<E>& value) {
-    return value ? choice.words[static_cast<std::size_t>(*value)] : std::string_view();
-}
 
 }  // namespace qm310::cli::schema

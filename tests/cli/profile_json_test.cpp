@@ -9,11 +9,13 @@
 
 #include "cli/profile_generator.h"
 #include "model/memory_image.h"
+#include "model/profile_diff.h"
 
 namespace qm310::cli {
 namespace {
 
 using nlohmann::json;
+using Json = nlohmann::ordered_json;
 using test::withoutListPositions;
 
 // The JSON of the start-up profile with some members replaced, addressed by JSON pointers.
@@ -62,6 +64,50 @@ TEST(ProfileJson, ExportThenImportGivesTheSameImage) {
         const JsonReadResult read = profileFromJsonText(profileJsonText(decoded), ImportRules::Raw);
         ASSERT_TRUE(read.ok) << read.error;
         EXPECT_EQ(model::bytesToHex(model::EncodeImage(read.profile)), model::bytesToHex(image));
+    }
+}
+
+// Every leaf of the JSON form with its path, in the order export writes them.
+void flatten(const Json& value, const std::string& path,
+             std::vector<std::pair<std::string, Json>>& leaves) {
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            flatten(member, path.empty() ? key : path + "." + key, leaves);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            flatten(value[i], path + "[" + std::to_string(i) + "]", leaves);
+        }
+    } else {
+        leaves.emplace_back(path, value);
+    }
+}
+
+// The field comparison finds exactly the leaves of the JSON form that differ, in its order and
+// with its values.
+TEST(ProfileJson, TheFieldComparisonFollowsTheJsonForm) {
+    test::ProfileGenerator generator(4711);
+    for (int round = 0; round < 50; ++round) {
+        const model::RadioProfile a = generator.profile();
+        const model::RadioProfile b = generator.profile();
+        std::vector<std::pair<std::string, Json>> leavesA;
+        std::vector<std::pair<std::string, Json>> leavesB;
+        flatten(profileToJson(a), "", leavesA);
+        flatten(profileToJson(b), "", leavesB);
+        ASSERT_EQ(leavesA.size(), leavesB.size());
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < leavesA.size(); ++i) {
+            if (leavesA[i].second != leavesB[i].second) {
+                expected.push_back(leavesA[i].first + ": " + leavesA[i].second.dump() + " -> " +
+                                   leavesB[i].second.dump());
+            }
+        }
+        std::vector<std::string> found;
+        for (const model::FieldDifference& d : model::diffProfiles(a, b)) {
+            found.push_back(model::fieldPath(d.field) + ": " + fieldJson(d.field, d.before).dump() +
+                            " -> " + fieldJson(d.field, d.after).dump());
+        }
+        EXPECT_EQ(found, expected) << "round " << round;
     }
 }
 
