@@ -2,11 +2,13 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace qm310::sim {
 namespace {
 
-enum class Count { None, Optional, Required };
+// What follows the colon: nothing, a block count (optional or required) or a radio address.
+enum class Count { None, Optional, Required, Address };
 
 struct FaultEntry {
     FaultKind kind;
@@ -32,7 +34,40 @@ constexpr std::array kFaults{
     FaultEntry{FaultKind::SilentAfter, "silent-after:N", Count::Required,
                "answers normally until N data blocks were answered, then nothing\n"
                "                      until the end command"},
+    FaultEntry{FaultKind::CorruptWrite, "corrupt-write:ADDR", Count::Address,
+               "stores the byte that a write block brings for radio address ADDR\n"
+               "                      with its lowest bit flipped; ADDR as 0x012F or 303"},
 };
+
+constexpr std::size_t kNameColumn = 18;
+
+// The highest address of the radio's memory.
+constexpr long kLastAddress = 0x040F;
+
+// "0x012F", "0X12f" or "303".
+std::optional<std::uint16_t> parseAddress(std::string_view text) {
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || ec != std::errc{} || ptr != end || value < 0 || value > kLastAddress) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+std::string hexAddress(std::uint16_t address) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        text += kDigits[(address >> shift) & 0xF];
+    }
+    return text;
+}
 
 std::string_view bareName(std::string_view name) {
     return name.substr(0, name.find_first_of("[:"));
@@ -48,6 +83,19 @@ FaultParseResult parseFault(std::string_view text) {
             continue;
         }
         Fault fault{entry.kind, 0};
+        if (entry.count == Count::Address) {
+            const std::optional<std::uint16_t> address = colon == std::string_view::npos
+                                                             ? std::nullopt
+                                                             : parseAddress(text.substr(colon + 1));
+            if (!address) {
+                return {std::nullopt, "the fault " + std::string(name) +
+                                          " needs a radio address 0x0000 to 0x040F, for "
+                                          "example " +
+                                          std::string(name) + ":0x012F"};
+            }
+            fault.address = *address;
+            return {fault, {}};
+        }
         if (colon == std::string_view::npos) {
             if (entry.count == Count::Required) {
                 return {std::nullopt, "the fault " + std::string(name) +
@@ -76,7 +124,9 @@ std::string faultName(const Fault& fault) {
     for (const FaultEntry& entry : kFaults) {
         if (entry.kind == fault.kind) {
             std::string name(bareName(entry.name));
-            if (entry.count != Count::None) {
+            if (entry.count == Count::Address) {
+                name += ":" + hexAddress(fault.address);
+            } else if (entry.count != Count::None) {
                 name += ":" + std::to_string(fault.blocks);
             }
             return name;
@@ -88,8 +138,10 @@ std::string faultName(const Fault& fault) {
 std::string faultHelp() {
     std::string help;
     for (const FaultEntry& entry : kFaults) {
+        // A name too long for its column puts its text on the next line.
         std::string name(entry.name);
-        name.resize(18, ' ');
+        name = name.size() < kNameColumn ? name + std::string(kNameColumn - name.size(), ' ')
+                                         : name + "\n    " + std::string(kNameColumn, ' ');
         help += "    " + name + std::string(entry.help) + "\n";
     }
     return help;

@@ -2,6 +2,7 @@
 // program copes with a radio that stops answering or answers wrongly.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,18 +11,20 @@ namespace qm310::sim {
 
 enum class FaultKind {
     None,
-    NoAnswer,     // "no-answer": nothing is ever sent back
-    BadId,        // "bad-id": the identification names another model
-    LongId,       // "long-id": a nine-byte identification
-    WrongBlock,   // "wrong-block": every read reply names the block after the one asked for
-    Split,        // "split": every reply longer than one byte goes out in several pieces
-    Garbage,      // "garbage[:N]": one stray byte in front of the reply after N data blocks
-    SilentAfter,  // "silent-after:N": silence once N data blocks were answered
+    NoAnswer,      // "no-answer": nothing is ever sent back
+    BadId,         // "bad-id": the identification names another model
+    LongId,        // "long-id": a nine-byte identification
+    WrongBlock,    // "wrong-block": every read reply names the block after the one asked for
+    Split,         // "split": every reply longer than one byte goes out in several pieces
+    Garbage,       // "garbage[:N]": one stray byte in front of the reply after N data blocks
+    SilentAfter,   // "silent-after:N": silence once N data blocks were answered
+    CorruptWrite,  // "corrupt-write:ADDR": the byte a write brings for ADDR is stored wrong
 };
 
 struct Fault {
     FaultKind kind = FaultKind::None;
-    int blocks = 0;  // N of garbage and silent-after
+    int blocks = 0;             // N of garbage and silent-after
+    std::uint16_t address = 0;  // ADDR of corrupt-write, a radio address
     bool operator==(const Fault&) const = default;
 };
 
@@ -33,7 +36,7 @@ struct FaultParseResult {
 // "name" or "name:N" as given to --fault.
 FaultParseResult parseFault(std::string_view text);
 
-// The name as --fault takes it ("silent-after:3").
+// The name as --fault takes it ("silent-after:3", "corrupt-write:0x012F").
 std::string faultName(const Fault& fault);
 
 // One line per fault for --help.

@@ -212,6 +212,10 @@ void SimulatedRadio::serveWrite(std::uint16_t address, std::vector<Bytes>& out) 
         return;
     }
     std::copy(command_.begin() + kHeaderLength, command_.end(), memory_.begin() + address);
+    if (fault_.kind == FaultKind::CorruptWrite && fault_.address >= address &&
+        fault_.address < address + kWriteLength) {
+        memory_[fault_.address] ^= 0x01;
+    }
     reply({kAcknowledge}, out);
     ++blocksServed_;
 }

@@ -21,6 +21,9 @@ TEST(FaultNames, EveryNameParsesAndPrintsBack) {
         {"garbage:5", {FaultKind::Garbage, 5}},
         {"silent-after:0", {FaultKind::SilentAfter, 0}},
         {"silent-after:16", {FaultKind::SilentAfter, 16}},
+        {"corrupt-write:0x012F", {FaultKind::CorruptWrite, 0, 0x012F}},
+        {"corrupt-write:0x0000", {FaultKind::CorruptWrite, 0, 0}},
+        {"corrupt-write:0x040F", {FaultKind::CorruptWrite, 0, 0x040F}},
     };
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(text);
@@ -31,6 +34,8 @@ TEST(FaultNames, EveryNameParsesAndPrintsBack) {
         EXPECT_NE(faultHelp().find(text.substr(0, text.find(':'))), std::string::npos);
     }
     EXPECT_EQ(parseFault("garbage").fault, (Fault{FaultKind::Garbage, 0}));
+    EXPECT_EQ(parseFault("corrupt-write:303").fault, (Fault{FaultKind::CorruptWrite, 0, 0x012F}));
+    EXPECT_EQ(parseFault("corrupt-write:0X12f").fault, (Fault{FaultKind::CorruptWrite, 0, 0x012F}));
 }
 
 TEST(FaultNames, BadTextsAreRefusedWithAReason) {
@@ -46,6 +51,12 @@ TEST(FaultNames, BadTextsAreRefusedWithAReason) {
         {"garbage:two", "whole number"},
         {"split:2", "takes no block count"},
         {"no-answer:0", "takes no block count"},
+        {"corrupt-write", "needs a radio address"},
+        {"corrupt-write:", "needs a radio address"},
+        {"corrupt-write:0x0410", "needs a radio address"},
+        {"corrupt-write:0x", "needs a radio address"},
+        {"corrupt-write:12g", "needs a radio address"},
+        {"corrupt-write:-1", "needs a radio address"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);

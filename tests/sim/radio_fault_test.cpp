@@ -104,6 +104,23 @@ TEST(SimulatedRadioFault, GarbageCountsAcknowledgedWritesToo) {
     EXPECT_EQ(joined(radio.feed(writeCommand(0x0020, Bytes(16, 2)))), (Bytes{kStrayByte, 0x06}));
 }
 
+TEST(SimulatedRadioFault, CorruptWriteStoresOneWrittenByteWrong) {
+    SimulatedRadio radio(countingImage(), {FaultKind::CorruptWrite, 0, 0x0025});
+    openSession(radio);
+    EXPECT_EQ(joined(radio.feed(kAck)), kAck);
+    // The block that holds the address: that byte alone is stored with its lowest bit flipped,
+    // and the radio acknowledges as ever.
+    EXPECT_EQ(joined(radio.feed(writeCommand(0x0010, Bytes(16, 0x40)))), kAck);
+    EXPECT_EQ(joined(radio.feed(writeCommand(0x0020, Bytes(16, 0x40)))), kAck);
+    Bytes expected(16, 0x40);
+    expected[5] = 0x41;
+    EXPECT_EQ(memoryAt(radio, 0x0010, 16), Bytes(16, 0x40));
+    EXPECT_EQ(memoryAt(radio, 0x0020, 16), expected);
+    // Reads give back what it holds, the wrong byte included.
+    EXPECT_EQ(joined(radio.feed(readCommand(0x0010, 0x40))), readReply(radio, 0x0010, 0x40));
+    EXPECT_EQ(memoryAt(radio, 0x0025, 1), Bytes{0x41});
+}
+
 TEST(SimulatedRadioFault, SilentAfterNBlocksGoesDeafUntilTheEndCommand) {
     SimulatedRadio radio(countingImage(), {FaultKind::SilentAfter, 2});
     openSession(radio);
