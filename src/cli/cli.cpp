@@ -27,7 +27,13 @@ constexpr std::string_view kNotes =
     "     answered wrongly or refused the old password\n"
     "  2  bad usage or invalid input\n"
     "  3  a file cannot be read or written, or is not a profile file; the port cannot be opened;\n"
-    "     doctor: no adapter is plugged in, or a check failed\n";
+    "     doctor: no adapter is plugged in, or a check failed\n"
+    "  4  write --verify: a radio holds other values than were written\n"
+    "\n"
+    "Backups: every read and every write keeps what the radio held or was given as a profile\n"
+    "file in the backups folder, named by time and direction (2026-12-19T14-03-22-read.DAT):\n"
+    "~/.local/share/qm310/backups, or $QM310_DATA_DIR/backups when that is set. They are never\n"
+    "replaced or removed; a backup that cannot be kept is a warning only.\n";
 
 void printUsageLine(std::ostream& out, const Command& command) {
     out << "  " << kProgramName << ' ' << command.name;

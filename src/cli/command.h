@@ -12,11 +12,12 @@ namespace qm310::cli {
 // Exit codes shared by every command.
 enum ExitCode : int {
     kExitSuccess = 0,
-    kExitDifferences = 1,  // diff: the files differ
-    kExitRadio = 1,        // read, write, password: the radio failed to answer or refused
-    kExitUsage = 2,        // bad usage or invalid input
-    kExitFile = 3,         // a file cannot be read or written, or is not a profile file; a port
-                           // cannot be opened
+    kExitDifferences = 1,    // diff: the files differ
+    kExitRadio = 1,          // read, write, password: the radio failed to answer or refused
+    kExitUsage = 2,          // bad usage or invalid input
+    kExitFile = 3,           // a file cannot be read or written, or is not a profile file; a port
+                             // cannot be opened
+    kExitVerifyDiffers = 4,  // write --verify: the radio holds other values than were written
 };
 
 struct CommandIo {

@@ -10,7 +10,7 @@ namespace qm310::cli {
 namespace {
 
 int runPassword(const CommandIo& io) {
-    const RadioCommandLine commandLine = readCommandLine(io, kPasswordCommand, {}, 0);
+    const RadioCommandLine commandLine = readCommandLine(io, kPasswordCommand, {{}, {}, 0, false});
     if (!commandLine.options) {
         return commandLine.exitCode;
     }

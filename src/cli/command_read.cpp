@@ -4,6 +4,7 @@
 
 #include "cli/cli_files.h"
 #include "cli/command.h"
+#include "cli/radio_backup.h"
 #include "cli/radio_job.h"
 
 namespace qm310::cli {
@@ -26,7 +27,7 @@ bool folderExists(const std::string& path, std::ostream& err) {
 }
 
 int runRead(const CommandIo& io) {
-    const RadioCommandLine commandLine = readCommandLine(io, kReadCommand, {}, 1);
+    const RadioCommandLine commandLine = readCommandLine(io, kReadCommand, {{}, {}, 1, false});
     if (!commandLine.options) {
         return commandLine.exitCode;
     }
@@ -45,6 +46,8 @@ int runRead(const CommandIo& io) {
         result.readBytes.begin(),
         result.readBytes.begin() +
             static_cast<std::ptrdiff_t>(std::min(result.readBytes.size(), model::kImageSize)));
+    // The backup first: should OUT.DAT fail, what the radio held is still kept.
+    keepBackup(image, storage::BackupKind::Read, io.err);
     if (!writeProfile(outPath, image, io.err)) {
         return kExitFile;
     }
@@ -61,7 +64,8 @@ const Command kReadCommand{
     "P is COM1 to COM20 (see \"ports\") or a device such as /dev/ttyUSB0. OUT.DAT is written\n"
     "only after every block has arrived, and then in one step: a failed read leaves an existing\n"
     "OUT.DAT as it was. Without an answer from the radio the read ends after about 3 seconds\n"
-    "with exit code 1.",
+    "with exit code 1. Every read also leaves a backup in the backups folder (see the notes).\n"
+    "One radio at a time: --port is given once.",
     0,
     kAnyArgs,
     &runRead,

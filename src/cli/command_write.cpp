@@ -5,6 +5,7 @@
 #include "cli/cli_files.h"
 #include "cli/command.h"
 #include "cli/radio_job.h"
+#include "cli/write_job.h"
 #include "model/image_layout.h"
 
 namespace qm310::cli {
@@ -13,7 +14,7 @@ namespace {
 
 // The help's text, built at compile time from the layout's written ranges.
 struct HelpText {
-    std::array<char, 512> chars{};
+    std::array<char, 1536> chars{};
     std::size_t size = 0;
 
     constexpr void add(std::string_view text) {
@@ -58,13 +59,25 @@ constexpr HelpText writeDetails() {
         "and test frequencies stay as they are. --service also writes the power calibration "
         "block\n");
     text.addRanges(model::WriteScope::Service);
-    text.add(". A write that breaks off (exit code 1) may have changed part of the radio.");
+    text.add(
+        ". A write that breaks off (exit code 1) may have changed part of the radio.\n"
+        "--verify reads the radio back after the write and compares the blocks it sent: when\n"
+        "they differ, each differing field is listed as diff lists it (value written -> value\n"
+        "read back) and the exit code is 4. What was written, and each radio read back, is kept\n"
+        "in the backups folder (see the notes).\n"
+        "--port may be given several times: the same file is written into every radio at once,\n"
+        "each through its own port; a radio that fails never stops the others. One line per\n"
+        "radio follows (port, result, seconds, verified or not); exit code 0 when every radio\n"
+        "succeeded, 4 when every write and check ran but a check found differences, otherwise\n"
+        "1. --log LOG.csv appends a line per radio to LOG.csv (time, port, file, result,\n"
+        "verify), with a header line when the file is new.");
     return text;
 }
 constexpr HelpText kWriteDetails = writeDetails();
 
 int runWrite(const CommandIo& io) {
-    const RadioCommandLine commandLine = readCommandLine(io, kWriteCommand, {"service"}, 1);
+    const RadioCommandLine commandLine =
+        readCommandLine(io, kWriteCommand, {{"service", "verify"}, {"log"}, 1, true});
     if (!commandLine.options) {
         return commandLine.exitCode;
     }
@@ -73,21 +86,21 @@ int runWrite(const CommandIo& io) {
     if (!image) {
         return kExitFile;
     }
-    RadioJobSetup setup;
-    setup.image = std::move(*image);
-    setup.service = options.hasFlag("service");
-    const RadioJobResult result = runRadioJob(RadioJob::Write, options.port, std::move(setup), io);
-    if (result.exitCode == kExitSuccess) {
-        io.out << englishText(result.successText.value_or(i18n::MessageId::WriteSuccess)) << '\n';
-    }
-    return result.exitCode;
+    WriteJob job;
+    job.ports = options.ports;
+    job.file = options.files[0];
+    job.image = std::move(*image);
+    job.service = options.hasFlag("service");
+    job.verify = options.hasFlag("verify");
+    job.logPath = options.value("log");
+    return runWriteJob(job, io);
 }
 
 }  // namespace
 
 const Command kWriteCommand{
     "write",
-    "--port P FILE.DAT [--service]",
+    "--port P [--port P2 ...] FILE.DAT [--service] [--verify] [--log LOG.csv]",
     "Writes the profile of FILE.DAT into the radio through port P.",
     kWriteDetails.view(),
     0,

@@ -18,6 +18,15 @@ namespace qm310::cli {
 
 namespace {
 
+int exitCodeOf(const std::optional<link::SessionOutcome>& outcome) {
+    if (!outcome) {
+        return kExitFile;  // the link was closed at the start
+    }
+    return *outcome == link::SessionOutcome::Succeeded ? kExitSuccess : kExitRadio;
+}
+
+}  // namespace
+
 bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err) {
     const std::optional<int> slot = link::parseSlotName(port);
     if (slot) {
@@ -40,19 +49,23 @@ bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err
     return false;
 }
 
-int exitCodeOf(const std::optional<link::SessionOutcome>& outcome) {
-    if (!outcome) {
-        return kExitFile;  // the link was closed at the start
+std::string_view outcomeWords(link::SessionOutcome outcome) {
+    switch (outcome) {
+        case link::SessionOutcome::Succeeded:
+            return "done";
+        case link::SessionOutcome::TimedOut:
+            return "the radio did not answer in time";
+        case link::SessionOutcome::LinkLost:
+            return "the port went away";
+        case link::SessionOutcome::WrongPassword:
+            break;
     }
-    return *outcome == link::SessionOutcome::Succeeded ? kExitSuccess : kExitRadio;
+    return "the radio refused the password";
 }
 
-}  // namespace
-
 RadioCommandLine readCommandLine(const CommandIo& io, const Command& command,
-                                 std::initializer_list<std::string_view> allowedFlags,
-                                 std::size_t fileCount) {
-    RadioOptionsResult parsed = parseRadioOptions(io.args, allowedFlags, fileCount);
+                                 const RadioOptionRules& rules) {
+    RadioOptionsResult parsed = parseRadioOptions(io.args, rules);
     if (!parsed.options) {
         return {std::nullopt, usageError(io.err, command, parsed.error)};
     }

@@ -10,6 +10,10 @@
 #include "cli/radio_options.h"
 #include "cli/terminal_session.h"
 
+namespace qm310::link {
+class SerialLink;
+}
+
 namespace qm310::cli {
 
 struct RadioJobResult {
@@ -34,7 +38,12 @@ struct RadioCommandLine {
     int exitCode = kExitSuccess;
 };
 RadioCommandLine readCommandLine(const CommandIo& io, const Command& command,
-                                 std::initializer_list<std::string_view> allowedFlags,
-                                 std::size_t fileCount);
+                                 const RadioOptionRules& rules);
+
+// Opens port on link as runRadioJob does; a port that does not open is reported on err.
+bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err);
+
+// The words of a session's end for a summary: "the radio did not answer in time", ...
+std::string_view outcomeWords(link::SessionOutcome outcome);
 
 }  // namespace qm310::cli

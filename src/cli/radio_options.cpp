@@ -4,15 +4,38 @@
 
 namespace qm310::cli {
 
+namespace {
+
+constexpr std::string_view kNeedsPort = "--port needs a port: COM1 to COM20 or a device";
+
+bool named(std::initializer_list<std::string_view> names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
 bool RadioOptions::hasFlag(std::string_view flag) const {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+std::optional<std::string> RadioOptions::value(std::string_view option) const {
+    for (const auto& [name, given] : values) {
+        if (name == option) {
+            return given;
+        }
+    }
+    return std::nullopt;
 }
 
 RadioOptionsResult parseRadioOptions(std::span<const std::string> args,
                                      std::initializer_list<std::string_view> allowedFlags,
                                      std::size_t fileCount) {
+    return parseRadioOptions(args, RadioOptionRules{allowedFlags, {}, fileCount, false});
+}
+
+RadioOptionsResult parseRadioOptions(std::span<const std::string> args,
+                                     const RadioOptionRules& rules) {
     RadioOptions options;
-    std::optional<std::string> port;
     bool optionsEnded = false;
     // --help anywhere wins over every mistake around it.
     std::string error;
@@ -27,25 +50,43 @@ RadioOptionsResult parseRadioOptions(std::span<const std::string> args,
             options.files.push_back(arg);
             continue;
         }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name =
+            arg.starts_with("--")
+                ? std::string_view(arg).substr(
+                      2, equals == std::string::npos ? std::string_view::npos : equals - 2)
+                : std::string_view();
+        const bool takesValue = name == "port" || named(rules.values, name);
         if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
-        } else if (arg == "--port" || arg.starts_with("--port=")) {
-            if (port) {
-                refuse("--port is given twice");
-            }
-            if (arg == "--port" && k + 1 == args.size()) {
-                refuse("--port needs a port: COM1 to COM20 or a device");
+        } else if (takesValue) {
+            const std::string needs = name == "port" ? std::string(kNeedsPort)
+                                                     : "--" + std::string(name) + " needs a file";
+            if (equals == std::string::npos && k + 1 == args.size()) {
+                refuse(needs);
                 break;
             }
-            port = arg == "--port" ? args[++k] : arg.substr(7);
-            if (port->empty()) {
-                refuse("--port needs a port: COM1 to COM20 or a device");
+            std::string value = equals != std::string::npos ? arg.substr(equals + 1) : args[++k];
+            if (value.empty()) {
+                refuse(needs);
+            } else if (name != "port") {
+                if (options.value(name)) {
+                    refuse("--" + std::string(name) + " is given twice");
+                }
+                options.values.emplace_back(name, std::move(value));
+            } else if (std::find(options.ports.begin(), options.ports.end(), value) !=
+                       options.ports.end()) {
+                refuse("--port is given twice: " + value);
+            } else if (!options.ports.empty() && !rules.manyPorts) {
+                refuse(
+                    "--port is given twice: this command talks to one radio (only write "
+                    "takes several ports)");
+            } else {
+                options.ports.push_back(std::move(value));
             }
-        } else if (const std::string_view name = std::string_view(arg).substr(2);
-                   arg.starts_with("--") && std::find(allowedFlags.begin(), allowedFlags.end(),
-                                                      name) != allowedFlags.end()) {
+        } else if (equals == std::string::npos && named(rules.flags, name)) {
             if (!options.hasFlag(name)) {
                 options.flags.emplace_back(name);
             }
@@ -59,10 +100,11 @@ RadioOptionsResult parseRadioOptions(std::span<const std::string> args,
     if (!error.empty()) {
         return {std::nullopt, error};
     }
-    if (!port) {
+    if (options.ports.empty()) {
         return {std::nullopt, "--port is missing: give COM1 to COM20 or a device"};
     }
-    options.port = std::move(*port);
+    options.port = options.ports.front();
+    const std::size_t fileCount = rules.fileCount;
     if (fileCount == 0 && !options.files.empty()) {
         return {std::nullopt, "unexpected argument \"" + options.files[0] + "\""};
     }

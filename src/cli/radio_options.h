@@ -7,17 +7,29 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm310::cli {
 
 struct RadioOptions {
-    std::string port;  // "COM3" or a device path
+    std::string port;                // "COM3" or a device path: the first --port
+    std::vector<std::string> ports;  // every --port, in the order given
     std::vector<std::string> files;
-    std::vector<std::string> flags;  // the flags given, without their "--"
+    std::vector<std::string> flags;                           // the flags given, without their "--"
+    std::vector<std::pair<std::string, std::string>> values;  // options with a value: "log", path
     bool help = false;
 
     bool hasFlag(std::string_view flag) const;
+    std::optional<std::string> value(std::string_view option) const;
+};
+
+// What a command takes besides --port.
+struct RadioOptionRules {
+    std::initializer_list<std::string_view> flags;   // "service" for --service
+    std::initializer_list<std::string_view> values;  // "log" for --log FILE (or --log=FILE)
+    std::size_t fileCount = 0;
+    bool manyPorts = false;  // --port may be given more than once, for several radios
 };
 
 struct RadioOptionsResult {
@@ -31,5 +43,7 @@ struct RadioOptionsResult {
 RadioOptionsResult parseRadioOptions(std::span<const std::string> args,
                                      std::initializer_list<std::string_view> allowedFlags,
                                      std::size_t fileCount);
+RadioOptionsResult parseRadioOptions(std::span<const std::string> args,
+                                     const RadioOptionRules& rules);
 
 }  // namespace qm310::cli

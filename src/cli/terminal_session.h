@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,12 +36,46 @@ struct RadioJobSetup {
     std::string newPassword;   // password change: what it becomes
 };
 
+// Where a session's progress and messages go on the terminal.
+class SessionDisplay {
+  public:
+    virtual ~SessionDisplay() = default;
+    // status: the session's status text, when it has set one.
+    virtual void showProgress(int maximum, int value, std::optional<i18n::MessageId> status) = 0;
+    virtual void hideProgress() = 0;
+    virtual void showMessage(i18n::MessageId message) = 0;
+};
+
+// One progress bar on the line it redraws, and each message on a line of its own.
+class ProgressLine : public SessionDisplay {
+  public:
+    // The bar is drawn only when barShown is set (err is a terminal).
+    ProgressLine(std::ostream& err, bool barShown) : err_(err), barShown_(barShown) {}
+    ~ProgressLine() override { hideProgress(); }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void showProgress(int maximum, int value, std::optional<i18n::MessageId> status) override;
+    void hideProgress() override;
+    void showMessage(i18n::MessageId message) override;
+
+  private:
+    std::ostream& err_;
+    bool barShown_;
+    std::size_t drawnWidth_ = 0;  // characters of the progress line now on the terminal
+};
+
+// "[#########---------------------] 30%": a bar of the session's progress.
+std::string progressBar(int maximum, int value);
+
 class TerminalSession : public link::SessionObserver {
   public:
     // The link is open. Messages go to err; so does the progress bar when progressBar is set
     // (err is a terminal).
     TerminalSession(link::SerialLink& link, RadioJobSetup setup, std::ostream& err,
                     bool progressBar);
+    // Progress and messages go to display, which outlives the session.
+    TerminalSession(link::SerialLink& link, RadioJobSetup setup, SessionDisplay& display);
     ~TerminalSession() override;
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;
@@ -48,6 +84,11 @@ class TerminalSession : public link::SessionObserver {
     // QCoreApplication. The success display that follows in the main window is not waited for.
     // Empty when the session did not start (the link was closed; the message is out).
     std::optional<link::SessionOutcome> run(RadioJob job);
+
+    // Starts the job and returns at once; the caller's event loop runs the session, and ended
+    // is called from that loop, after the session's own handlers have returned, so it may
+    // delete the session. False when the session did not start (nothing is called then).
+    bool start(RadioJob job, std::function<void(link::SessionOutcome)> ended);
 
     // After a successful read: radio addresses 0x0010 to 0x040F.
     const std::vector<std::uint8_t>& readBytes() const { return readBytes_; }
@@ -72,13 +113,14 @@ class TerminalSession : public link::SessionObserver {
     void sessionEnded(link::SessionOutcome outcome) override;
 
   private:
-    void drawProgress(int maximum, int value);
-    void clearProgress();
+    void connectTimers();
+    bool begin(RadioJob job);
+    void endRun();
 
     link::SerialLink& link_;
     RadioJobSetup setup_;
-    std::ostream& err_;
-    bool progressBar_;
+    std::unique_ptr<ProgressLine> ownScreen_;  // when no display was given
+    SessionDisplay* screen_;
     link::ProgrammingSession session_;
     QTimer supervision_;
     QTimer display_;
@@ -86,7 +128,8 @@ class TerminalSession : public link::SessionObserver {
     std::optional<link::SessionOutcome> outcome_;
     std::optional<i18n::MessageId> statusText_;
     std::vector<std::uint8_t> readBytes_;
-    std::size_t drawnWidth_ = 0;  // characters of the progress line now on the terminal
+    std::vector<QMetaObject::Connection> connections_;  // to the link, while a job runs
+    std::function<void(link::SessionOutcome)> ended_;
 };
 
 }  // namespace qm310::cli

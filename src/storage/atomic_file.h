@@ -59,6 +59,14 @@ std::optional<FileError> writeFileAtomically(const std::filesystem::path& target
 FileResult<std::vector<std::uint8_t>> readFilePrefix(const std::filesystem::path& path,
                                                      std::size_t maxBytes);
 
+// Adds bytes at the end of a file, for records that grow line by line (logs): the file is
+// created when missing (with the permissions that the umask gives), and header goes in front
+// of the bytes when the file is empty. Everything goes to the file in one append and is synced;
+// what was there stays as it was. A folder, a pipe or a device is refused.
+std::optional<FileError> appendToFile(const std::filesystem::path& path,
+                                      std::span<const std::uint8_t> bytes,
+                                      std::span<const std::uint8_t> header = {});
+
 // Creates an empty file where none exists, never touching one that does. False when no file was
 // created, for whatever reason.
 bool createEmptyFile(const std::filesystem::path& path);

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "storage/atomic_file.h"
 #include "storage/link_resolution.h"
@@ -371,6 +372,46 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
     }
     guard.disarm();
     return syncFolder(folder);
+}
+
+std::optional<FileError> appendToFile(const fs::path& path, std::span<const std::uint8_t> bytes,
+                                      std::span<const std::uint8_t> header) {
+    // Opened without waiting: a pipe or a device in the file's place is refused, not written.
+    FileDescriptor fd(::open(path.c_str(),
+                             O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+                             kNewFileMode));
+    struct stat status {};
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0) {
+        return systemError(FileErrorCode::CannotOpen, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    }
+    std::vector<std::uint8_t> all;
+    if (status.st_size == 0) {
+        all.assign(header.begin(), header.end());
+    }
+    all.insert(all.end(), bytes.begin(), bytes.end());
+    // One write(2) for the whole record, so that another writer's lines never interleave with
+    // it; a write cut short goes on where it stopped.
+    std::span<const std::uint8_t> rest(all);
+    while (!rest.empty()) {
+        const ssize_t written = ::write(fd.get(), rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return systemError(FileErrorCode::CannotWrite, written < 0 ? errno : EIO);
+        }
+        rest = rest.subspan(static_cast<std::size_t>(written));
+    }
+    if (const int error = sync(fd.get()); error != 0) {
+        return systemError(FileErrorCode::CannotWrite, error);
+    }
+    if (const int error = fd.close(); error != 0) {
+        return systemError(FileErrorCode::CannotWrite, error);
+    }
+    return std::nullopt;
 }
 
 bool createEmptyFile(const fs::path& path) {

@@ -353,6 +353,41 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
     return putInPlace(temp, destination, old.exists, keepExisting);
 }
 
+std::optional<FileError> appendToFile(const fs::path& path, std::span<const std::uint8_t> bytes,
+                                      std::span<const std::uint8_t> header) {
+    // FILE_APPEND_DATA alone: every write goes to the end, whatever else writes the file.
+    Handle file(::CreateFileW(path.c_str(), FILE_APPEND_DATA, kShareAll, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        return windowsError(FileErrorCode::CannotOpen, ::GetLastError());
+    }
+    if (!isDiskFile(file)) {
+        return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    }
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size)) {
+        return windowsError(FileErrorCode::CannotOpen, ::GetLastError());
+    }
+    std::vector<std::uint8_t> all;
+    if (size.QuadPart == 0) {
+        all.assign(header.begin(), header.end());
+    }
+    all.insert(all.end(), bytes.begin(), bytes.end());
+    DWORD written = 0;
+    if (!all.empty() &&
+        (!::WriteFile(file.get(), all.data(), static_cast<DWORD>(all.size()), &written, nullptr) ||
+         written != all.size())) {
+        return windowsError(FileErrorCode::CannotWrite, ::GetLastError());
+    }
+    if (!::FlushFileBuffers(file.get())) {
+        return windowsError(FileErrorCode::CannotWrite, ::GetLastError());
+    }
+    if (const DWORD error = file.close(); error != 0) {
+        return windowsError(FileErrorCode::CannotWrite, error);
+    }
+    return std::nullopt;
+}
+
 bool createEmptyFile(const fs::path& path) {
     const Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));

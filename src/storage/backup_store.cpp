@@ -21,17 +21,6 @@ namespace {
 constexpr int kMostPerSecond = 1000;
 constexpr std::string_view kExtension = ".DAT";
 
-std::tm localTimeOf(std::chrono::system_clock::time_point when) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
-    return local;
-}
-
 std::string_view kindName(BackupKind kind) {
     return kind == BackupKind::Read ? "read" : "written";
 }
@@ -73,6 +62,17 @@ bool isBackupName(const fs::path& path) {
 }
 
 }  // namespace
+
+std::tm localTimeOf(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    return local;
+}
 
 std::string backupFileName(const std::tm& localTime, BackupKind kind, int number) {
     std::array<char, 64> stamp{};

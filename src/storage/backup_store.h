@@ -19,6 +19,9 @@ enum class BackupKind {
     Written,  // what was written into a radio
 };
 
+// The local time of a point in time, as the names of the backups give it.
+std::tm localTimeOf(std::chrono::system_clock::time_point when);
+
 // "2026-12-19T14-03-22-read.DAT" for the first backup of that second and kind; a later one of
 // the same second gets its number: "2026-12-19T14-03-22-read-2.DAT".
 std::string backupFileName(const std::tm& localTime, BackupKind kind, int number = 1);

@@ -72,9 +72,11 @@ int waitForExit(pid_t pid) {
 }
 
 pid_t spawnCli(const std::vector<std::string>& args, posix_spawn_file_actions_t& actions,
-               const std::map<std::string, std::string>& environment) {
+               std::map<std::string, std::string> environment) {
     std::vector<std::string> argv{QM310_CLI_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
+    // The backups of the tests never reach the user's own folder.
+    environment.emplace(kDataFolderVariable, testDataFolder().string());
     std::vector<std::string> env = environmentWith(environment);
     std::vector<char*> argp = pointers(argv);
     std::vector<char*> envp = pointers(env);
@@ -86,6 +88,12 @@ pid_t spawnCli(const std::vector<std::string>& args, posix_spawn_file_actions_t&
 }
 
 }  // namespace
+
+const fs::path& testDataFolder() {
+    static const sim::TempFolder folder;
+    static const fs::path path = folder / "data";
+    return path;
+}
 
 CliRun runCli(const std::vector<std::string>& args, const CliInput& input) {
     // Kept apart from the test's files, so a test can see that the program left none behind.

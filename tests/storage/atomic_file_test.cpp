@@ -270,5 +270,32 @@ TEST(ReadPrefix, MissingFileAndFolderCannotBeOpened) {
     }
 }
 
+TEST(AppendToFile, AddsAtTheEndWithTheHeaderOnlyForAnEmptyFile) {
+    TempFolder folder;
+    const fs::path log = folder / "fleet.csv";
+    const Bytes header = test::bytesOf("time,port\n");
+    EXPECT_EQ(appendToFile(log, test::bytesOf("1,COM1\n"), header), std::nullopt);
+    EXPECT_EQ(appendToFile(log, test::bytesOf("2,COM2\n"), header), std::nullopt);
+    EXPECT_EQ(test::readBytes(log), test::bytesOf("time,port\n1,COM1\n2,COM2\n"));
+
+    // A file that holds something keeps it; an empty one gets the header first.
+    test::writeBytes(folder / "old.csv", test::bytesOf("kept"));
+    EXPECT_EQ(appendToFile(folder / "old.csv", test::bytesOf("\n3"), header), std::nullopt);
+    EXPECT_EQ(test::readBytes(folder / "old.csv"), test::bytesOf("kept\n3"));
+    test::writeBytes(folder / "empty.csv", {});
+    EXPECT_EQ(appendToFile(folder / "empty.csv", {}, header), std::nullopt);
+    EXPECT_EQ(test::readBytes(folder / "empty.csv"), header);
+}
+
+TEST(AppendToFile, AFolderOrAMissingFolderIsRefused) {
+    TempFolder folder;
+    fs::create_directory(folder / "sub");
+    for (const fs::path& path : {folder / "sub", folder / "missing" / "log.csv"}) {
+        const std::optional<FileError> failed = appendToFile(path, test::bytesOf("x"));
+        ASSERT_TRUE(failed) << path;
+        EXPECT_EQ(failed->code, FileErrorCode::CannotOpen) << path;
+    }
+}
+
 }  // namespace
 }  // namespace qm310::storage

@@ -1,0 +1,336 @@
+// Writing radios safely with the real qm310-cli against qm310-sim: the backups that reads and
+// writes leave, the check after writing against a radio that stores a byte wrong, and one
+// profile written into several radios at once with their summary, exit code and record.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <regex>
+
+#include "cli/radio_cli_support.h"
+#include "model/image_layout.h"
+#include "storage/profile_file.h"
+
+namespace qm310::cli::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWriteSuccess = "Write frequency success!\n";
+
+// The voice prompt's byte; flipping its lowest bit turns "English" (2) into 3, which the
+// decoder does not take, and "Chinese" (1) into "off" (0).
+constexpr const char* kVoicePromptAddress = "0x012F";
+
+model::RadioProfile profileToWrite() {
+    model::RadioProfile profile;
+    profile.functionSettings.voicePrompt = 1;
+    profile.functionSettings.squelchLevel = 6;
+    profile.channels[0].rxFrequency = "438.12500";
+    profile.channels[0].txFrequency = "438.12500";
+    profile.channels[0].rxTone = model::ToneCode::off();
+    profile.channels[0].txTone = model::ToneCode::off();
+    profile.channels[0].power = model::Power::High;
+    profile.channels[0].busyLockout = model::BusyLockout::Off;
+    profile.channels[0].bandwidth = model::Bandwidth::Wide;
+    profile.channels[0].scanAdd = model::ScanAdd::Yes;
+    return profile;
+}
+
+// The radio's memory after a write of image: the written blocks from the image, the rest as
+// the radio had it.
+model::MemoryImage afterWrite(model::MemoryImage radio, const model::MemoryImage& image) {
+    for (std::uint16_t address : model::writtenBlocks(false)) {
+        const std::size_t offset = address - model::ImageAddress;
+        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(offset), 16,
+                    radio.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
+    return radio;
+}
+
+// A data folder of the test's own, and the backups that runs leave in it.
+class SafeWrite : public ::testing::Test {
+  protected:
+    CliInput withData() const { return {std::nullopt, {{kDataFolderVariable, data.string()}}}; }
+    fs::path backups() const { return data / "backups"; }
+
+    // The backups' names that end in suffix ("-read.DAT"), sorted.
+    std::vector<std::string> backupsEndingIn(const std::string& suffix) const {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(backups(), error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(suffix)) {
+                names.push_back(name);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    sim::TempFolder temp;
+    fs::path data = temp / "data";
+};
+
+TEST_F(SafeWrite, EveryReadAndEveryWriteLeavesABackup) {
+    model::RadioProfile held;
+    held.commPassword = "1234";
+    held.functionSettings.beep = 0;
+    const model::MemoryImage memory = model::EncodeImage(held);
+    SimulatedRadioProgram radio(memory);
+
+    const CliRun read =
+        runCli({"read", "--port", radio.device(), radio.path("out.DAT").string()}, withData());
+    ASSERT_EQ(read.code, 0) << read.err;
+    EXPECT_EQ(read.err, "");
+    const std::vector<std::string> reads = backupsEndingIn("-read.DAT");
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_TRUE(
+        std::regex_match(reads[0], std::regex(R"(\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d-read\.DAT)")))
+        << reads[0];
+    EXPECT_EQ(readImageFile(backups() / reads[0]), memory);
+    // It holds the radio's password: for its owner's eyes, in a folder of the owner's alone.
+    struct stat status {};
+    ASSERT_EQ(::stat((backups() / reads[0]).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(backups().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+    const model::MemoryImage profile = model::EncodeImage(profileToWrite());
+    const std::string file = writeImageFile(radio.path("profile.DAT"), profile);
+    const CliRun write = runCli({"write", "--port", radio.device(), file}, withData());
+    ASSERT_EQ(write.code, 0) << write.err;
+    EXPECT_EQ(write.err, "");
+    const std::vector<std::string> writes = backupsEndingIn("-written.DAT");
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(readImageFile(backups() / writes[0]), profile);
+    EXPECT_EQ(backupsEndingIn("-read.DAT").size(), 1u);  // the first one is still there
+}
+
+TEST_F(SafeWrite, ABackupThatCannotBeKeptIsAWarningAndTheReadStillSucceeds) {
+    // A file where the folder should be stops root as well.
+    fs::create_directories(data);
+    std::ofstream(backups()) << "not a folder";
+    const model::MemoryImage memory = model::EncodeImage(profileToWrite());
+    SimulatedRadioProgram radio(memory);
+    const fs::path out = radio.path("out.DAT");
+
+    const CliRun read = runCli({"read", "--port", radio.device(), out.string()}, withData());
+    EXPECT_EQ(read.code, 0) << read.err;
+    EXPECT_EQ(read.out, "Read frequency success!\n");
+    EXPECT_EQ(read.err.rfind("qm310-cli: warning: no backup was kept: cannot write \"" +
+                                 backups().string() + "\": ",
+                             0),
+              0u)
+        << read.err;
+    EXPECT_EQ(readImageFile(out), memory);
+
+    const CliRun write = runCli({"write", "--port", radio.device(), out.string()}, withData());
+    EXPECT_EQ(write.code, 0) << write.err;
+    EXPECT_EQ(write.out, kWriteSuccess);
+    EXPECT_NE(write.err.find("warning: no backup was kept"), std::string::npos) << write.err;
+}
+
+TEST_F(SafeWrite, VerifyNamesTheFieldThatTheRadioStoredWrong) {
+    const model::MemoryImage before = model::EncodeImage(model::RadioProfile{});
+    SimulatedRadioProgram radio(before,
+                                {"--fault", std::string("corrupt-write:") + kVoicePromptAddress});
+    const model::MemoryImage profile = model::EncodeImage(profileToWrite());
+    const std::string file = writeImageFile(radio.path("profile.DAT"), profile);
+
+    const CliRun write = runCli({"write", "--port", radio.device(), file, "--verify"}, withData());
+    EXPECT_EQ(write.code, 4) << write.err;
+    EXPECT_EQ(write.out, std::string(kWriteSuccess) + "functionSettings.voicePrompt: 1 -> 0\n");
+    EXPECT_EQ(write.err,
+              "qm310-cli: the radio does not hold what was written: 1 value differs (listed on "
+              "standard output)\n");
+    // What was written and what the radio gave back are both kept.
+    ASSERT_EQ(backupsEndingIn("-written.DAT").size(), 1u);
+    const std::vector<std::string> reads = backupsEndingIn("-read.DAT");
+    ASSERT_EQ(reads.size(), 1u);
+    model::MemoryImage corrupted = afterWrite(before, profile);
+    corrupted[0x012F - model::ImageAddress] ^= 0x01;
+    EXPECT_EQ(readImageFile(backups() / reads[0]), corrupted);
+    EXPECT_EQ(radio.stopAndSave(), corrupted);
+}
+
+TEST_F(SafeWrite, VerifyOfAGoodRadioIsTheUsualSuccess) {
+    // The radio's password and test frequencies are not written and do not count.
+    model::RadioProfile held;
+    held.commPassword = "42";
+    held.testFrequencies[3].rxFrequency = "440.00000";
+    SimulatedRadioProgram radio(model::EncodeImage(held));
+    const std::string file =
+        writeImageFile(radio.path("profile.DAT"), model::EncodeImage(profileToWrite()));
+
+    const CliRun write =
+        runCli({"write", "--verify", "--port", radio.device(), file, "--service"}, withData());
+    EXPECT_EQ(write.code, 0) << write.err;
+    EXPECT_EQ(write.out, kWriteSuccess);
+    EXPECT_EQ(write.err, "");
+    radio.stopAndSave();
+    const std::string log = radio.log();
+    EXPECT_NE(log.find("qm310-sim: read 0x03D0"), std::string::npos) << log;
+}
+
+// --- several radios --------------------------------------------------------------------------
+
+// The summary line of a port: "PORT: RESULT, S.S s, VERIFY".
+std::string summaryOf(const std::string& out, const std::string& port) {
+    const std::size_t at = out.find(port + ": ");
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    return std::regex_replace(line, std::regex(R"(, \d+\.\d s,)"), ", T,");
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+TEST_F(SafeWrite, FourRadiosAtOnceOneOfThemStoringAByteWrong) {
+    const model::MemoryImage before = model::EncodeImage(model::RadioProfile{});
+    std::vector<std::unique_ptr<SimulatedRadioProgram>> radios;
+    for (int i = 0; i < 4; ++i) {
+        std::vector<std::string> extra;
+        if (i == 2) {
+            extra = {"--fault", std::string("corrupt-write:") + kVoicePromptAddress};
+        }
+        radios.push_back(std::make_unique<SimulatedRadioProgram>(before, extra));
+    }
+    const model::MemoryImage profile = model::EncodeImage(profileToWrite());
+    const std::string file = writeImageFile(temp / "profile.DAT", profile);
+    const std::string logFile = (temp / "fleet.csv").string();
+    std::vector<std::string> args{"write"};
+    for (const auto& radio : radios) {
+        args.insert(args.end(), {"--port", radio->device()});
+    }
+    args.insert(args.end(), {file, "--verify", "--log", logFile});
+
+    const CliRun write = runCli(args, withData());
+    EXPECT_EQ(write.code, 4) << write.out << write.err;
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        const std::string& port = radios[i]->device();
+        EXPECT_EQ(summaryOf(write.out, port),
+                  port + (i == 2 ? ": ok, T, differs" : ": ok, T, verified"))
+            << write.out;
+    }
+    EXPECT_NE(write.out.find("\n    functionSettings.voicePrompt: 1 -> 0\n"), std::string::npos)
+        << write.out;
+    EXPECT_EQ(lines(write.out).size(), 5u) << write.out;
+
+    // Every radio got the profile; the third holds it with its one wrong byte.
+    model::MemoryImage corrupted = afterWrite(before, profile);
+    corrupted[0x012F - model::ImageAddress] ^= 0x01;
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        EXPECT_EQ(radios[i]->stopAndSave(), i == 2 ? corrupted : afterWrite(before, profile)) << i;
+    }
+
+    // One line per radio in the record, after its header.
+    std::ifstream log(logFile);
+    const std::string record((std::istreambuf_iterator<char>(log)), {});
+    const std::vector<std::string> rows = lines(record);
+    ASSERT_EQ(rows.size(), 5u) << record;
+    EXPECT_EQ(rows[0], "time,port,file,result,verify");
+    const std::regex isoTime(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)");
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        const std::string expected =
+            "," + radios[i]->device() + "," + file + ",ok," + (i == 2 ? "differs" : "verified");
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [&](const std::string& row) {
+                                    return row.ends_with(expected) &&
+                                           std::regex_match(row.substr(0, row.find(',')), isoTime);
+                                }),
+                  1)
+            << expected << "\n"
+            << record;
+    }
+    // One backup of what was written, one of each radio read back.
+    EXPECT_EQ(backupsEndingIn("-written.DAT").size(), 1u);
+    EXPECT_EQ(backupsEndingIn(".DAT").size(), 5u);
+}
+
+TEST_F(SafeWrite, ASilentRadioAndAMissingPortNeverStopTheOthers) {
+    const model::MemoryImage before = model::EncodeImage(model::RadioProfile{});
+    SimulatedRadioProgram good(before);
+    SimulatedRadioProgram silent(before, {"--fault", "no-answer"});
+    SimulatedRadioProgram alsoGood(before);
+    const std::string missing = (temp / "unplugged").string();
+    const model::MemoryImage profile = model::EncodeImage(profileToWrite());
+    const std::string file = writeImageFile(temp / "profile.DAT", profile);
+    const std::string logFile = (temp / "fleet.csv").string();
+    std::ofstream(logFile) << "time,port,file,result,verify\nearlier,COM9,old.DAT,ok,verified\n";
+
+    const CliRun write =
+        runCli({"write", "--port", good.device(), "--port", silent.device(), "--port", missing,
+                "--port", alsoGood.device(), file, "--log", logFile},
+               withData());
+    EXPECT_EQ(write.code, 1) << write.out << write.err;
+    EXPECT_EQ(summaryOf(write.out, good.device()), good.device() + ": ok, T, not verified");
+    EXPECT_EQ(summaryOf(write.out, silent.device()),
+              silent.device() + ": failed: the radio did not answer in time, T, not verified");
+    EXPECT_EQ(summaryOf(write.out, missing),
+              missing + ": failed: the port cannot be opened, T, not verified");
+    EXPECT_EQ(summaryOf(write.out, alsoGood.device()), alsoGood.device() + ": ok, T, not verified");
+    // Standard error is no terminal: plain lines, each naming its port.
+    EXPECT_NE(write.err.find("qm310-cli: " + silent.device() + ": Communication error"),
+              std::string::npos)
+        << write.err;
+    EXPECT_NE(write.err.find("qm310-cli: " + missing + ": missing"), std::string::npos)
+        << write.err;
+    EXPECT_EQ(good.stopAndSave(), afterWrite(before, profile));
+    EXPECT_EQ(alsoGood.stopAndSave(), afterWrite(before, profile));
+    EXPECT_EQ(silent.stopAndSave(), before);
+
+    // The record keeps what it had and gains a line per radio, without a second header.
+    std::ifstream log(logFile);
+    const std::vector<std::string> rows =
+        lines(std::string((std::istreambuf_iterator<char>(log)), {}));
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1], "earlier,COM9,old.DAT,ok,verified");
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const std::string& row) { return row.starts_with("time,"); }),
+              1);
+}
+
+TEST_F(SafeWrite, ALogThatCannotBeWrittenStopsTheWriteBeforeAnyRadio) {
+    SimulatedRadioProgram radio(model::EncodeImage(model::RadioProfile{}));
+    const std::string file =
+        writeImageFile(temp / "profile.DAT", model::EncodeImage(profileToWrite()));
+    fs::create_directories(temp / "a-folder");
+    const CliRun write = runCli({"write", "--port", radio.device(), "--port", "/dev/null", file,
+                                 "--log", (temp / "a-folder").string()},
+                                withData());
+    EXPECT_EQ(write.code, 3);
+    EXPECT_EQ(
+        write.err.rfind("qm310-cli: cannot write \"" + (temp / "a-folder").string() + "\"", 0), 0u)
+        << write.err;
+    EXPECT_EQ(write.out, "");
+    radio.stopAndSave();
+    EXPECT_EQ(radio.log().find("handshake"), std::string::npos) << radio.log();
+}
+
+TEST_F(SafeWrite, OnlyWriteTakesSeveralPorts) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"read", "--port", "COM1", "--port", "COM2", "out.DAT"},
+          std::vector<std::string>{"password", "--port", "COM1", "--port", "COM2"}}) {
+        const CliRun run = runCli(args, withData());
+        EXPECT_EQ(run.code, 2) << args[0];
+        EXPECT_EQ(run.err.rfind("qm310-cli: --port is given twice: this command talks to one "
+                                "radio (only write takes several ports)\n",
+                                0),
+                  0u)
+            << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace qm310::cli::test
