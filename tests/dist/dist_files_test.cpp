@@ -163,7 +163,7 @@ TEST(BashCompletion, OffersTheCommandsOptionsAndPortsOfTheHelp) {
         EXPECT_EQ(commands.count(command), 1u) << command;
     }
     EXPECT_EQ(completions("qm310-cli write --"),
-              (std::set<std::string>{"--help", "--port", "--service"}));
+              (std::set<std::string>{"--help", "--log", "--port", "--service", "--verify"}));
     EXPECT_EQ(completions("qm310-cli import a.csv b.DAT --"),
               (std::set<std::string>{"--base", "--format", "--help", "--raw", "--replace"}));
     const std::set<std::string> ports = completions("qm310-cli read --port COM1");
