@@ -30,6 +30,18 @@ constexpr std::array<TextPair, kGridColumnCount> kHeaders{{
     {"扫描添加", "Scan"},
 }};
 
+constexpr std::array<TextPair, kGridColumnCount> kFieldNames{{
+    {"", ""},
+    {"接收频率", "RX frequency"},
+    {"接收亚音频", "RX tone"},
+    {"发射频率", "TX frequency"},
+    {"发射亚音频", "TX tone"},
+    {"功率", "power"},
+    {"禁发", "busy lockout"},
+    {"宽窄带", "bandwidth"},
+    {"扫描添加", "scan add"},
+}};
+
 // One row per GridList, in its order; entry 0 is the radio's "0" value.
 constexpr std::array<std::array<TextPair, kGridListEntryCount>, 4> kListEntries{{
     {{{"低", "Low"}, {"高", "Hight"}}},
@@ -71,6 +83,13 @@ std::string_view gridHeaderText(int column, Language language) {
         return {};
     }
     return kHeaders[static_cast<std::size_t>(column)].in(language);
+}
+
+std::string_view gridFieldName(int column, Language language) {
+    if (column < 0 || column >= kGridColumnCount) {
+        return {};
+    }
+    return kFieldNames[static_cast<std::size_t>(column)].in(language);
 }
 
 std::string_view gridListEntryText(GridList list, int position, Language language) {

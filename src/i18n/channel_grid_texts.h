@@ -17,6 +17,10 @@ inline constexpr int kGridListEntryCount = 2;
 // Header text of column 0..8; empty for a column outside the table.
 std::string_view gridHeaderText(int column, Language language);
 
+// What column 1..8 holds, as undo steps and paste reports name it (the headers of the two tone
+// columns read the same); empty for another column.
+std::string_view gridFieldName(int column, Language language);
+
 // Entry 0 or 1 of a list editor; empty for a position outside the list.
 std::string_view gridListEntryText(GridList list, int position, Language language);
 

@@ -34,6 +34,9 @@ constexpr std::array kButtons{
     ButtonCaption{Ignore, "忽略", "Ignore", "忽略", QMessageBox::Ignore, QMessageBox::AcceptRole},
     ButtonCaption{Yes, "是", "Yes", "是", QMessageBox::Yes, QMessageBox::YesRole},
     ButtonCaption{No, "否", "No", "否", QMessageBox::No, QMessageBox::NoRole},
+    ButtonCaption{Save, "保存", "Save", "儲存", QMessageBox::Save, QMessageBox::AcceptRole},
+    ButtonCaption{Discard, "不保存", "Discard", "不儲存", QMessageBox::Discard,
+                  QMessageBox::DestructiveRole},
 };
 
 const ButtonCaption& button(int id) {
@@ -53,6 +56,8 @@ std::vector<int> buttonsOf(int style) {
             return {Yes, No};
         case MsgBoxStyle::RetryCancel:
             return {Retry, Cancel};
+        case MsgBoxStyle::SaveDiscardCancel:
+            return {Save, Discard, Cancel};
         default:
             return {Ok};
     }

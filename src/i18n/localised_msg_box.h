@@ -22,6 +22,8 @@ inline constexpr int AbortRetryIgnore = 0x2;
 inline constexpr int YesNoCancel = 0x3;
 inline constexpr int YesNo = 0x4;
 inline constexpr int RetryCancel = 0x5;
+// Not a classic style: the program's own question before unsaved changes would be lost.
+inline constexpr int SaveDiscardCancel = 0x7;
 inline constexpr int IconStop = 0x10;
 inline constexpr int IconQuestion = 0x20;
 inline constexpr int IconWarning = 0x30;
@@ -31,8 +33,18 @@ inline constexpr int DefaultButton3 = 0x200;
 inline constexpr int SystemModal = 0x1000;
 }  // namespace MsgBoxStyle
 
-// The button that closed the box.
-enum MsgBoxResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// The button that closed the box; Save and Discard belong to SaveDiscardCancel only.
+enum MsgBoxResult {
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7,
+    Save = 8,
+    Discard = 9
+};
 
 // What a box shows, as handed to the box or to a test's answerer.
 struct MsgBoxRequest {

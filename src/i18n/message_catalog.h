@@ -146,6 +146,45 @@ enum class MessageId {
     DoctorModemManagerOff,      // ModemManager is not running
     DoctorModemManagerIgnores,  // ModemManager runs, the rule %1 keeps it off
     DoctorNoBrltty,             // no brltty rule claims the adapter
+    // Editing: the undo stack's step names (%1 a channel label, a count or a name), the questions
+    // and reports of the Edit commands.
+    ChannelLabel,   // a channel as steps and reports name it; %1 is 01 to 16
+    UndoMenuItem,   // Edit > Undo with the step it undoes; %1 is the step
+    RedoMenuItem,   // Edit > Redo with the step it redoes; %1 is the step
+    StepEditCell,   // %1 the channel, %2 the column's field
+    StepPasteOne,   // %1 the count, here 1
+    StepPasteMany,  // %1 the count
+    StepCutOne,
+    StepCutMany,
+    StepClearOne,
+    StepClearMany,
+    StepDeleteOne,
+    StepDeleteMany,
+    StepInsertChannel,  // %1 the channel that became empty
+    StepMoveUpOne,      // %1 the channel
+    StepMoveUpMany,     // %1 the count
+    StepMoveDownOne,
+    StepMoveDownMany,
+    StepChangeBand,
+    StepChangeSetting,  // %1 the setting's caption in the function-settings group
+    StepNewProfile,
+    StepOpenFile,  // %1 the file's name
+    StepReadRadio,
+    StepKeySetting,
+    StepEmbeddedInfo,
+    StepOptionalFunctions,
+    StepPowerCalibration,
+    StepTestFrequencies,
+    StepPassword,
+    StepImportChannels,    // File > Import channels (CSV), once its report was accepted
+    UnsavedChanges,        // Save / Discard / Cancel before the window's data would be replaced
+    PasteRefused,          // the refused cells follow, one a line
+    PasteRefusedCell,      // %1 the channel, %2 the field, %3 the value as pasted
+    PasteMoreRefused,      // %1 further refused cells not listed
+    PasteRowsLeftOut,      // %1 rows that would have gone beyond channel 16
+    InsertNeedsEmptyLast,  // Insert channel while channel 16 holds a channel
+    UnstorableCharacters,  // %1 the lines, one a line, with the characters the radio cannot hold
+    UnstorableLine,        // %1 the line number, %2 its characters that become "?"
     Count
 };
 

@@ -79,8 +79,10 @@ bool EmbeddedInfoDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void EmbeddedInfoDialog::Command1_Click() {
     // Stored as they stand: nothing trimmed, nothing cut.
-    profile_.embeddedInfo.line1 = Text1->text().toStdString();
-    profile_.embeddedInfo.line2 = Text2->text().toStdString();
+    store([this] {
+        profile_.embeddedInfo.line1 = Text1->text().toStdString();
+        profile_.embeddedInfo.line2 = Text2->text().toStdString();
+    });
     hide();
 }
 

@@ -14,6 +14,14 @@ void HidingDialog::open() {
     activateWindow();
 }
 
+void HidingDialog::store(const std::function<void()>& change) const {
+    if (storeHook_) {
+        storeHook_(change);
+    } else {
+        change();
+    }
+}
+
 void HidingDialog::reject() {
     hide();
 }

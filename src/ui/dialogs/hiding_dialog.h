@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 namespace qm310::ui {
 
@@ -13,11 +14,21 @@ class HidingDialog : public QDialog {
   public:
     explicit HidingDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
+    // How OK stores into the profile: the change runs through hook (the window's undo stack),
+    // or directly when there is none.
+    using StoreHook = std::function<void(const std::function<void()>& change)>;
+    void setStoreHook(StoreHook hook) { storeHook_ = std::move(hook); }
+
     // Shows the dialog modeless and brings it to the front.
     void open();
 
   protected:
     void reject() override;
+    // OK's change to the profile, through the hook.
+    void store(const std::function<void()>& change) const;
+
+  private:
+    StoreHook storeHook_;
 };
 
 }  // namespace qm310::ui

@@ -99,8 +99,10 @@ void KeySettingDialog::showPicture(const QLabel* holder) {
 }
 
 void KeySettingDialog::Command1_Click() {
-    profile_.keyAssignments.pf1Function = Combo1->currentIndex();
-    profile_.keyAssignments.pf2Function = Combo2->currentIndex();
+    store([this] {
+        profile_.keyAssignments.pf1Function = Combo1->currentIndex();
+        profile_.keyAssignments.pf2Function = Combo2->currentIndex();
+    });
     hide();
 }
 

@@ -191,16 +191,18 @@ void OptionalFunctionsDialog::refreshFromProfile() {
 }
 
 void OptionalFunctionsDialog::Command1_Click() {
-    model::OptionalFunctions& stored = profile_.optionalFunctions;
-    stored.pttIdMode = Combo4->currentIndex();
-    stored.duplicateEnable = Combo10->currentIndex();
-    stored.priorityMode = Combo11->currentIndex();
-    stored.priorityChannel = Combo12->currentIndex() + 1;
-    stored.revertTimeA = Combo13->currentIndex();
-    stored.revertTimeB = Combo14->currentIndex();
-    stored.returnChannel = Combo15->currentIndex();
-    stored.scanRxResumeDelay = Text5->text().toStdString();
-    stored.scanTxResumeDelay = Text6->text().toStdString();
+    store([this] {
+        model::OptionalFunctions& stored = profile_.optionalFunctions;
+        stored.pttIdMode = Combo4->currentIndex();
+        stored.duplicateEnable = Combo10->currentIndex();
+        stored.priorityMode = Combo11->currentIndex();
+        stored.priorityChannel = Combo12->currentIndex() + 1;
+        stored.revertTimeA = Combo13->currentIndex();
+        stored.revertTimeB = Combo14->currentIndex();
+        stored.returnChannel = Combo15->currentIndex();
+        stored.scanRxResumeDelay = Text5->text().toStdString();
+        stored.scanTxResumeDelay = Text6->text().toStdString();
+    });
     hide();
 }
 

@@ -152,8 +152,15 @@ void PasswordDialog::Command3_Click() {
         return;
     }
     // Both values stay set even when the session cannot start.
-    setPasswordField_(Text1->text());
-    profile_.commPassword = Text3->text().toStdString();
+    const auto change = [this] {
+        setPasswordField_(Text1->text());
+        profile_.commPassword = Text3->text().toStdString();
+    };
+    if (storeHook_) {
+        storeHook_(change);
+    } else {
+        change();
+    }
     if (startSession_()) {
         hide();
     }

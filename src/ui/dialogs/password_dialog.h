@@ -35,6 +35,11 @@ class PasswordDialog : public QDialog {
     PasswordDialog(model::RadioProfile& profile, SetPasswordField setPasswordField,
                    StartSession startSession, QWidget* parent = nullptr);
 
+    // How the passwords are stored into the window's field and the profile: through hook (the
+    // window's undo stack), or directly when there is none.
+    using StoreHook = std::function<void(const std::function<void()>& change)>;
+    void setStoreHook(StoreHook hook) { storeHook_ = std::move(hook); }
+
     // Shows the dialog modeless and brings it to the front.
     void open() override;
 
@@ -59,6 +64,7 @@ class PasswordDialog : public QDialog {
     void Command2_Click();
 
     model::RadioProfile& profile_;
+    StoreHook storeHook_;
     SetPasswordField setPasswordField_;
     StartSession startSession_;
 };

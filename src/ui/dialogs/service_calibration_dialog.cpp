@@ -112,8 +112,10 @@ void ServiceCalibrationDialog::enableSliders(bool enabled) {
 }
 
 void ServiceCalibrationDialog::Command1_Click() {
-    profile_.powerCalibration.highPowerLevel = Slider1->value();
-    profile_.powerCalibration.lowPowerLevel = Slider3->value();
+    store([this] {
+        profile_.powerCalibration.highPowerLevel = Slider1->value();
+        profile_.powerCalibration.lowPowerLevel = Slider3->value();
+    });
     hide();
 }
 

@@ -176,7 +176,7 @@ void TestFrequencyDialog::Command1_Click() {
             (column == kReceiveColumn ? pair.rxFrequency : pair.txFrequency) = *stored;
         }
     }
-    profile_.testFrequencies = table;
+    store([&] { profile_.testFrequencies = table; });
     hide();
 }
 

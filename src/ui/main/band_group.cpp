@@ -75,7 +75,11 @@ void BandGroup::selectBand(int position) {
         const QSignalBlocker quiet(Combo1);
         Combo1->setCurrentIndex(position);
     }
+    // The program chooses the band as part of something larger (a decode, an undo), which is
+    // the step; it is no step of its own.
+    programMade_ = true;
     Combo1_Click(Combo1->currentIndex());
+    programMade_ = false;
 }
 
 void BandGroup::showPassword() {
@@ -93,6 +97,16 @@ void BandGroup::Combo1_Click(int position) {
     if (position < 0 || position >= model::kBandCount) {
         return;
     }
+    // A user's choice is one step with the channels its question empties.
+    if (programMade_) {
+        changeBand(position);
+    } else {
+        runChange(runner_, namedStep(i18n::MessageId::StepChangeBand),
+                  [&] { changeBand(position); });
+    }
+}
+
+void BandGroup::changeBand(int position) {
     // The limits follow the list at once; a cancelled question keeps the new band and only
     // spares the channels.
     setLimits(position);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 
 #include "model/radio_profile.h"
+#include "ui/main/profile_change.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,9 @@ class BandGroup : public QGroupBox {
     // by a confirmed change. Both outlive the group.
     BandGroup(model::RadioProfile& profile, ChannelGrid& grid, QWidget* parent = nullptr);
 
+    // A change of band (with the channels it empties) runs through runner as one step.
+    void setChangeRunner(ChangeRunner runner) { runner_ = std::move(runner); }
+
     // A band chosen by the program (start-up, a decoded profile): no question, no channel
     // cleared.
     void selectBand(int position);
@@ -60,14 +64,17 @@ class BandGroup : public QGroupBox {
 
   private:
     void Combo1_Click(int position);
+    void changeBand(int position);
     void setLimits(int position);
 
     model::RadioProfile& profile_;
     ChannelGrid& grid_;
+    ChangeRunner runner_;
     int lowerMHz_ = 400;
     int upperMHz_ = 480;
     // The band position a user's choice is compared with.
     int remembered_ = 0;
+    bool programMade_ = false;  // selectBand() is choosing
 };
 
 }  // namespace qm310::ui

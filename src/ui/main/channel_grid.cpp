@@ -42,6 +42,10 @@ ChannelGrid::ChannelGrid(model::RadioProfile& profile, QWidget* parent)
     applyLanguage();
     refresh();
     setCurrentCell(1, kFirstColumn);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ChannelGrid::channelSelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ChannelGrid::channelSelectionChanged);
 }
 
 void ChannelGrid::setUpTable() {
@@ -52,7 +56,9 @@ void ChannelGrid::setUpTable() {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Whole channels are selected through the number column and Shift with the arrows; a cell
+    // selects itself alone.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setTabKeyNavigation(true);
@@ -198,12 +204,40 @@ void ChannelGrid::mousePressEvent(QMouseEvent* event) {
     finishEdit(Finish::FocusLost);
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid() || index.row() == 0 || index.column() == 0) {
-        return;  // the header row and the number column open nothing
+    if (!index.isValid() || index.row() == 0) {
+        return;  // the header row opens nothing
+    }
+    if (index.column() == 0) {
+        // The number column selects whole channels and opens no editor.
+        pressNumberColumn(index.row(), event->modifiers());
+        draggingRows_ = true;
+        return;
     }
     // The editor opens on the press itself, so a press never becomes a drag selection.
-    setCurrentCell(index.row(), index.column());
+    setCurrentCell(index.row(), index.column(), QItemSelectionModel::ClearAndSelect);
+    anchorRow_ = index.row();
     openEditor();
+    // The list opened under the pointer; releasing the button that opened it is no choice.
+    swallowRelease_ = editor_ == Editor::Tone || editor_ == Editor::List;
+}
+
+void ChannelGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (draggingRows_ && (event->buttons() & Qt::LeftButton)) {
+        const int row = rowAt(event->position().toPoint().y());
+        if (row >= 1) {
+            selectChannels(anchorRow_, row);
+        }
+        return;
+    }
+    if (event->buttons() == Qt::NoButton) {
+        QTableWidget::mouseMoveEvent(event);
+    }
+}
+
+void ChannelGrid::mouseReleaseEvent(QMouseEvent* event) {
+    draggingRows_ = false;
+    swallowRelease_ = false;
+    QTableWidget::mouseReleaseEvent(event);
 }
 
 void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -224,7 +258,14 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
             openEditor();
             return;
         default:
-            QTableWidget::keyPressEvent(event);
+            break;
+    }
+    if (extendSelectionByKey(event)) {
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+    if (!(event->modifiers() & Qt::ShiftModifier)) {
+        anchorRow_ = std::clamp(currentRow(), 1, model::kChannelCount);
     }
 }
 
@@ -295,7 +336,8 @@ void ChannelGrid::keyboardSearch(const QString&) {
 
 void ChannelGrid::stepCurrentCell(bool next) {
     const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
-    setCurrentCell(target.row(), target.column());
+    setCurrentCell(target.row(), target.column(), QItemSelectionModel::ClearAndSelect);
+    anchorRow_ = target.row();
 }
 
 void ChannelGrid::scrollContentsBy(int dx, int dy) {

@@ -5,9 +5,11 @@
 #include <QTableWidget>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "model/radio_profile.h"
 #include "ui/main/grid_cells.h"
+#include "ui/main/profile_change.h"
 
 class QComboBox;
 class QLineEdit;
@@ -20,12 +22,17 @@ namespace qm310::ui {
 // header row and the number column are never edited. A left click or Enter (or F2) on a cell
 // opens its editor; a cell of an empty channel opens the RX frequency. Editors commit when they
 // lose the focus, on Enter and on Tab (which also moves on); Escape closes one without a change.
+// Whole channels are selected with the number column (click, Shift+click, Ctrl+click, drag) and
+// with Shift and the arrows; the Edit commands work on the selected channels.
 class ChannelGrid : public QTableWidget {
     Q_OBJECT
 
   public:
     // The grid edits profile.channels and profile.listPositions in place; profile outlives it.
     explicit ChannelGrid(model::RadioProfile& profile, QWidget* parent = nullptr);
+
+    // Every change the table makes to the profile runs through runner, one step each.
+    void setChangeRunner(ChangeRunner runner) { runner_ = std::move(runner); }
 
     // Frequency entry accepts lower <= f < upper (MHz).
     void setBandLimits(int lowerMHz, int upperMHz);
@@ -50,6 +57,25 @@ class ChannelGrid : public QTableWidget {
     // before the profile is encoded for a save or a write.
     void commitEdit();
 
+    // The selected channels in order (1..16): the rows of the selected cells, else the channel
+    // of the current cell.
+    std::vector<int> selectedChannels() const;
+    // Selects the channels first..last (either order) as whole rows; the current cell moves to
+    // last, its column kept.
+    void selectChannels(int first, int last);
+
+    // The Edit commands on the selected channels. Each change is one step; a value that the
+    // rules refuse, and a refused command, are told in one message.
+    void copyChannels();
+    void cutChannels();
+    void pasteChannels();
+    void clearChannels();
+    void insertChannel();
+    void deleteChannels();
+    void moveChannels(bool up);
+    // Whether the selected channels can move one place that way.
+    bool canMoveChannels(bool up) const;
+
     // Whether an editor is open, and the cell it edits (or edited last).
     bool isEditing() const { return editor_ != Editor::None; }
     int editedRow() const { return editRow_; }
@@ -63,8 +89,14 @@ class ChannelGrid : public QTableWidget {
     QComboBox* Combo8 = nullptr;         // tone editor (editable)
     std::array<QComboBox*, 4> Combo5{};  // list editors of columns 5..8
 
+  signals:
+    // The selected channels changed (the Edit commands' availability follows them).
+    void channelSelectionChanged();
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -83,7 +115,14 @@ class ChannelGrid : public QTableWidget {
     enum class Finish { Commit, FocusLost, Close, Drop };
 
     void setUpTable();
+    void change(const StepName& name, const std::function<void()>& fn);
+    // channel_grid_selection.cpp
+    void pressNumberColumn(int row, Qt::KeyboardModifiers modifiers);
+    bool extendSelectionByKey(QKeyEvent* event);
+    void setCurrentChannel(int row);
+    void showChannelsAgain(const std::vector<int>& channels);
     void setUpEditors();
+    void watchListPopup(QComboBox* list);
     void renderRow(int row);
     void renderCell(int row, Column column);
     QString cellText(int row, Column column) const;
@@ -113,6 +152,10 @@ class ChannelGrid : public QTableWidget {
     Column editColumn_ = Column::RxFrequency;
     Editor editor_ = Editor::None;
     bool finishing_ = false;  // a commit is running (it may show a message box)
+    ChangeRunner runner_;
+    int anchorRow_ = 1;            // where a Shift selection of channels starts
+    bool draggingRows_ = false;    // the left button went down on the number column
+    bool swallowRelease_ = false;  // the press that opened a list: its release is not a choice
 };
 
 }  // namespace qm310::ui

@@ -64,6 +64,7 @@ void ChannelGrid::setUpEditors() {
     Combo8->installEventFilter(this);
     Combo8->lineEdit()->installEventFilter(this);
     Combo8->view()->installEventFilter(this);
+    watchListPopup(Combo8);
     connect(Combo8, &QComboBox::activated, this, &ChannelGrid::chooseTone);
 
     for (std::size_t k = 0; k < Combo5.size(); ++k) {
@@ -73,6 +74,7 @@ void ChannelGrid::setUpEditors() {
         list->addItems({QString(), QString()});
         list->hide();
         list->installEventFilter(this);
+        watchListPopup(list);
         const auto column =
             static_cast<Column>(static_cast<int>(Column::Power) + static_cast<int>(k));
         connect(list, &QComboBox::activated, this,
@@ -82,6 +84,13 @@ void ChannelGrid::setUpEditors() {
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+}
+
+void ChannelGrid::watchListPopup(QComboBox* list) {
+    // The window of the list and its viewport see the mouse first (see eventFilter).
+    QAbstractItemView* view = list->view();
+    view->window()->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
 }
 
 QWidget* ChannelGrid::openEditorWidget() const {
@@ -108,7 +117,8 @@ void ChannelGrid::openEditor() {
     finishEdit(Finish::FocusLost);
     if (profile_.channels[static_cast<std::size_t>(row - 1)].isEmpty()) {
         // An empty channel is always started with its RX frequency.
-        setCurrentCell(row, static_cast<int>(Column::RxFrequency));
+        setCurrentCell(row, static_cast<int>(Column::RxFrequency),
+                       QItemSelectionModel::ClearAndSelect);
     }
     editRow_ = row;
     editColumn_ = static_cast<Column>(currentColumn());
@@ -167,13 +177,22 @@ void ChannelGrid::finishEdit(Finish how) {
     const QWidget* focused = QApplication::focusWidget();
     bool takeFocus = how == Finish::Commit || how == Finish::Close || isPartOf(focused, editor);
     if (how == Finish::Commit || how == Finish::FocusLost) {
-        if (editor_ == Editor::Frequency) {
-            takeFocus = commitFrequency() || takeFocus;
-        } else if (editor_ == Editor::Tone) {
-            commitTone();
+        // The message comes after the step has been kept: nothing else may join it meanwhile.
+        bool refused = false;
+        change(cellStep(editRow_, editColumn_), [&] {
+            if (editor_ == Editor::Frequency) {
+                refused = commitFrequency();
+            } else if (editor_ == Editor::Tone) {
+                commitTone();
+            }
+        });
+        if (refused) {
+            showBandMessage();
+            takeFocus = true;
         }
     }
     editor_ = Editor::None;
+    swallowRelease_ = false;
     if (takeFocus) {
         setFocus(Qt::OtherFocusReason);
     }
@@ -195,8 +214,8 @@ void ChannelGrid::showBandMessage() {
                           i18n::MsgBoxStyle::Ok);
 }
 
-// Returns true when the frequency was refused with the band message (the grid then takes the
-// focus whatever took it before).
+// Returns true when the frequency is outside the band: the caller shows the band message, and
+// the grid then takes the focus whatever took it before.
 bool ChannelGrid::commitFrequency() {
     const model::FrequencyEntry entry =
         model::readFrequencyEntry(Text1->text().toStdString(), lowerMHz_, upperMHz_);
@@ -212,7 +231,6 @@ bool ChannelGrid::commitFrequency() {
         case model::FrequencyEntryKind::NotANumber:
             return false;
         case model::FrequencyEntryKind::OutOfBand:
-            showBandMessage();
             return true;
         case model::FrequencyEntryKind::Accepted:
             break;
@@ -257,8 +275,11 @@ void ChannelGrid::chooseTone(int position) {
         return;
     }
     const auto index = static_cast<std::size_t>(editRow_ - 1);
-    toneOf(profile_.channels[index], editColumn_) = *chosen;
-    positionOf(profile_.listPositions[index], editColumn_) = static_cast<std::int16_t>(position);
+    change(cellStep(editRow_, editColumn_), [&] {
+        toneOf(profile_.channels[index], editColumn_) = *chosen;
+        positionOf(profile_.listPositions[index], editColumn_) =
+            static_cast<std::int16_t>(position);
+    });
     renderCell(editRow_, editColumn_);
     finishEdit(Finish::Close);
 }
@@ -269,8 +290,10 @@ void ChannelGrid::chooseListEntry(Column column, int position) {
         return;
     }
     const auto index = static_cast<std::size_t>(editRow_ - 1);
-    setListValue(profile_.channels[index], column, position);
-    positionOf(profile_.listPositions[index], column) = static_cast<std::int16_t>(position);
+    change(cellStep(editRow_, column), [&] {
+        setListValue(profile_.channels[index], column, position);
+        positionOf(profile_.listPositions[index], column) = static_cast<std::int16_t>(position);
+    });
     renderCell(editRow_, column);
     finishEdit(Finish::Close);
 }

@@ -52,8 +52,16 @@ bool isForwardTab(const QKeyEvent* key) {
 }  // namespace
 
 bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel && watched != Combo8->view()) {
+    // The drop-down lists of the editors are windows of their own.
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const bool inList = widget != nullptr && widget->window() != window();
+    if (event->type() == QEvent::Wheel && !inList) {
         return true;  // the wheel over a closed list would choose an entry by accident
+    }
+    if (event->type() == QEvent::MouseButtonRelease && inList && swallowRelease_) {
+        // The button that opened the list goes up over it: the list stays open, as after Enter.
+        swallowRelease_ = false;
+        return true;
     }
     if (event->type() == QEvent::KeyPress) {
         return handleEditorKey(watched, static_cast<QKeyEvent*>(event));

@@ -89,10 +89,8 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::RadioProfile& profile, QWidg
         layout->addWidget(label, place.row, 2 * place.column);
         layout->addWidget(list, place.row, 2 * place.column + 1);
         const model::Setting& setting = shownSetting(place.listName);
-        connect(list, &QComboBox::currentIndexChanged, this, [this, &setting](int position) {
-            if (!refreshing_) {
-                setting.integerAt(profile_) = position;
-            }
+        connect(list, &QComboBox::currentIndexChanged, this, [this, &place, &setting](int position) {
+            store(place.labelName, setting.integerAt(profile_), position);
         });
     }
     Check3 = new QCheckBox(this);
@@ -102,15 +100,26 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::RadioProfile& profile, QWidg
     layout->addWidget(Check3, 3, 0, 1, 2);
     layout->addWidget(Check4, 3, 2, 1, 2);
     connect(Check3, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!refreshing_) {
-            profile_.functionSettings.cancelOperation = ticked ? 1 : 0;
-        }
+        store("Check3", profile_.functionSettings.cancelOperation, ticked ? 1 : 0);
     });
     connect(Check4, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!refreshing_) {
-            profile_.functionSettings.voxInhibitOnReceive = ticked ? 1 : 0;
-        }
+        store("Check4", profile_.functionSettings.voxInhibitOnReceive, ticked ? 1 : 0);
     });
+}
+
+void FunctionSettingsGroup::store(const char* captionName, int& setting, int value) {
+    if (refreshing_) {
+        return;
+    }
+    const std::string name = captionName;
+    runChange(runner_,
+              namedStep(i18n::MessageId::StepChangeSetting,
+                        [name](i18n::Language mode) {
+                            const auto caption = i18n::captionText(i18n::mainWindowTexts(), name,
+                                                                   i18n::CaptionTarget::Text, mode);
+                            return i18n::toQString(caption.value_or(std::string_view()));
+                        }),
+              [&] { setting = value; });
 }
 
 void FunctionSettingsGroup::fillList(QComboBox* list) {

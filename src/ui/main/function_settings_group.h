@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "model/radio_profile.h"
+#include "ui/main/profile_change.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,9 @@ class FunctionSettingsGroup : public QGroupBox {
   public:
     // Edits the profile's function settings in place; profile outlives the group.
     explicit FunctionSettingsGroup(model::RadioProfile& profile, QWidget* parent = nullptr);
+
+    // Every change of a list or a check box runs through runner, one step each.
+    void setChangeRunner(ChangeRunner runner) { runner_ = std::move(runner); }
 
     // Puts the 40 time-out entries into Combo3 (a start-up step of its own).
     void fillTimeoutList();
@@ -56,8 +60,11 @@ class FunctionSettingsGroup : public QGroupBox {
 
     // Puts the entries of the list's setting into it.
     void fillList(QComboBox* list);
+    // Stores value into the setting as the step "Change <the control's caption>".
+    void store(const char* captionName, int& setting, int value);
 
     model::RadioProfile& profile_;
+    ChangeRunner runner_;
     // Set while refresh() writes the controls, so their change signals do not write back.
     bool refreshing_ = false;
 };

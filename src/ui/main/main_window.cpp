@@ -19,6 +19,7 @@
 #include "ui/main/function_settings_group.h"
 #include "ui/main/port_dialog.h"
 #include "ui/main/profile_file_commands.h"
+#include "ui/main/profile_history.h"
 #include "ui/main/window_session.h"
 
 namespace qm310::ui {
@@ -40,8 +41,10 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     buildMenus();
     buildToolbar();
     buildCentralArea();
-    files_ = std::make_unique<ProfileFileCommands>(
-        ProfileFileCommands::Host{this, &profile_, Grid1, [this] { showDecodedProfile(); }});
+    setUpHistory();
+    files_ = std::make_unique<ProfileFileCommands>(ProfileFileCommands::Host{
+        this, &profile_, Grid1, [this] { showDecodedProfile(); }, history_->runner(),
+        [this] { return hasUnsavedChanges(); }, [this] { history_->markClean(); }});
     deviceTree_ = setup.deviceTree != nullptr ? setup.deviceTree : &link::systemDeviceTree();
     setUpChannelExchange();
     setUpLink(std::move(setup.slotMap));
@@ -54,6 +57,9 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // The history goes last (an edit stored on the way out still runs through it), and tells the
+    // menus nothing any more as it goes.
+    disconnect(&history_->stack(), nullptr, this, nullptr);
     // The views edit profile_ in place and may still store an open edit while they go; they go
     // first, while the profile is there.
     deleteDialogs();
@@ -117,6 +123,8 @@ void MainWindow::registerLanguageWindows() {
                               if (portDialog_ != nullptr) {
                                   portDialog_->applyLanguage();
                               }
+                              history_->retranslate();
+                              showUndoTexts();
                           }});
     addDialogWindows();
 }
@@ -141,6 +149,9 @@ void MainWindow::startUp() {
     i18n::setLanguageMode(
         i18n::ResolveLanguage(*settings_, i18n::kLanguageKeyPath, startupParameters_.languageByte));
     languages_.ApplyLanguage();
+    // What start-up set is where the window's history begins.
+    history_->stack().clear();
+    history_->markClean();
 }
 
 void MainWindow::resetToDefaults() {
@@ -199,9 +210,12 @@ void MainWindow::showDecodedProfile() {
     refreshViews();
 }
 
-void MainWindow::setProfile(const model::RadioProfile& profile) {
-    profile_ = profile;
-    refreshViews();
+void MainWindow::setProfile(const model::RadioProfile& profile, const StepName& name) {
+    history_->record(name, [&] {
+        Grid1->commitEdit();
+        profile_ = profile;
+        refreshViews();
+    });
 }
 
 void MainWindow::refreshViews() {
@@ -242,7 +256,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // No question about unsaved data: the window closes as asked.
+    // Unsaved changes are never lost without the question; Cancel keeps the window open.
+    if (!shutDownDone_ && !settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
     shutDown();
     event->accept();
 }

@@ -18,6 +18,7 @@
 #include "model/radio_profile.h"
 #include "storage/parameter_file.h"
 #include "ui/dialogs/service_mode.h"
+#include "ui/main/profile_change.h"
 #include "ui/main/session_window.h"
 
 class QAction;
@@ -44,6 +45,7 @@ class OptionalFunctionsDialog;
 class PasswordDialog;
 class PortDialog;
 class ProfileFileCommands;
+class ProfileHistory;
 class ServiceCalibrationDialog;
 class TestFrequencyDialog;
 class WindowSession;
@@ -84,9 +86,20 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void addDecodedProfileView(std::function<void()> refresh);
     // Opens a profile file named on the command line, as File > Open does with a chosen one.
     void openProfileFile(const QString& path);
-    // Makes profile the window's and shows it in every view as an opened file is shown, without
-    // touching the service mode: the one step a CSV import changes the window by.
-    void setProfile(const model::RadioProfile& profile);
+    // Makes profile the window's, as one undo step called name, and shows it in every view as
+    // an opened file is shown, without touching the service mode: how a CSV import changes the
+    // window.
+    void setProfile(const model::RadioProfile& profile, const StepName& name);
+
+    // The one undo stack of the window's profile.
+    ProfileHistory& history() { return *history_; }
+    // Makes change to the profile as one undo step called name (a read).
+    void recordChange(const StepName& name, const std::function<void()>& change) override;
+    // Whether the profile differs from the last file opened or saved (the title shows a "*").
+    bool hasUnsavedChanges() const;
+    // Asks whether to save unsaved changes before they would be lost; true when the caller may
+    // go on (see ProfileFileCommands::settleUnsavedChanges).
+    bool settleUnsavedChanges();
 
     // The one service mode: the gesture in the optional functions switches it on, toolbar
     // button 7 switches it off, and a write sends the calibration block only while it is on.
@@ -139,6 +152,20 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QAction* mnuExportCsv = nullptr;
     QAction* mnuPrintCard = nullptr;
     QAction* mnuQuit = nullptr;
+    // Edit: the undo stack and the commands on the selected channels; the grid's context menu
+    // (gridMenu) shows the same items.
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuDelete = nullptr;  // clears the channels
+    QAction* mnuInsertChannel = nullptr;
+    QAction* mnuDeleteChannel = nullptr;
+    QAction* mnuMoveUp = nullptr;
+    QAction* mnuMoveDown = nullptr;
+    QMenu* gridMenu = nullptr;
     // Programming: read and write run the programming session, the rest open the dialogs.
     QMenu* mnupro = nullptr;
     QAction* mnureadFre = nullptr;
@@ -164,6 +191,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     QMenu* createPopupMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -172,6 +200,14 @@ class MainWindow : public QMainWindow, private SessionWindow {
     // main_window_exchange.cpp: the channel exchange's items in the File menu and their commands.
     void setUpChannelExchange();
     void refreshViews();
+    // main_window_edit.cpp
+    void buildEditMenu();
+    void connectEditCommands();
+    void updateEditCommands();
+    void showUndoTexts();
+    void showTitle();
+    void showProfileParts(unsigned parts);
+    void showGridMenu(const QPoint& position);
     void buildToolbar();
     void buildCentralArea();
     void connectCommands();
@@ -180,6 +216,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void addDialogWindows();
     void connectDialogCommands();
     void deleteDialogs();
+    // Refreshes the dialogs whose parts of the profile are in parts (ProfileHistory::Part).
+    void refreshDialogs(unsigned parts);
     ServiceCalibrationDialog* form2();
     TestFrequencyDialog* form4();
     OptionalFunctionsDialog* form5();
@@ -188,6 +226,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     PasswordDialog* formUsePass();
     AboutDialog* frmAbout();
 
+    void setUpHistory();
     void setUpLink(std::optional<link::ComSlotMap> slotMap);
     // SessionWindow (main_window_link.cpp), for the programming session.
     bool programmingCommandsEnabled() const override;
@@ -216,6 +255,9 @@ class MainWindow : public QMainWindow, private SessionWindow {
     i18n::LanguageSwitch languages_;
     std::unique_ptr<ProfileFileCommands> files_;
     std::unique_ptr<ChannelExchangeCommands> exchange_;
+    ProfileHistory* history_ = nullptr;  // a child of the window
+    QString titleBase_;                  // the title without the mark of unsaved changes
+    bool settingTitle_ = false;          // showTitle() is setting the title
     // Children of the window, which deletes them; none of them uses the link on its way out.
     link::SerialLink* link_ = nullptr;
     WindowSession* windowSession_ = nullptr;

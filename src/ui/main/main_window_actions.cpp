@@ -56,10 +56,14 @@ void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     mnuFile = makeMenu(bar, "mnuFile");
     mnuNew = addItem(mnuFile, this, "mnuNew");
+    mnuNew->setShortcut(QKeySequence::New);
     mnuOpen = addItem(mnuFile, this, "mnuOpen");
+    mnuOpen->setShortcut(QKeySequence::Open);
     mnuAssave = addItem(mnuFile, this, "mnuAssave");
+    mnuAssave->setShortcut(QKeySequence::Save);
     mnuFile->addSeparator();
     mnuQuit = addItem(mnuFile, this, "mnuQuit");
+    buildEditMenu();
 
     mnupro = makeMenu(bar, "mnupro");
     mnureadFre = addItem(mnupro, this, "mnureadFre");
@@ -155,6 +159,7 @@ void MainWindow::connectCommands() {
     // Read and write are connected with the programming session (main_window_link.cpp),
     // mnucom with the port dialog when it is loaded.
     connectDialogCommands();
+    connectEditCommands();
 }
 
 }  // namespace qm310::ui

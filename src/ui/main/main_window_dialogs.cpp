@@ -3,6 +3,7 @@
 // window shuts down. The service mode's leaving button lives on the window's toolbar.
 #include <QAction>
 #include <QLineEdit>
+#include <optional>
 
 #include "i18n/about_box_texts.h"
 #include "i18n/embedded_info_texts.h"
@@ -22,16 +23,27 @@
 #include "ui/dialogs/test_frequency_dialog.h"
 #include "ui/main/band_group.h"
 #include "ui/main/main_window.h"
+#include "ui/main/profile_history.h"
+#include "ui/main/wheel_guard.h"
 
 namespace qm310::ui {
 namespace {
 
 // The dialog, made the first time it is needed; none once the window has shut down, so nothing
-// comes back to life on the way out.
+// comes back to life on the way out. What its OK stores is one undo step called step, and its
+// lists change with the wheel only while they have the focus.
 template <typename Dialog, typename Make>
-Dialog* existing(QPointer<Dialog>& dialog, bool shutDown, Make make) {
+Dialog* existing(QPointer<Dialog>& dialog, bool shutDown, Make make, ProfileHistory* history,
+                 std::optional<i18n::MessageId> step) {
     if (dialog.isNull() && !shutDown) {
         dialog = make();
+        if (step) {
+            dialog->setStoreHook(
+                [history, name = namedStep(*step)](const std::function<void()>& change) {
+                    history->record(name, change);
+                });
+        }
+        guardListWheels(dialog.data());
     }
     return dialog.data();
 }
@@ -55,42 +67,56 @@ void refreshDialog(const QPointer<Dialog>& dialog) {
 
 ServiceCalibrationDialog* MainWindow::form2() {
     // Shown without an owner.
-    return existing(form2_, shutDownDone_,
-                    [this] { return new ServiceCalibrationDialog(profile_, serviceMode_); });
+    return existing(
+        form2_, shutDownDone_,
+        [this] { return new ServiceCalibrationDialog(profile_, serviceMode_); }, history_,
+        i18n::MessageId::StepPowerCalibration);
 }
 
 TestFrequencyDialog* MainWindow::form4() {
     // Shown without an owner.
-    return existing(form4_, shutDownDone_, [this] { return new TestFrequencyDialog(profile_); });
+    return existing(
+        form4_, shutDownDone_, [this] { return new TestFrequencyDialog(profile_); }, history_,
+        i18n::MessageId::StepTestFrequencies);
 }
 
 OptionalFunctionsDialog* MainWindow::form5() {
-    return existing(form5_, shutDownDone_,
-                    [this] { return new OptionalFunctionsDialog(profile_, serviceMode_, this); });
+    return existing(
+        form5_, shutDownDone_,
+        [this] { return new OptionalFunctionsDialog(profile_, serviceMode_, this); }, history_,
+        i18n::MessageId::StepOptionalFunctions);
 }
 
 KeySettingDialog* MainWindow::form6() {
-    return existing(form6_, shutDownDone_, [this] { return new KeySettingDialog(profile_, this); });
+    return existing(
+        form6_, shutDownDone_, [this] { return new KeySettingDialog(profile_, this); }, history_,
+        i18n::MessageId::StepKeySetting);
 }
 
 EmbeddedInfoDialog* MainWindow::form7() {
-    return existing(form7_, shutDownDone_,
-                    [this] { return new EmbeddedInfoDialog(profile_, this); });
+    return existing(
+        form7_, shutDownDone_, [this] { return new EmbeddedInfoDialog(profile_, this); }, history_,
+        i18n::MessageId::StepEmbeddedInfo);
 }
 
 PasswordDialog* MainWindow::formUsePass() {
     // Without an owner; its close box deletes it, and the next need makes a new one with empty
     // boxes.
-    return existing(formUsePass_, shutDownDone_, [this] {
-        return new PasswordDialog(
-            profile_, [this](const QString& oldPassword) { Frame1->Text2->setText(oldPassword); },
-            [this] { return session().startPasswordChange(); });
-    });
+    return existing(
+        formUsePass_, shutDownDone_,
+        [this] {
+            return new PasswordDialog(
+                profile_,
+                [this](const QString& oldPassword) { Frame1->Text2->setText(oldPassword); },
+                [this] { return session().startPasswordChange(); });
+        },
+        history_, i18n::MessageId::StepPassword);
 }
 
 AboutDialog* MainWindow::frmAbout() {
     // Belongs to the window: it stays in front of it and opens centred on it.
-    return existing(frmAbout_, shutDownDone_, [this] { return new AboutDialog(this); });
+    return existing(
+        frmAbout_, shutDownDone_, [this] { return new AboutDialog(this); }, history_, std::nullopt);
 }
 
 ServiceCalibrationDialog* MainWindow::serviceCalibrationDialog() const {
@@ -160,6 +186,24 @@ void MainWindow::connectDialogCommands() {
     connect(&serviceMode_, &ServiceMode::left, leaving, [leaving] { leaving->setVisible(false); });
     connect(this, &MainWindow::serviceButtonPressed, &serviceMode_,
             &ServiceMode::leavingButtonPressed);
+}
+
+void MainWindow::refreshDialogs(unsigned parts) {
+    if (parts & ProfileHistory::KeyAssignments) {
+        refreshDialog(form6_);
+    }
+    if (parts & ProfileHistory::PowerCalibration) {
+        refreshDialog(form2_);
+    }
+    if (parts & ProfileHistory::TestFrequencies) {
+        refreshDialog(form4_);
+    }
+    if (parts & ProfileHistory::EmbeddedInfo) {
+        refreshDialog(form7_);
+    }
+    if (parts & ProfileHistory::OptionalFunctions) {
+        refreshDialog(form5_);
+    }
 }
 
 void MainWindow::deleteDialogs() {

@@ -33,7 +33,10 @@ void MainWindow::setUpChannelExchange() {
     mnuPrintCard->setShortcut(QKeySequence::Print);
 
     exchange_ = std::make_unique<ChannelExchangeCommands>(ChannelExchangeCommands::Host{
-        this, &profile_, Grid1, [this](const model::RadioProfile& p) { setProfile(p); },
+        this, &profile_, Grid1,
+        [this](const model::RadioProfile& p) {
+            setProfile(p, namedStep(i18n::MessageId::StepImportChannels));
+        },
         [this] { return files_->currentFile(); }});
     connect(mnuImportCsv, &QAction::triggered, this, [this] { exchange_->importChannels(); });
     connect(mnuExportCsv, &QAction::triggered, this, [this] { exchange_->exportChannels(); });

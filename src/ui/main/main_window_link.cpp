@@ -41,7 +41,15 @@ void MainWindow::setUpLink(std::optional<link::ComSlotMap> slotMap) {
     link_ = new link::SerialLink(this);
     link_->setSlotMap(slotMap ? std::move(*slotMap) : settingsSlotMap());
     windowSession_ = new WindowSession(*this, *link_, this);
-    connect(mnureadFre, &QAction::triggered, windowSession_, &WindowSession::mnureadFre_Click);
+    connect(mnureadFre, &QAction::triggered, this, [this] {
+        // A read replaces the window's data: unsaved changes are asked about first. With the
+        // menu disabled or no port open the read starts nothing (or only says why), so nothing
+        // is asked then.
+        if (mnupro->isEnabled() && link_->isOpen() && !settleUnsavedChanges()) {
+            return;
+        }
+        windowSession_->mnureadFre_Click();
+    });
     connect(mnuwriteFre, &QAction::triggered, windowSession_, &WindowSession::mnuwriteFre_Click);
 }
 

@@ -24,20 +24,42 @@ namespace Style = i18n::MsgBoxStyle;
 
 ProfileFileCommands::ProfileFileCommands(Host host) : host_(std::move(host)) {}
 
-void ProfileFileCommands::newProfile() {
+bool ProfileFileCommands::settleUnsavedChanges() {
+    // An edit still open in the table is a change too.
     host_.grid->commitEdit();
+    if (!host_.hasUnsavedChanges || !host_.hasUnsavedChanges()) {
+        return true;
+    }
+    switch (i18n::LocalisedMsgBox(i18n::catalogText(MessageId::UnsavedChanges),
+                                  Style::SaveDiscardCancel | Style::IconWarning)) {
+        case i18n::Save:
+            return saveProfile();
+        case i18n::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ProfileFileCommands::newProfile() {
+    if (!settleUnsavedChanges()) {
+        return;
+    }
     const int answer =
         i18n::LocalisedMsgBox(i18n::catalogText(MessageId::NewProfileWarning),
                               Style::OkCancel | Style::IconWarning | Style::DefaultButton2,  // 305
                               i18n::catalogText(MessageId::NewProfileTitle));
     if (answer != i18n::Cancel) {
-        host_.grid->ClearGrid1();
+        runChange(host_.runChange, namedStep(MessageId::StepNewProfile),
+                  [this] { host_.grid->ClearGrid1(); });
         currentFile_.clear();
     }
 }
 
 void ProfileFileCommands::openProfile() {
-    host_.grid->commitEdit();
+    if (!settleUnsavedChanges()) {
+        return;
+    }
     const QString path = askFileName(host_.window, {FileDialogKind::Open, profileFileFilter()});
     if (!path.isEmpty()) {
         openProfileFile(path);
@@ -55,26 +77,37 @@ void ProfileFileCommands::openProfileFile(const QString& path) {
         }
         return;
     }
-    model::DecodeImage(read.value(), *host_.profile);
+    const QString name = QFileInfo(path).fileName();
+    runChange(host_.runChange,
+              namedStep(MessageId::StepOpenFile, [name](i18n::Language) { return name; }), [&] {
+                  model::DecodeImage(read.value(), *host_.profile);
+                  host_.showDecodedProfile();
+              });
     currentFile_ = path;
-    host_.showDecodedProfile();
+    if (host_.markSaved) {
+        host_.markSaved();
+    }
 }
 
-void ProfileFileCommands::saveProfile() {
+bool ProfileFileCommands::saveProfile() {
     // An edit still open in the table belongs to the profile being saved.
     host_.grid->commitEdit();
     const QString path = askSaveFileName(host_.window, profileFileFilter());
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     const model::MemoryImage image = model::EncodeImage(*host_.profile);
     if (const auto error = storage::writeProfileFile(toPath(path), image)) {
         i18n::LocalisedMsgBox(fileFailureText(MessageId::FileSaveFailed, path, *error),
                               Style::IconStop);
-        return;
+        return false;
     }
     currentFile_ = path;
+    if (host_.markSaved) {
+        host_.markSaved();
+    }
     host_.window->setWindowTitle(i18n::toQString(i18n::kApplicationTitle) + u'-' + path);
+    return true;
 }
 
 }  // namespace qm310::ui

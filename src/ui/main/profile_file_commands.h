@@ -1,11 +1,13 @@
 // The New, Open and Save commands of the main window: a profile emptied, read from a .DAT file
-// or written to one. Every failure is told to the user and leaves the profile as it was.
+// or written to one. Every failure is told to the user and leaves the profile as it was, and
+// unsaved changes are never replaced without the question whether to save them.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 #include "model/radio_profile.h"
+#include "ui/main/profile_change.h"
 
 class QWidget;
 
@@ -21,6 +23,11 @@ class ProfileFileCommands {
         ChannelGrid* grid = nullptr;
         // Shows a profile that DecodeImage has just filled in every view.
         std::function<void()> showDecodedProfile;
+        // New and Open are undo steps; the data since the last file opened or saved are the
+        // unsaved changes.
+        ChangeRunner runChange;
+        std::function<bool()> hasUnsavedChanges;
+        std::function<void()> markSaved;
     };
 
     explicit ProfileFileCommands(Host host);
@@ -32,8 +39,13 @@ class ProfileFileCommands {
     // Replaces the profile with the one in path (a file named on the command line), as Open
     // does with a chosen one.
     void openProfileFile(const QString& path);
-    // Writes the profile to a chosen file, asking before an existing file is replaced.
-    void saveProfile();
+    // Writes the profile to a chosen file, asking before an existing file is replaced; true
+    // when it was written.
+    bool saveProfile();
+    // Before the window's data are replaced (New, Open, a read, closing): with unsaved changes,
+    // asks whether to save them. True when the caller may go on: nothing unsaved, saved, or
+    // discarded; false on Cancel or when the save did not happen.
+    bool settleUnsavedChanges();
 
     // The profile file last opened or saved, empty before the first and after New: the file
     // that the channel card names.

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "model/radio_profile.h"
+#include "ui/main/profile_change.h"
 
 namespace qm310::ui {
 
@@ -27,6 +29,8 @@ class SessionWindow {
     virtual model::RadioProfile& profile() = 0;
     // Shows a profile that DecodeImage has just filled in every view.
     virtual void showDecodedProfile() = 0;
+    // Makes change to the profile as one undo step called name.
+    virtual void recordChange(const StepName& name, const std::function<void()>& change) = 0;
     // 1 while service mode is on.
     virtual int serviceFlag() const = 0;
     // The hidden password box of the band group.

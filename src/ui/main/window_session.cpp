@@ -7,6 +7,7 @@
 #include "i18n/qstring_text.h"
 #include "link/serial_link.h"
 #include "model/memory_image.h"
+#include "ui/main/profile_change.h"
 
 namespace qm310::ui {
 namespace {
@@ -120,16 +121,19 @@ model::MemoryImage WindowSession::encodeImage() {
 }
 
 void WindowSession::decodeImage(std::span<const std::uint8_t> image) {
-    model::DecodeImage(image, window_.profile());
-    // The radio has sent everything and waits for the end command. A view may ask the user
-    // something now (the optional functions' priority check does), and the seconds spent on that
-    // message are not the radio's silence: they must not end a good read in a time-out.
-    const bool supervising = Timer1->isActive();
-    Timer1->stop();
-    window_.showDecodedProfile();
-    if (supervising) {
-        Timer1->start();
-    }
+    // One undo step: undoing it gives back what the window held before the read.
+    window_.recordChange(namedStep(i18n::MessageId::StepReadRadio), [&] {
+        model::DecodeImage(image, window_.profile());
+        // The radio has sent everything and waits for the end command. A view may ask the user
+        // something now (the optional functions' priority check does), and the seconds spent on
+        // that message are not the radio's silence: they must not end a good read in a time-out.
+        const bool supervising = Timer1->isActive();
+        Timer1->stop();
+        window_.showDecodedProfile();
+        if (supervising) {
+            Timer1->start();
+        }
+    });
 }
 
 bool WindowSession::serviceFlag() const {

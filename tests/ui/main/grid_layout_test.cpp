@@ -84,10 +84,15 @@ TEST_F(GridTest, EvenChannelsAreBlueAndTheFixedCellsButtonFaced) {
 TEST_F(GridTest, ClicksOnTheHeaderRowOrNumberColumnOpenNothing) {
     grid->setCurrentCell(3, 2);
     test::clickCell(grid, 0, 4);
-    test::clickCell(grid, 5, 0);
     EXPECT_FALSE(grid->isEditing());
     EXPECT_EQ(grid->currentRow(), 3);
     EXPECT_EQ(grid->currentColumn(), 2);
+    // The number column selects its channel as a whole; the column stays.
+    test::clickCell(grid, 5, 0);
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_EQ(grid->currentRow(), 5);
+    EXPECT_EQ(grid->currentColumn(), 2);
+    EXPECT_EQ(grid->selectedChannels(), std::vector<int>{5});
 }
 
 TEST_F(GridTest, RightClickOnlyFocusesTheGrid) {

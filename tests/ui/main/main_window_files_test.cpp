@@ -234,6 +234,7 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresTheProfile) {
     trigger(window->mnuNew);
     window->Frame2->Combo12->setCurrentIndex(0);
     fileAnswers = {file};
+    answers = {i18n::Discard};  // New and the list are unsaved changes
     trigger(window->mnuOpen);
     EXPECT_TRUE(window->profile().channels == saved.channels);
     EXPECT_EQ(window->profile().functionSettings, saved.functionSettings);

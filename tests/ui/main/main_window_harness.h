@@ -18,11 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "i18n/apply_captions.h"
+#include "i18n/main_window_texts.h"
+#include "i18n/qstring_text.h"
 #include "storage/temp_folder.h"
 #include "support/fake_device_tree.h"
 #include "support/fake_settings_store.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/main/profile_history.h"
 #include "ui/support/user_input.h"
 #include "ui/support/widget_test.h"
 
@@ -45,6 +49,29 @@ inline model::ChannelRecord typedChannel(const char* rx, const char* tx) {
     record.bandwidth = model::Bandwidth::Wide;
     record.scanAdd = model::ScanAdd::Yes;
     return record;
+}
+
+// The captions of the main window that its state changes: the title marks unsaved changes with
+// a "*" in front, and Undo and Redo name their steps.
+inline std::map<std::string, QString> mainWindowStateTexts(MainWindow& window,
+                                                           i18n::Language language) {
+    const auto caption = [language](std::string_view name) {
+        return i18n::toQString(
+            *i18n::captionText(i18n::mainWindowTexts(), name, i18n::CaptionTarget::Text, language));
+    };
+    const QUndoStack& stack = window.history().stack();
+    return {
+        {"Form1",
+         (window.hasUnsavedChanges() ? QStringLiteral("*") : QString()) + caption("Form1")},
+        {"mnuUndo",
+         stack.canUndo()
+             ? i18n::catalogText(i18n::MessageId::UndoMenuItem, language).arg(stack.undoText())
+             : caption("mnuUndo")},
+        {"mnuRedo",
+         stack.canRedo()
+             ? i18n::catalogText(i18n::MessageId::RedoMenuItem, language).arg(stack.redoText())
+             : caption("mnuRedo")},
+    };
 }
 
 class MainWindowTest : public WidgetTest {

@@ -15,7 +15,8 @@ namespace {
 
 // Every caption and list entry of the main window's table shows the text of the language.
 void expectTableShown(MainWindow& window, i18n::Language language) {
-    expectWindowTextsShown(&window, i18n::mainWindowTexts(), language);
+    expectWindowTextsShown(&window, i18n::mainWindowTexts(), language,
+                           mainWindowStateTexts(window, language));
 }
 
 TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {
@@ -27,8 +28,9 @@ TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {
     trigger(window->mnuEnglish);
     EXPECT_EQ(i18n::languageMode(), i18n::Language::English);
     expectTableShown(*window, i18n::Language::English);
-    // A few texts spelt out, so that a slip in the table itself shows too.
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
+    // A few texts spelt out, so that a slip in the table itself shows too. The changed list is
+    // an unsaved change, which the title marks.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("*QM310 Radio Software V1.00"));
     EXPECT_EQ(window->mnuEnglish->text(), QStringLiteral("Englist"));
     EXPECT_EQ(window->mnudtmf->text(), QStringLiteral("Optional function "));
     EXPECT_EQ(group.Combo3->itemText(39), QStringLiteral("600 S"));
@@ -40,7 +42,7 @@ TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {
     trigger(window->mnuChinese);
     EXPECT_EQ(i18n::languageMode(), i18n::Language::Chinese);
     expectTableShown(*window, i18n::Language::Chinese);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310对讲机编程软件 V1.00"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("*QM310对讲机编程软件 V1.00"));
     EXPECT_EQ(group.Combo3->itemText(0), QStringLiteral("15 秒"));
     EXPECT_EQ(group.Combo3->itemText(39), QStringLiteral("600 秒"));
     EXPECT_EQ(group.Combo4->itemText(10), QStringLiteral("10 秒"));

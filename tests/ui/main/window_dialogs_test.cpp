@@ -44,7 +44,8 @@ class WindowDialogsTest : public MainWindowTest {
     // Every window shows the texts of the language: the main window and each dialog, tables
     // walked.
     void expectEveryWindowIn(i18n::Language mode) {
-        expectWindowTextsShown(window.get(), i18n::mainWindowTexts(), mode);
+        expectWindowTextsShown(window.get(), i18n::mainWindowTexts(), mode,
+                               mainWindowStateTexts(*window, mode));
         for (const DialogWindow& entry : dialogWindows(*window)) {
             ASSERT_NE(entry.dialog, nullptr) << entry.name;
             EXPECT_EQ(entry.dialog->objectName(), QLatin1String(entry.name));

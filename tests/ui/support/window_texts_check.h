@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -58,12 +59,18 @@ inline QString shownCaption(QWidget* window, const i18n::Caption& caption) {
     return shownText(window, control);
 }
 
-// Every caption and list entry of the table shows its text of the language in the window.
+// Every caption and list entry of the table shows its text of the language in the window. A
+// control named in stateTexts shows that text instead: its caption as the window's state makes
+// it (the mark of unsaved changes in a title, the step an Undo item names).
 inline void expectWindowTextsShown(QWidget* window, const i18n::WindowTexts& texts,
-                                   i18n::Language language) {
+                                   i18n::Language language,
+                                   const std::map<std::string, QString>& stateTexts = {}) {
     const std::string name = window->objectName().toStdString();
     for (const i18n::Caption& caption : texts.captions) {
-        EXPECT_EQ(shownCaption(window, caption), i18n::toQString(caption.in(language)))
+        const auto instead = stateTexts.find(std::string(caption.objectName));
+        EXPECT_EQ(shownCaption(window, caption), instead != stateTexts.end()
+                                                     ? instead->second
+                                                     : i18n::toQString(caption.in(language)))
             << name << "." << std::string(caption.objectName);
     }
     const auto expectEntry = [&](std::string_view list, int position) {

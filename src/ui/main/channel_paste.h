@@ -1,0 +1,42 @@
+// Pasting cells into the channel table: every value passes the rules that typing it or choosing
+// it from a list would apply (band, raster snap, tone rules, list words in either language), and
+// a value those rules refuse leaves its cell as it was. No Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/radio_profile.h"
+#include "ui/main/channel_clipboard.h"
+#include "ui/main/grid_cells.h"
+
+namespace qm310::ui {
+
+// Where a paste starts: the first selected channel, and the column that a row of fewer cells
+// than a whole channel starts in.
+struct PasteTarget {
+    int channel = 1;
+    Column column = Column::RxFrequency;
+};
+
+struct RefusedCell {
+    int channel;
+    Column column;
+    std::string value;  // as pasted
+};
+
+struct PasteOutcome {
+    std::vector<int> channels;  // the channels that a row went to, in order
+    std::vector<RefusedCell> refused;
+    int rowsLeftOut = 0;  // rows that would have gone beyond channel 16
+};
+
+// Pastes the rows into the profile from target on, one channel a row. A first row of the table's
+// headers (in either language) names the columns; a row of nine cells whose first is a channel
+// number, or of eight cells, is a whole channel; shorter rows start at target.column. Within a
+// row the RX frequency goes first: an empty one clears the channel, a new one fills an empty
+// channel with the defaults of a new channel, as typing does. The band is lower <= f < upper MHz.
+PasteOutcome pasteCells(model::RadioProfile& profile, const TextTable& rows, PasteTarget target,
+                        int lowerMHz, int upperMHz);
+
+}  // namespace qm310::ui
