@@ -266,7 +266,7 @@ void encodeText(std::string_view utf8, std::span<std::uint8_t> out, DigitRule ru
             continue;
         }
         const char32_t cp = chars[k];
-        std::uint8_t b = cp <= 0xFE ? static_cast<std::uint8_t>(cp) : std::uint8_t{'?'};
+        std::uint8_t b = radioTextHolds(cp) ? static_cast<std::uint8_t>(cp) : std::uint8_t{'?'};
         if (rule == DigitRule::DtmfZero && b == '0') {
             b = 0x3A;
         }

@@ -45,6 +45,10 @@ ToneCode decodeTone(std::uint16_t word, bool sideHasFrequency);
 
 // --- texts ---------------------------------------------------------------------------------------
 enum class DigitRule { None, DtmfZero };  // DtmfZero: "0" is held as 0x3A
+// Whether a text field of the radio holds the character as it is: one byte each, U+0000..U+00FE.
+constexpr bool radioTextHolds(char32_t c) {
+    return c <= 0xFE;
+}
 // Exactly out.size() bytes: one per character position, 0xFF after the end of the text. Characters
 // that one byte cannot hold (above U+00FE, or broken UTF-8) are stored as "?"; characters after
 // the last position are dropped.

@@ -4,10 +4,15 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+#include <algorithm>
 
 #include "i18n/apply_captions.h"
 #include "i18n/embedded_info_texts.h"
 #include "i18n/language_mode.h"
+#include "i18n/localised_msg_box.h"
+#include "i18n/qstring_text.h"
+#include "model/codecs.h"
 #include "ui/dialogs/dialog_place.h"
 
 namespace qm310::ui {
@@ -32,6 +37,47 @@ bool addsText(const QKeyEvent* key) {
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// A line never holds more than the radio's 32 characters, however text arrives: typed, from an
+// input method or pasted. What would go beyond is cut from the text that just went in, which
+// ends at the cursor; the rest of the line stays.
+class LineLength : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        const QList<uint> chars = input.toUcs4();
+        const qsizetype excess = chars.size() - EmbeddedInfoDialog::kLineLength;
+        if (excess <= 0) {
+            return Acceptable;
+        }
+        const qsizetype cursor = QStringView(input).left(pos).toUcs4().size();
+        const qsizetype cutEnd = std::max(cursor, excess);
+        const qsizetype cutStart = cutEnd - excess;
+        const QList<uint> before = chars.mid(0, cutStart);
+        input = fromChars(before) + fromChars(chars.mid(cutEnd));
+        pos = static_cast<int>(fromChars(before).size());
+        return Acceptable;
+    }
+
+  private:
+    static QString fromChars(const QList<uint>& chars) {
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()),
+                                 chars.size());
+    }
+};
+
+// The characters of a line that the radio cannot hold, each once, in their order.
+QString unstorableCharacters(const QString& line) {
+    QString found;
+    for (const uint c : line.toUcs4()) {
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        if (!model::radioTextHolds(c) && !found.contains(character)) {
+            found += character;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 EmbeddedInfoDialog::EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* parent)
@@ -49,6 +95,7 @@ EmbeddedInfoDialog::EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* pa
 
     for (QLineEdit* line : {Text1, Text2}) {
         line->installEventFilter(this);
+        line->setValidator(new LineLength(line));
     }
     connect(Command1, &QPushButton::clicked, this, &EmbeddedInfoDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
@@ -77,7 +124,31 @@ bool EmbeddedInfoDialog::eventFilter(QObject* watched, QEvent* event) {
     return HidingDialog::eventFilter(watched, event);
 }
 
+// Says which lines hold characters that will become "?" in the radio; true when the user wants
+// them stored so (or there are none), false to go back to the lines.
+bool EmbeddedInfoDialog::acceptUnstorableCharacters() const {
+    QStringList lines;
+    for (const QLineEdit* line : {Text1, Text2}) {
+        const QString characters = unstorableCharacters(line->text());
+        if (!characters.isEmpty()) {
+            lines << i18n::catalogText(i18n::MessageId::UnstorableLine)
+                         .arg(line == Text1 ? 1 : 2)
+                         .arg(characters);
+        }
+    }
+    if (lines.isEmpty()) {
+        return true;
+    }
+    const QString text =
+        i18n::catalogText(i18n::MessageId::UnstorableCharacters).arg(lines.join(u'\n'));
+    return i18n::LocalisedMsgBox(
+               text, i18n::MsgBoxStyle::OkCancel | i18n::MsgBoxStyle::IconWarning) == i18n::Ok;
+}
+
 void EmbeddedInfoDialog::Command1_Click() {
+    if (!acceptUnstorableCharacters()) {
+        return;  // the dialog stays, with the lines as they were typed
+    }
     // Stored as they stand: nothing trimmed, nothing cut.
     store([this] {
         profile_.embeddedInfo.line1 = Text1->text().toStdString();

@@ -17,8 +17,7 @@ class EmbeddedInfoDialog : public HidingDialog {
     Q_OBJECT
 
   public:
-    // The radio keeps 32 characters a line; typing stops there (a paste may go beyond, and only
-    // the first 32 reach the radio).
+    // The radio keeps 32 characters a line; typing, an input method and a paste all stop there.
     static constexpr int kLineLength =
         static_cast<int>(model::domainOf<&model::EmbeddedInfo::line1>().length);
     static_assert(kLineLength == model::domainOf<&model::EmbeddedInfo::line2>().length,
@@ -41,6 +40,7 @@ class EmbeddedInfoDialog : public HidingDialog {
 
   private:
     void Command1_Click();
+    bool acceptUnstorableCharacters() const;
 
     model::RadioProfile& profile_;
 };

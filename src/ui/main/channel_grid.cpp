@@ -67,6 +67,13 @@ void ChannelGrid::setUpTable() {
         setColumnWidth(
             column, twipsToPixels(kColumnTwips[static_cast<std::size_t>(column)], logicalDpiX()));
     }
+    // A locked (disabled) table keeps the normal text colour: grey text on the blue rows would
+    // be unreadable. The window shows the lock otherwise.
+    QPalette readable = palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    }
+    setPalette(readable);
     const QBrush buttonFace = palette().brush(QPalette::Button);
     for (int row = 0; row < kRowCount; ++row) {
         setRowHeight(row, twipsToPixels(kRowTwips, logicalDpiY()));

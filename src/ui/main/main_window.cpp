@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -20,7 +21,9 @@
 #include "ui/main/port_dialog.h"
 #include "ui/main/profile_file_commands.h"
 #include "ui/main/profile_history.h"
+#include "ui/main/wheel_guard.h"
 #include "ui/main/window_session.h"
+#include "ui/pictures/svg_picture.h"
 
 namespace qm310::ui {
 namespace {
@@ -52,8 +55,10 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     registerLanguageWindows();
     startUp();
     const QSize client(twips(this, 10800), twips(this, 8385));
+    // The first size counts as the user's: the window comes back to it after a language switch.
     resize(QSize(client.width(), client.height() + menuBar()->sizeHint().height())
                .expandedTo(minimumSizeHint()));
+    userSize_ = size();
 }
 
 MainWindow::~MainWindow() {
@@ -77,6 +82,9 @@ void MainWindow::buildCentralArea() {
     Grid1->setMinimumSize(Grid1->sizeHint());
     Frame1 = new BandGroup(profile_, *Grid1, central);
     Frame2 = new FunctionSettingsGroup(profile_, central);
+    // Their lists change with the wheel only while they have the focus.
+    guardListWheels(Frame1);
+    guardListWheels(Frame2);
 
     auto* groups = new QHBoxLayout;
     groups->setSpacing(twips(this, 300));
@@ -106,9 +114,13 @@ void MainWindow::buildCentralArea() {
 
     Label = new QLabel(central);
     Label->setObjectName(QStringLiteral("Label"));
+    // Red on the window's own background: it stands over the grid's last rows, whose numbers
+    // and cells must not show through it.
     QPalette red = Label->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    red.setColor(QPalette::Window, palette().color(QPalette::Window));
     Label->setPalette(red);
+    Label->setAutoFillBackground(true);
     QFont bold = Label->font();
     bold.setBold(true);
     Label->setFont(bold);
@@ -172,36 +184,52 @@ void MainWindow::applyLock(bool locked) {
     Frame1->setEnabled(!locked);
     Frame2->setEnabled(!locked);
     Grid1->setEnabled(!locked);
+    // The locked grid keeps its text readable; the lock shows in its corner instead.
+    Grid1->item(0, 0)->setIcon(locked ? svgIcon(QStringLiteral(":/icons/lock.svg"),
+                                                QSize(twips(this, 240), twips(this, 240)))
+                                      : QIcon());
 }
 
 void MainWindow::mnuChinese_Click() {
-    if (i18n::languageMode() != i18n::Language::English) {
-        return;
+    if (i18n::languageMode() == i18n::Language::English) {
+        switchLanguage(i18n::Language::Chinese);
     }
-    i18n::setLanguageMode(i18n::Language::Chinese);
-    languages_.ApplyLanguage();
-    Grid1->SetGrid1Text();
-    fitToTexts();
 }
 
 void MainWindow::mnuEnglish_Click() {
-    if (i18n::languageMode() != i18n::Language::Chinese) {
-        return;
+    if (i18n::languageMode() == i18n::Language::Chinese) {
+        switchLanguage(i18n::Language::English);
     }
-    i18n::setLanguageMode(i18n::Language::English);
-    languages_.ApplyLanguage();
-    Grid1->SetGrid1Text();
-    fitToTexts();
 }
 
-void MainWindow::fitToTexts() {
-    // The other language's texts may be longer: the window grows at once rather than cutting
-    // them, and never shrinks under the user's hands.
+void MainWindow::switchLanguage(i18n::Language language) {
+    // The window grows to its new minimum while the texts change: that size is not the user's.
+    const QSize chosen = userSize_;
+    i18n::setLanguageMode(language);
+    languages_.ApplyLanguage();
+    Grid1->SetGrid1Text();
     if (QLayout* central = centralWidget()->layout()) {
         central->activate();
     }
     layout()->activate();
-    resize(size().expandedTo(minimumSizeHint()));
+    userSize_ = chosen;
+    // The other language's texts may be longer: the window grows at once rather than cutting
+    // them. It never gets smaller than the user made it, and goes back to that size when the
+    // texts need less room again.
+    resizeFor(chosen.expandedTo(minimumSizeHint()));
+}
+
+void MainWindow::resizeFor(const QSize& size) {
+    programSize_ = size;
+    resize(size);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    // Every size but the ones the program asked for is the user's.
+    if (event->size() != programSize_) {
+        userSize_ = event->size();
+    }
+    QMainWindow::resizeEvent(event);
 }
 
 void MainWindow::showDecodedProfile() {

@@ -192,6 +192,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     QMenu* createPopupMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -245,7 +246,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void applyLock(bool locked);
     void mnuChinese_Click();
     void mnuEnglish_Click();
-    void fitToTexts();
+    void switchLanguage(i18n::Language language);
+    void resizeFor(const QSize& size);
     void placeStatusText();
     void shutDown();
 
@@ -258,6 +260,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     ProfileHistory* history_ = nullptr;  // a child of the window
     QString titleBase_;                  // the title without the mark of unsaved changes
     bool settingTitle_ = false;          // showTitle() is setting the title
+    QSize userSize_;     // the size the user gave the window (at first the program's own)
+    QSize programSize_;  // the size the program asked for last
     // Children of the window, which deletes them; none of them uses the link on its way out.
     link::SerialLink* link_ = nullptr;
     WindowSession* windowSession_ = nullptr;

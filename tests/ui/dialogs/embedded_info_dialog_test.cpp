@@ -1,6 +1,8 @@
-// The embedded-information dialog: the 32-character rule of its two lines, OK storing the lines
-// as they stand, Cancel keeping them visible, and the refresh.
+// The embedded-information dialog: the 32-character rule of its two lines (typed, from an input
+// method, pasted), OK storing the lines as they stand after saying which characters become "?",
+// Cancel keeping them visible, and the refresh.
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -72,24 +74,94 @@ TEST_F(EmbeddedInfoDialogTest, CharactersAreCountedAsTheRadioCountsThem) {
     EXPECT_EQ(line->text(), wide.repeated(31) + "A");
 }
 
-TEST_F(EmbeddedInfoDialogTest, APasteCanPassThirtyTwoAndOkStoresTheLineWhole) {
+TEST_F(EmbeddedInfoDialogTest, APasteStopsAtThirtyTwoAndOkStoresTheLineAsItStands) {
     QGuiApplication::clipboard()->setText(QStringLiteral("0123456789012345678901234"));
     QLineEdit* line = dialog->Text1;
     line->setFocus();
     QTest::keyClicks(line, QStringLiteral("  embedded info "));
     QTest::keySequence(line, QKeySequence::Paste);
-    const QString expected = QStringLiteral("  embedded info 0123456789012345678901234");
+    // What fits goes in; the rest of the pasted text is left out.
+    const QString expected = QStringLiteral("  embedded info 0123456789012345");
     ASSERT_EQ(line->text(), expected);
     // A full line takes no paste from the keyboard.
     QTest::keySequence(line, QKeySequence::Paste);
     EXPECT_EQ(line->text(), expected);
+    // Pasted in the middle, the pasted text is cut and the end of the line stays.
+    QTest::keyClick(line, Qt::Key_Home);
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClick(line, Qt::Key_Delete);
+    }
+    QTest::keyClick(line, Qt::Key_Right);
+    QTest::keySequence(line, QKeySequence::Paste);
+    EXPECT_EQ(line->text(), QStringLiteral("m012bedded info 0123456789012345"));
 
     dialog->Text2->setFocus();
     QTest::keyClicks(dialog->Text2, QStringLiteral("line two "));
     QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(profile.embeddedInfo.line1, expected.toStdString());
+    EXPECT_EQ(profile.embeddedInfo.line1, "m012bedded info 0123456789012345");
     EXPECT_EQ(profile.embeddedInfo.line2, "line two ");
+}
+
+// What an input method (Chinese Pinyin, say) hands the line when the user picks a word.
+void commitFromInputMethod(QLineEdit* line, const QString& word) {
+    QInputMethodEvent commit;
+    commit.setCommitString(word);
+    QApplication::sendEvent(line, &commit);
+}
+
+TEST_F(EmbeddedInfoDialogTest, AnInputMethodStopsAtThirtyTwoCharactersToo) {
+    QLineEdit* line = dialog->Text1;
+    line->setFocus();
+    QTest::keyClicks(line, k31.left(27));
+    for (int k = 0; k < 3; ++k) {
+        commitFromInputMethod(line, QString::fromUtf8("中文"));
+    }
+    EXPECT_EQ(line->text(), k31.left(27) + QString::fromUtf8("中文中文中"));
+    EXPECT_EQ(line->text().size(), 32);
+    commitFromInputMethod(line, QString::fromUtf8("中文"));
+    EXPECT_EQ(line->text(), k31.left(27) + QString::fromUtf8("中文中文中"));
+}
+
+class UnstorableTextTest : public EmbeddedInfoDialogTest {
+  protected:
+    int answerBox(const i18n::MsgBoxRequest& request) override {
+        (void)request;
+        return answer;
+    }
+    int answer = i18n::Cancel;
+};
+
+TEST_F(UnstorableTextTest, OkSaysWhichLineBecomesQuestionMarksAndCancelGoesBack) {
+    dialog->Text1->setText(QString::fromUtf8("café 中文 ok"));
+    dialog->Text2->setText(QString::fromUtf8("ÿes 文"));
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].style, i18n::MsgBoxStyle::OkCancel | i18n::MsgBoxStyle::IconWarning);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("对讲机无法保存以下字符，它们将变为“?”：\n"
+                                               "第1行：中文\n第2行：ÿ文\n"
+                                               "按“确定”保存，按“取消”返回修改。"));
+    // Cancel: back to the lines, nothing stored.
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(profile.embeddedInfo, model::EmbeddedInfo{});
+    EXPECT_EQ(dialog->Text1->text(), QString::fromUtf8("café 中文 ok"));
+
+    answer = i18n::Ok;
+    i18n::setLanguageMode(i18n::Language::English);
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].text.contains(QString::fromUtf8("Line 2: ÿ文")));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(profile.embeddedInfo.line1, "café 中文 ok");
+    EXPECT_EQ(profile.embeddedInfo.line2, "ÿes 文");
+}
+
+TEST_F(UnstorableTextTest, TextsTheRadioHoldsAskNothing) {
+    dialog->Text1->setText(QString::fromUtf8("café þ ~ 123"));
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(profile.embeddedInfo.line1, "café þ ~ 123");
 }
 
 TEST_F(EmbeddedInfoDialogTest, CancelKeepsTheTypedLinesVisibleAndUnstored) {

@@ -13,6 +13,7 @@
 
 #include "model/radio_profile.h"
 #include "ui/main/channel_grid.h"
+#include "ui/support/typed_channel.h"
 #include "ui/support/user_input.h"
 #include "ui/support/widget_test.h"
 

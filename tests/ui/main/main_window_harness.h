@@ -27,6 +27,7 @@
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/profile_history.h"
+#include "ui/support/typed_channel.h"
 #include "ui/support/user_input.h"
 #include "ui/support/widget_test.h"
 
@@ -36,20 +37,6 @@ using qm310::testing::FakeSettingsStore;
 using storage::test::Bytes;
 using storage::test::readBytes;
 using storage::test::writeBytes;
-
-// A channel as frequency entry makes it: no tones, high power, lockout off, wide, scanned.
-inline model::ChannelRecord typedChannel(const char* rx, const char* tx) {
-    model::ChannelRecord record;
-    record.rxFrequency = rx;
-    record.txFrequency = tx;
-    record.rxTone = model::ToneCode::off();
-    record.txTone = model::ToneCode::off();
-    record.power = model::Power::High;
-    record.busyLockout = model::BusyLockout::Off;
-    record.bandwidth = model::Bandwidth::Wide;
-    record.scanAdd = model::ScanAdd::Yes;
-    return record;
-}
 
 // The captions of the main window that its state changes: the title marks unsaved changes with
 // a "*" in front, and Undo and Redo name their steps.
