@@ -50,7 +50,10 @@ TEST_P(GridMouseTest, TheListStaysOpenAfterTheClickThatOpenedIt) {
 
 INSTANTIATE_TEST_SUITE_P(Columns, GridMouseTest,
                          ::testing::Values(Column::RxTone, Column::TxTone, Column::Power,
-                                           Column::ScanAdd));
+                                           Column::ScanAdd),
+                         [](const ::testing::TestParamInfo<Column>& info) {
+                             return "Column" + std::to_string(static_cast<int>(info.param));
+                         });
 
 }  // namespace
 }  // namespace qm310::ui::test

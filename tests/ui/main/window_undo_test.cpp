@@ -1,0 +1,227 @@
+// The undo stack of the window: every kind of change a user makes is one named step (named in
+// both languages) that Ctrl+Z takes back and Ctrl+Y and Ctrl+Shift+Z make again, with every view
+// showing the profile after each.
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "model/memory_image.h"
+#include "storage/profile_file.h"
+#include "ui/dialogs/optional_functions_dialog.h"
+#include "ui/dialogs/password_dialog.h"
+#include "ui/dialogs/test_frequency_dialog.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/edit_window_harness.h"
+
+namespace qm310::ui::test {
+namespace {
+
+class UndoTest;
+
+struct EditCase {
+    const char* label;
+    void (UndoTest::*edit)();
+    const char* chinese;  // the step's name
+    const char* english;
+    // An opened file is the saved state: the step ends there, and undoing it leaves it.
+    bool opensAFile = false;
+};
+
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+struct WindowData {
+    model::RadioProfile profile;
+    QString passwordField;
+    bool operator==(const WindowData&) const = default;
+};
+
+class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<EditCase> {
+  public:
+    WindowData data() const { return {window->profile(), window->Frame1->Text2->text()}; }
+
+    // --- the edits, each as a user makes it -----------------------------------------------
+    void typeFrequencyIntoAnEmptyChannel() { typeIntoCell(window->Grid1, 3, 1, "438.1234"); }
+    void emptyTheRxFrequency() { typeIntoCell(window->Grid1, 1, 1, QString()); }
+    void chooseATone() {
+        clickCell(window->Grid1, 1, static_cast<int>(Column::RxTone));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+    }
+    void typeATone() {
+        clickCell(window->Grid1, 2, static_cast<int>(Column::TxTone));
+        press(Qt::Key_Backspace);
+        type(QStringLiteral("d23n"));
+        press(Qt::Key_Return);
+    }
+    void chooseLowPower() {
+        clickCell(window->Grid1, 1, static_cast<int>(Column::Power));
+        press(Qt::Key_Up);
+        press(Qt::Key_Return);
+    }
+    void chooseASquelchLevel() { ui::test::choose(window->Frame2->Combo9, 7); }
+    void tickABox() {
+        window->Frame2->Check3->setFocus();
+        press(Qt::Key_Space);
+    }
+    void changeTheBandAndEmptyTheChannels() {
+        answers = {i18n::Ok};
+        ui::test::choose(window->Frame1->Combo1, 5);
+    }
+    void changeTheBandButKeepTheChannels() {
+        answers = {i18n::Cancel};
+        ui::test::choose(window->Frame1->Combo1, 2);
+    }
+    void newProfile() {
+        answers = {i18n::Ok};
+        press(Qt::Key_N, Qt::ControlModifier);
+    }
+    void openAFile() {
+        model::RadioProfile other;
+        other.band = 5;
+        other.channels[6] = typedChannel("145.50000", "145.50000");
+        other.functionSettings.squelchLevel = 2;
+        other.commPassword = "4321";
+        const QString file = path(QStringLiteral("other.DAT"));
+        ASSERT_FALSE(storage::writeProfileFile(toPath(file), model::EncodeImage(other)));
+        fileAnswers = {file};
+        press(Qt::Key_O, Qt::ControlModifier);
+    }
+    void okInTheKeySetting() {
+        choose(window->mnupro, window->Key_enactment);
+        KeySettingDialog& keys = *window->keySettingDialog();
+        activate(&keys);
+        ui::test::choose(keys.Combo1, 3);
+        QTest::mouseClick(keys.Command1, Qt::LeftButton);
+    }
+    void okInTheEmbeddedInformation() {
+        choose(window->mnupro, window->mnusetin);
+        EmbeddedInfoDialog& info = *window->embeddedInfoDialog();
+        activate(&info);
+        QTest::keyClicks(info.Text1, "team blue");
+        QTest::mouseClick(info.Command1, Qt::LeftButton);
+    }
+    void okInTheOptionalFunctions() {
+        choose(window->mnupro, window->mnudtmf);
+        OptionalFunctionsDialog& optional = *window->optionalFunctionsDialog();
+        activate(&optional);
+        ui::test::choose(optional.Combo15, 3);
+        QTest::mouseClick(optional.Command1, Qt::LeftButton);
+    }
+    void okInTheTestFrequencies() {
+        choose(window->mnupro, window->mnutestfre);
+        TestFrequencyDialog& form4 = *window->testFrequencyDialog();
+        activate(&form4);
+        typeIntoCell(form4.mfgrid1, 3, 1, QStringLiteral("450.5"));
+        QTest::mouseClick(form4.Command1, Qt::LeftButton);
+    }
+    void createAPasswordWithoutAPort() {
+        choose(window->mnuset, window->mnuPass);
+        PasswordDialog& dialog = *window->passwordDialog();
+        activate(&dialog);
+        QTest::keyClicks(dialog.Text1, "old1");
+        QTest::keyClicks(dialog.Text2, "new2");
+        QTest::keyClicks(dialog.Text3, "new2");
+        answers = {i18n::Ok};  // no port open: said so, and both passwords are set
+        QTest::keyClick(dialog.Text3, Qt::Key_Return);
+        dialog.hide();
+    }
+    void pasteARow() {
+        setClipboard(QStringLiteral("440.5\tD023N\t441\n"));
+        goToChannel(5);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    void cutAChannel() { press(Qt::Key_X, Qt::ControlModifier); }
+    void clearAChannel() {
+        goToChannel(2);
+        press(Qt::Key_Delete);
+    }
+    void insertAChannel() { press(Qt::Key_Insert); }
+    void deleteAChannel() { press(Qt::Key_Delete, Qt::ControlModifier); }
+    void moveAChannelDown() { press(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier); }
+    void moveAChannelUp() {
+        goToChannel(2);
+        press(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+};
+
+TEST_P(UndoTest, EachEditIsOneNamedStepUndoneAndRedone) {
+    const EditCase& c = GetParam();
+    const WindowData before = data();
+    (this->*c.edit)();
+    const WindowData after = data();
+    ASSERT_FALSE(after == before) << "the edit changed nothing";
+    ASSERT_EQ(stack().count(), 1) << "one step";
+    EXPECT_EQ(stack().undoText(), QString::fromUtf8(c.chinese));
+    EXPECT_EQ(window->mnuUndo->text(),
+              QString::fromUtf8("撤销 %1(&U)").arg(QString::fromUtf8(c.chinese)));
+    EXPECT_EQ(window->hasUnsavedChanges(), !c.opensAFile);
+    EXPECT_EQ(window->windowTitle().startsWith(u'*'), !c.opensAFile)
+        << window->windowTitle().toStdString();
+
+    focusGrid();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(data() == before) << "undo gave back another profile";
+    expectViewsShowTheProfile();
+    EXPECT_EQ(window->hasUnsavedChanges(), c.opensAFile)
+        << "where the history began, or not the file";
+    EXPECT_EQ(window->mnuRedo->text(),
+              QString::fromUtf8("重做 %1(&R)").arg(QString::fromUtf8(c.chinese)));
+
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(data() == after) << "redo gave back another profile";
+    expectViewsShowTheProfile();
+
+    // The step is named in the other language too, and Ctrl+Shift+Z redoes as well.
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(stack().undoText(), QString::fromUtf8(c.english));
+    EXPECT_EQ(window->mnuUndo->text(),
+              QStringLiteral("Undo %1(&U)").arg(QString::fromUtf8(c.english)));
+    focusGrid();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(data() == before);
+    expectViewsShowTheProfile();
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(data() == after);
+    expectViewsShowTheProfile();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UndoTest,
+    ::testing::Values(
+        EditCase{"TypedFrequency", &UndoTest::typeFrequencyIntoAnEmptyChannel, "编辑信道03接收频率",
+                 "Edit CH03 RX frequency"},
+        EditCase{"EmptiedFrequency", &UndoTest::emptyTheRxFrequency, "编辑信道01接收频率",
+                 "Edit CH01 RX frequency"},
+        EditCase{"ChosenTone", &UndoTest::chooseATone, "编辑信道01接收亚音频", "Edit CH01 RX tone"},
+        EditCase{"TypedTone", &UndoTest::typeATone, "编辑信道02发射亚音频", "Edit CH02 TX tone"},
+        EditCase{"ChosenPower", &UndoTest::chooseLowPower, "编辑信道01功率", "Edit CH01 power"},
+        EditCase{"FunctionList", &UndoTest::chooseASquelchLevel, "更改静噪等级",
+                 "Change Squelch Grade"},
+        EditCase{"CheckBox", &UndoTest::tickABox, "更改取消操作", "Change Cancel operation"},
+        EditCase{"BandEmptyingTheChannels", &UndoTest::changeTheBandAndEmptyTheChannels, "更改频段",
+                 "Change band"},
+        EditCase{"BandKeepingTheChannels", &UndoTest::changeTheBandButKeepTheChannels, "更改频段",
+                 "Change band"},
+        EditCase{"New", &UndoTest::newProfile, "新建", "New profile"},
+        EditCase{"Open", &UndoTest::openAFile, "打开other.DAT", "Open other.DAT", true},
+        EditCase{"KeySettingOk", &UndoTest::okInTheKeySetting, "更改键设定", "Change key setting"},
+        EditCase{"EmbeddedInformationOk", &UndoTest::okInTheEmbeddedInformation, "更改嵌入信息",
+                 "Change embedded information"},
+        EditCase{"OptionalFunctionsOk", &UndoTest::okInTheOptionalFunctions, "更改可选功能",
+                 "Change optional functions"},
+        EditCase{"TestFrequenciesOk", &UndoTest::okInTheTestFrequencies, "更改测试频率",
+                 "Change test frequencies"},
+        EditCase{"Password", &UndoTest::createAPasswordWithoutAPort, "更改通讯密码",
+                 "Change communication password"},
+        EditCase{"Paste", &UndoTest::pasteARow, "粘贴1个信道", "Paste 1 channel"},
+        EditCase{"Cut", &UndoTest::cutAChannel, "剪切1个信道", "Cut 1 channel"},
+        EditCase{"Clear", &UndoTest::clearAChannel, "清除1个信道", "Clear 1 channel"},
+        EditCase{"Insert", &UndoTest::insertAChannel, "在信道01插入信道", "Insert channel at CH01"},
+        EditCase{"DeleteChannel", &UndoTest::deleteAChannel, "删除1个信道", "Delete 1 channel"},
+        EditCase{"MoveDown", &UndoTest::moveAChannelDown, "下移信道01", "Move CH01 down"},
+        EditCase{"MoveUp", &UndoTest::moveAChannelUp, "上移信道02", "Move CH02 up"}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace qm310::ui::test

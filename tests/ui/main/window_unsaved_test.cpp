@@ -1,0 +1,231 @@
+// Unsaved changes are never lost without the question: closing the window, New, Open and a read
+// from the radio ask Save / Discard / Cancel, and undoing a read gives back what the window held.
+#include <QLineEdit>
+
+#include "i18n/qstring_text.h"
+#include "model/memory_image.h"
+#include "storage/profile_file.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/band_group.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/sim_radio_window_harness.h"
+
+namespace qm310::ui::test {
+namespace {
+
+using i18n::MessageId;
+
+enum class Trigger { Close, New, Open, Read };
+
+struct UnsavedCase {
+    Trigger trigger;
+    int answer;  // Save, Discard or Cancel
+};
+
+std::string nameOf(const UnsavedCase& c) {
+    constexpr const char* kTriggers[] = {"Close", "New", "Open", "Read"};
+    return std::string(kTriggers[static_cast<int>(c.trigger)]) + (c.answer == i18n::Save ? "Save"
+                                                                  : c.answer == i18n::Discard
+                                                                      ? "Discard"
+                                                                      : "Cancel");
+}
+
+void PrintTo(const UnsavedCase& c, std::ostream* out) {
+    *out << nameOf(c);
+}
+
+// What the radio holds, and what the opened file holds.
+model::RadioProfile elsewhere(const char* rx) {
+    model::RadioProfile profile;
+    profile.channels[3] = typedChannel(rx, rx);
+    return profile;
+}
+
+class UnsavedTest : public SimRadioWindowTest, public ::testing::WithParamInterface<UnsavedCase> {
+  protected:
+    void SetUp() override {
+        SimRadioWindowTest::SetUp();
+        startOnRadio(elsewhere("470.00000"));
+        activate(window.get());
+        // The unsaved change, typed.
+        typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+        ASSERT_TRUE(window->hasUnsavedChanges());
+        edited = window->profile();
+        otherFile = path(QStringLiteral("other.DAT"));
+        ASSERT_FALSE(storage::writeProfileFile(toPath(otherFile),
+                                               model::EncodeImage(elsewhere("460.00000"))));
+        savedFile = path(QStringLiteral("saved.DAT"));
+    }
+
+    // The command, with the answers to whatever comes after the question.
+    void give(Trigger trigger, bool goesOn) {
+        switch (trigger) {
+            case Trigger::Close:
+                window->close();
+                break;
+            case Trigger::New:
+                if (goesOn) {
+                    answers.push_back(i18n::Ok);  // its own warning follows
+                }
+                press(Qt::Key_N, Qt::ControlModifier);
+                break;
+            case Trigger::Open:
+                if (goesOn) {
+                    fileAnswers.push_back(otherFile);
+                }
+                press(Qt::Key_O, Qt::ControlModifier);
+                break;
+            case Trigger::Read:
+                press(Qt::Key_R, Qt::ControlModifier);
+                if (goesOn) {
+                    EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+                    finishSuccessDisplay();
+                }
+                break;
+        }
+    }
+
+    // What the command did when it went on.
+    void expectDone(Trigger trigger) {
+        switch (trigger) {
+            case Trigger::Close:
+                EXPECT_FALSE(window->isVisible());
+                break;
+            case Trigger::New:
+                EXPECT_TRUE(window->profile().channels[0].isEmpty());
+                break;
+            case Trigger::Open:
+                EXPECT_EQ(window->profile().channels, elsewhere("460.00000").channels);
+                EXPECT_FALSE(window->hasUnsavedChanges());
+                break;
+            case Trigger::Read:
+                EXPECT_EQ(window->profile().channels, elsewhere("470.00000").channels);
+                break;
+        }
+    }
+
+    model::RadioProfile edited;
+    QString otherFile;
+    QString savedFile;
+};
+
+TEST_P(UnsavedTest, TheQuestionComesFirstAndEachAnswerDoesWhatItSays) {
+    const UnsavedCase& c = GetParam();
+    answers = {c.answer};
+    if (c.answer == i18n::Save) {
+        fileAnswers = {savedFile};
+    }
+    give(c.trigger, c.answer != i18n::Cancel);
+
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("当前数据已修改，是否保存？"));
+    EXPECT_EQ(boxes[0].style,
+              i18n::MsgBoxStyle::SaveDiscardCancel | i18n::MsgBoxStyle::IconWarning);
+    EXPECT_EQ(boxes[0].buttons, (QStringList{"保存", "不保存", "取消"}));
+    EXPECT_EQ(boxes[0].defaultButton, 0);
+    if (c.answer == i18n::Cancel) {
+        // Everything as it was: the window, its data, the mark, no file, no session.
+        EXPECT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->profile() == edited);
+        EXPECT_TRUE(window->windowTitle().startsWith(u'*'));
+        EXPECT_FALSE(window->session().isRunning());
+        EXPECT_TRUE(dialogs.empty());
+        return;
+    }
+    if (c.answer == i18n::Save) {
+        const auto saved = storage::readProfileFile(toPath(savedFile));
+        ASSERT_TRUE(saved.ok()) << "Save wrote the file first";
+        EXPECT_EQ(saved.value(), model::EncodeImage(edited));
+    } else {
+        EXPECT_FALSE(QFile::exists(savedFile));
+    }
+    expectDone(c.trigger);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnsavedTest,
+    ::testing::Values(
+        UnsavedCase{Trigger::Close, i18n::Save}, UnsavedCase{Trigger::Close, i18n::Discard},
+        UnsavedCase{Trigger::Close, i18n::Cancel}, UnsavedCase{Trigger::New, i18n::Save},
+        UnsavedCase{Trigger::New, i18n::Discard}, UnsavedCase{Trigger::New, i18n::Cancel},
+        UnsavedCase{Trigger::Open, i18n::Save}, UnsavedCase{Trigger::Open, i18n::Discard},
+        UnsavedCase{Trigger::Open, i18n::Cancel}, UnsavedCase{Trigger::Read, i18n::Save},
+        UnsavedCase{Trigger::Read, i18n::Discard}, UnsavedCase{Trigger::Read, i18n::Cancel}),
+    [](const ::testing::TestParamInfo<UnsavedCase>& info) { return nameOf(info.param); });
+
+class UnsavedWindowTest : public SimRadioWindowTest {};
+
+TEST_F(UnsavedWindowTest, ASaveThatDoesNotHappenKeepsTheWindowOpen) {
+    startOnRadio(model::RadioProfile{});
+    activate(window.get());
+    typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+    answers = {i18n::Save};
+    fileAnswers = {QString()};  // the save dialog cancelled
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->hasUnsavedChanges());
+}
+
+TEST_F(UnsavedWindowTest, SavedOrUndoneToTheStartNothingIsAsked) {
+    startOnRadio(model::RadioProfile{});
+    activate(window.get());
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("QM310对讲机编程软件 V1.00"));
+    typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("*QM310对讲机编程软件 V1.00"));
+    // Undone back to the start: nothing unsaved, nothing asked.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("QM310对讲机编程软件 V1.00"));
+    press(Qt::Key_Y, Qt::ControlModifier);
+    // Saved: the title names the file, without the mark.
+    const QString file = path(QStringLiteral("kept.DAT"));
+    fileAnswers = {file};
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software-") + file);
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+    finishSuccessDisplay();
+    EXPECT_TRUE(boxes.empty()) << "nothing asked before the read";
+    // The read is an unsaved change itself.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("*QM310 Radio Software-") + file);
+    answers = {i18n::Discard};
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(UnsavedWindowTest, UndoAfterAReadGivesBackExactlyWhatTheWindowHeld) {
+    model::RadioProfile radio = elsewhere("470.00000");
+    radio.band = 5;
+    radio.commPassword = "9999";
+    radio.keyAssignments.pf2Function = 6;
+    radio.embeddedInfo.line1 = "radio";
+    startOnRadio(radio);
+    activate(window.get());
+    typeIntoCell(window->Grid1, 2, 1, QStringLiteral("439"));
+    window->Frame1->Text2->setText(QStringLiteral("typed"));
+    window->profile().commPassword = "1111";
+    const model::RadioProfile before = window->profile();
+    answers = {i18n::Discard};
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+    finishSuccessDisplay();
+    const model::RadioProfile read = window->profile();
+    ASSERT_EQ(read.channels, radio.channels);
+    EXPECT_EQ(window->history().stack().undoText(), QString::fromUtf8("从对讲机读频"));
+
+    activate(window.get());
+    window->Grid1->setFocus();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window->profile() == before);
+    EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("typed"));
+    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 0);
+    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(400, 480));
+    EXPECT_EQ(window->Grid1->item(2, 1)->text(), QStringLiteral("439.00000"));
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(window->profile() == read);
+    EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("9999"));
+    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(136, 174));
+}
+
+}  // namespace
+}  // namespace qm310::ui::test
