@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <memory>
 
 #include "i18n/channel_grid_texts.h"
@@ -10,6 +11,7 @@
 #include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
 #include "i18n/qstring_text.h"
+#include "interchange/channel_csv.h"
 #include "ui/main/channel_clipboard.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/channel_paste.h"
@@ -24,7 +26,6 @@ using i18n::MessageId;
 constexpr std::size_t kListedRefusals = 20;
 constexpr char kCsvType[] = "text/csv";
 
-
 void showProblem(const QString& text) {
     i18n::LocalisedMsgBox(text, i18n::MsgBoxStyle::Ok | i18n::MsgBoxStyle::IconWarning);
 }
@@ -33,18 +34,22 @@ void showProblem(const QString& text) {
 QString pasteReport(const PasteOutcome& outcome) {
     const i18n::Language mode = i18n::currentLanguage();
     QStringList lines;
-    if (!outcome.refused.empty()) {
+    if (!outcome.refused.empty() || !outcome.refusedRows.empty()) {
         lines << i18n::catalogText(MessageId::PasteRefused);
         for (std::size_t k = 0; k < outcome.refused.size() && k < kListedRefusals; ++k) {
             const RefusedCell& cell = outcome.refused[k];
             lines << i18n::catalogText(MessageId::PasteRefusedCell)
                          .arg(channelLabel(cell.channel, mode),
-                              i18n::toQString(i18n::gridFieldName(static_cast<int>(cell.column), mode)),
+                              i18n::toQString(
+                                  i18n::gridFieldName(static_cast<int>(cell.column), mode)),
                               QString::fromStdString(cell.value));
         }
         if (outcome.refused.size() > kListedRefusals) {
             lines << i18n::catalogText(MessageId::PasteMoreRefused)
                          .arg(outcome.refused.size() - kListedRefusals);
+        }
+        for (const std::string& row : outcome.refusedRows) {
+            lines << QString::fromStdString(row);
         }
     }
     if (outcome.rowsLeftOut > 0) {
@@ -74,9 +79,19 @@ void ChannelGrid::change(const StepName& name, const std::function<void()>& fn) 
 
 void ChannelGrid::copyChannels() {
     commitEdit();
+    const std::vector<int> channels = selectedChannels();
     auto* data = new QMimeData;
     data->setText(
-        QString::fromStdString(channelsAsText(profile_, selectedChannels(), i18n::currentLanguage())));
+        QString::fromStdString(channelsAsText(profile_, channels, i18n::currentLanguage())));
+    // The same channels as a CSV channel list, for programs that take those.
+    model::RadioProfile chosen = profile_;
+    for (int channel = 1; channel <= model::kChannelCount; ++channel) {
+        if (std::find(channels.begin(), channels.end(), channel) == channels.end()) {
+            chosen.channels[static_cast<std::size_t>(channel - 1)] = model::ChannelRecord{};
+        }
+    }
+    data->setData(QString::fromLatin1(kCsvType),
+                  QByteArray::fromStdString(interchange::exportChannelsCsv(chosen).text));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -91,7 +106,8 @@ void ChannelGrid::cutChannels() {
 
 void ChannelGrid::pasteChannels() {
     commitEdit();
-    const TextTable rows = splitPastedText(clipboardText().toStdString());
+    const QString text = clipboardText();
+    const TextTable rows = splitPastedText(text.toStdString());
     if (rows.empty()) {
         return;
     }
@@ -111,7 +127,10 @@ void ChannelGrid::pasteChannels() {
             return countStep(MessageId::StepPasteOne, MessageId::StepPasteMany, *count)(mode);
         },
         [&] {
-            outcome = pasteCells(profile_, rows, target, lowerMHz_, upperMHz_);
+            outcome = isCsvChannelList(rows)
+                          ? pasteChannelList(profile_, text.toStdString(), target.channel,
+                                             i18n::currentLanguage())
+                          : pasteCells(profile_, rows, target, lowerMHz_, upperMHz_);
             *count = static_cast<int>(outcome.channels.size());
         });
     showChannelsAgain(outcome.channels);

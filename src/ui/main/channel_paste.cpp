@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "i18n/channel_grid_texts.h"
+#include "interchange/channel_csv.h"
+#include "interchange/report_text.h"
 #include "model/channel_entry.h"
 #include "model/value_tables.h"
 #include "ui/main/frequency_entry.h"
@@ -294,6 +297,53 @@ PasteOutcome pasteCells(model::RadioProfile& profile, const TextTable& rows, Pas
         pasteRow(profile, channel, *row, columns, lowerMHz, upperMHz, outcome.refused);
         outcome.channels.push_back(channel);
     }
+    return outcome;
+}
+
+bool isCsvChannelList(const TextTable& rows) {
+    if (rows.empty()) {
+        return false;
+    }
+    const auto names = [&rows](std::string_view column) {
+        return std::any_of(
+            rows.front().begin(), rows.front().end(),
+            [column](const std::string& cell) { return sameWords(trimmed(cell), column); });
+    };
+    return names("Location") && names("Frequency");
+}
+
+PasteOutcome pasteChannelList(model::RadioProfile& profile, std::string_view text,
+                              int targetChannel, i18n::Language language) {
+    // The list is read onto empty channels of the window's band: what the list leaves out (the
+    // busy lockout) is what a new channel has.
+    model::RadioProfile base = profile;
+    base.channels = {};
+    base.listPositions = {};
+    const interchange::CsvImportResult read = interchange::importChannelsCsv(text, base);
+    PasteOutcome outcome;
+    int first = 0;
+    for (int location = 1; location <= model::kChannelCount; ++location) {
+        const auto from = static_cast<std::size_t>(location - 1);
+        if (read.profile.channels[from].isEmpty()) {
+            continue;
+        }
+        first = first == 0 ? location : first;
+        const int channel = targetChannel + location - first;
+        if (channel > model::kChannelCount) {
+            ++outcome.rowsLeftOut;
+            continue;
+        }
+        const auto to = static_cast<std::size_t>(channel - 1);
+        profile.channels[to] = read.profile.channels[from];
+        profile.listPositions[to] = read.profile.listPositions[from];
+        outcome.channels.push_back(channel);
+    }
+    interchange::Report refusals;
+    std::copy_if(read.report.begin(), read.report.end(), std::back_inserter(refusals),
+                 [](const interchange::ReportEntry& entry) {
+                     return entry.outcome == interchange::ReportOutcome::Skipped;
+                 });
+    outcome.refusedRows = interchange::reportLines(refusals, language);
     return outcome;
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "i18n/language_mode.h"
 #include "model/radio_profile.h"
 #include "ui/main/channel_clipboard.h"
 #include "ui/main/grid_cells.h"
@@ -28,7 +30,8 @@ struct RefusedCell {
 struct PasteOutcome {
     std::vector<int> channels;  // the channels that a row went to, in order
     std::vector<RefusedCell> refused;
-    int rowsLeftOut = 0;  // rows that would have gone beyond channel 16
+    std::vector<std::string> refusedRows;  // rows of a CSV channel list, each with its reason
+    int rowsLeftOut = 0;                   // rows that would have gone beyond channel 16
 };
 
 // Pastes the rows into the profile from target on, one channel a row. A first row of the table's
@@ -38,5 +41,16 @@ struct PasteOutcome {
 // channel with the defaults of a new channel, as typing does. The band is lower <= f < upper MHz.
 PasteOutcome pasteCells(model::RadioProfile& profile, const TextTable& rows, PasteTarget target,
                         int lowerMHz, int upperMHz);
+
+// Whether the rows are a channel list in CSV as radio programmers exchange it: the first row
+// names the Location and the Frequency columns.
+bool isCsvChannelList(const TextTable& rows);
+
+// Pastes such a list from the target channel on: its channels in the order of their locations,
+// keeping the distances between them. Each row passes the list's rules, which are the rules of
+// typing (the band, the raster, the tone table); a row they refuse changes no channel and is
+// told in refusedRows, in the language.
+PasteOutcome pasteChannelList(model::RadioProfile& profile, std::string_view text,
+                              int targetChannel, i18n::Language language);
 
 }  // namespace qm310::ui

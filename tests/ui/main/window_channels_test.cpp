@@ -2,6 +2,7 @@
 // and pasting them (from this window, another one or a spreadsheet), the row commands at the
 // first and the last channel, and the grid's context menu.
 #include <QMenu>
+#include <QMimeData>
 #include <QWindow>
 
 #include "ui/main/edit_window_harness.h"
@@ -18,6 +19,12 @@ std::vector<std::string> rxFrequencies(const model::RadioProfile& profile) {
         frequencies.push_back(channel.rxFrequency);
     }
     return frequencies;
+}
+
+model::ChannelRecord withTones(model::ChannelRecord channel, const char* rx, const char* tx) {
+    channel.rxTone = model::ToneCode::fromText(rx);
+    channel.txTone = model::ToneCode::fromText(tx);
+    return channel;
 }
 
 // Channel k on 400 + k MHz.
@@ -120,6 +127,48 @@ TEST_F(ChannelsTest, ChannelsCopiedInEnglishPasteIntoAChineseWindow) {
     EXPECT_EQ(channel(10), channel(2));
     EXPECT_EQ(window->profile().listPositions[8], window->profile().listPositions[0]);
     EXPECT_EQ(cell(10, 5), QString::fromUtf8("高"));
+}
+
+TEST_F(ChannelsTest, CopyAlsoGivesTheChannelsAsACsvChannelList) {
+    goToChannel(2);
+    press(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("text/csv")));
+    const QString csv = QString::fromUtf8(data->data(QStringLiteral("text/csv")));
+    const QStringList lines = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << csv.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Location,Name,Frequency,Duplex,Offset")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2,,439.000000,+,0.500000")))
+        << csv.toStdString();
+}
+
+TEST_F(ChannelsTest, ACsvChannelListPastesFromTheSelectedChannelOn) {
+    window->profile().channels[10] = typedChannel("450.00000", "450.00000");
+    window->Grid1->refresh();
+    // As a spreadsheet gives a channel list of another radio programmer: locations 3 to 5.
+    setClipboard(QStringLiteral(
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "Mode,TStep,Skip,Power\n"
+        "3,,438.125000,,0.000000,TSQL,88.5,88.5,023,NN,FM,12.50,,High\n"
+        "4,,999.000000,,0.000000,,88.5,88.5,023,NN,FM,12.50,,High\n"
+        "5,,439.000000,+,5.000000,,88.5,88.5,023,NN,NFM,12.50,S,Low\n"));
+    goToChannel(10);
+    answers = {i18n::Ok};
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(channel(10), withTones(typedChannel("438.12500", "438.12500"), "88.5", "88.5"));
+    EXPECT_EQ(channel(11), typedChannel("450.00000", "450.00000")) << "the refused row's place";
+    model::ChannelRecord twelve = typedChannel("439.00000", "444.00000");
+    twelve.power = model::Power::Low;
+    twelve.bandwidth = model::Bandwidth::Narrow;
+    twelve.scanAdd = model::ScanAdd::No;
+    EXPECT_EQ(channel(12), twelve);
+    ASSERT_EQ(boxes.size(), 1u);
+    // The refused row as the list's report tells it: its row and location in the list.
+    EXPECT_EQ(
+        boxes[0].text,
+        QString::fromUtf8("以下单元格的值不被接受，保持原样：\n"
+                          "第3行（信道4）：已跳过，Frequency：999.000000 MHz超出频段400-480MHz"));
+    EXPECT_EQ(stack().undoText(), QString::fromUtf8("粘贴2个信道"));
 }
 
 TEST_F(ChannelsTest, SpreadsheetRowsPasteThroughTheTypingRulesAndTheRefusedCellsAreListed) {

@@ -19,6 +19,7 @@
 #include "ui/main/import_report_dialog.h"
 #include "ui/main/main_window_harness.h"
 #include "ui/main/print_preview.h"
+#include "ui/main/profile_history.h"
 
 namespace qm310::ui::test {
 namespace {
@@ -154,6 +155,27 @@ TEST_F(ExchangeTest, ImportShowsTheReportFirstAndOkTakesTheChannels) {
     EXPECT_EQ(cell(1, 7), QStringLiteral("窄带"));
     EXPECT_EQ(cell(3, 8), QStringLiteral("无"));
     EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 0);
+}
+
+TEST_F(ExchangeTest, AnImportIsOneUndoStep) {
+    const model::RadioProfile before = window->profile();
+    ImportReportDialog* dialog = openImport(writeCsv(QStringLiteral("plan.csv"), kPlan));
+    ASSERT_NE(dialog, nullptr);
+    const QPointer<ImportReportDialog> answered = dialog;
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered.isNull(); }));
+    const model::RadioProfile imported = window->profile();
+    ASSERT_FALSE(imported == before);
+    const QUndoStack& stack = window->history().stack();
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.undoText(), QStringLiteral("导入信道"));
+    EXPECT_TRUE(window->hasUnsavedChanges());
+    trigger(window->mnuUndo);
+    EXPECT_TRUE(window->profile() == before);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+    trigger(window->mnuRedo);
+    EXPECT_TRUE(window->profile() == imported);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("439.00000"));
 }
 
 TEST_F(ExchangeTest, CancelOrEscapeLeavesTheWindowAsItWas) {
