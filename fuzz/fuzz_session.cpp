@@ -1,12 +1,16 @@
 // A programming session fed whatever a radio line could bring: stray bytes, replies of a
-// simulated radio cut anywhere, breaks, timer ticks and a lost port, all in the order the input
-// gives. Whatever comes, the radio gets only the listed blocks, in their order, and nothing but
-// the one end command once the session is over; a read hands over the whole memory or nothing.
+// simulated radio (well-behaved or faulty) cut anywhere, breaks, timer ticks, a lost port, a
+// slow line and requests to stop, all in the order the input gives. Whatever comes, the radio
+// gets only the listed blocks, in their order, and nothing but the one end command once the
+// session is over; a read hands over the whole memory or nothing; a write that did not complete
+// says how far it got; and every session ends within a bound however the radio answers.
 //
 // Input: byte 0 picks the session (bits 0-1: read, write, write in service mode, password
-// change; bit 2: the old password is the wrong one; bit 3: the port is closed at the start);
-// a password change then takes a length byte and the new password's bytes. Every further byte is
-// an operation (low three bits) with an argument (high five bits), see runOperation.
+// change; bit 2: the old password is the wrong one; bit 3: the port is closed at the start) and
+// the radio (bits 4-5: well-behaved, ack-loop, double-ack, silent-after; bits 6-7 the block
+// count of the last two); a password change then takes a length byte and the new password's
+// bytes. Every further byte is an operation (low three bits) with an argument (high five bits),
+// see runOperation.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +35,32 @@ using Bytes = std::vector<std::uint8_t>;
 enum class Kind { Read, Write, ServiceWrite, Password };
 
 constexpr std::string_view kRadioPassword = "1234";
+
+// However the radio answers, a session sends no more than its handshake, the continues of the
+// lone acknowledgements, the acknowledgement of the identification, the commands of its data
+// phase (a read has the most: a request and an acknowledgement for each of its 16 blocks) and
+// the end command; and it ends at the latest six ticks after its last command.
+constexpr std::size_t kDataCommands = 2 * 16 + 1;
+constexpr std::size_t kMaxCommands =
+    1 + link::ProgrammingSession::kMaxLoneAcknowledgements + 1 + kDataCommands + 1;
+constexpr int kMaxSessionTicks =
+    link::ProgrammingSession::kHandshakeTicks +
+    static_cast<int>(kDataCommands + 1) * link::ProgrammingSession::kTimeoutTicks;
+
+sim::Fault radioFault(std::uint8_t setup) {
+    constexpr int kCounts[] = {0, 5, 12, 28};
+    const int count = kCounts[(setup >> 6) & 3];
+    switch ((setup >> 4) & 3) {
+        case 1:
+            return {sim::FaultKind::AckLoop};
+        case 2:
+            return {sim::FaultKind::DoubleAck, count};
+        case 3:
+            return {sim::FaultKind::SilentAfter, count};
+        default:
+            return {};
+    }
+}
 
 // The blocks a write sends, in order.
 std::vector<int> writeBlocks(bool service) {
@@ -61,16 +91,21 @@ model::MemoryImage patternImage() {
 
 class CheckingObserver : public link::SessionObserver {
   public:
-    CheckingObserver(Kind kind, std::string oldPassword, std::string newPassword)
+    CheckingObserver(Kind kind, sim::Fault fault, std::string oldPassword, std::string newPassword)
         : kind_(kind),
           image_(patternImage()),
-          radio_(image_),
+          radio_(image_, fault),
           expectedWrites_(writeBlocks(kind == Kind::ServiceWrite)),
           expectedReads_(readBlocks()),
           oldPassword_(std::move(oldPassword)),
           newPassword_(std::move(newPassword)) {}
 
     bool linkOpen = true;
+    // Part of the last command is still on its way out: no reply can be taken for its answer.
+    bool outputLeaving = false;
+    // A stop was asked for (requestStop) or the session was abandoned.
+    bool stopRequested = false;
+    bool abandoned = false;
 
     bool isLinkOpen() const override { return linkOpen; }
 
@@ -79,6 +114,9 @@ class CheckingObserver : public link::SessionObserver {
         FUZZ_CHECK(!ended_);
         FUZZ_CHECK(endsSent_ == 0);
         FUZZ_CHECK(linkOpen);
+        FUZZ_CHECK(commandsSent_ < kMaxCommands);
+        // After a stop, nothing new starts: the block on the line finishes, then the end command.
+        FUZZ_CHECK(!(stopRequested || abandoned) || (command.size() == 1 && command[0] == 0x45));
         checkCommand(command);
         replyBeforeLastCommand_ = std::move(reply_);
         reply_.clear();
@@ -87,6 +125,13 @@ class CheckingObserver : public link::SessionObserver {
             pending_.insert(pending_.end(), piece.begin(), piece.end());
         }
     }
+
+    void discardWaitingInput() override {
+        // Before the handshake, and only then.
+        FUZZ_CHECK(commandsSent_ == 0);
+        ++discards_;
+    }
+    bool commandStillLeaving() const override { return outputLeaving; }
 
     void setControlsEnabled(bool) override {}
     void focusBandSelection() override { FUZZ_CHECK(kind_ != Kind::Password); }
@@ -137,11 +182,38 @@ class CheckingObserver : public link::SessionObserver {
                            messages_.back() == i18n::MessageId::CommunicationError);
                 FUZZ_CHECK(!decoded_);
                 break;
+            case link::SessionOutcome::Stopped:
+                FUZZ_CHECK(stopRequested || abandoned);
+                FUZZ_CHECK(messages_.empty());
+                FUZZ_CHECK(!decoded_);
+                break;
+        }
+    }
+
+    // What the session tells of a write that did not complete, against what it sent.
+    void checkBreakOff(const link::ProgrammingSession& session) const {
+        const std::optional<link::WriteBreakOff> breakOff = session.writeBreakOff();
+        const bool write = kind_ == Kind::Write || kind_ == Kind::ServiceWrite;
+        if (!write || session.lastOutcome() == link::SessionOutcome::Succeeded ||
+            writesSent_ == 0) {
+            FUZZ_CHECK(!breakOff);
+            return;
+        }
+        FUZZ_CHECK(breakOff.has_value());
+        FUZZ_CHECK(breakOff->sent == static_cast<int>(writesSent_));
+        FUZZ_CHECK(breakOff->total == static_cast<int>(expectedWrites_.size()));
+        FUZZ_CHECK(breakOff->acknowledged == breakOff->sent ||
+                   breakOff->acknowledged + 1 == breakOff->sent);
+        // A stop waits for the block on the line; only abandoning leaves it unanswered.
+        if (session.lastOutcome() == link::SessionOutcome::Stopped && !abandoned) {
+            FUZZ_CHECK(breakOff->acknowledged == breakOff->sent);
         }
     }
 
     bool ended() const { return ended_; }
     std::size_t commandsSent() const { return commandsSent_; }
+    int discards() const { return discards_; }
+    bool radioBytesWaiting() const { return !pending_.empty(); }
     bool onlyPortMessage() const {
         return messages_.size() == 1 && messages_[0] == i18n::MessageId::PortNotOpen;
     }
@@ -259,6 +331,7 @@ class CheckingObserver : public link::SessionObserver {
     std::string newPassword_;
     std::vector<i18n::MessageId> messages_;
     std::size_t commandsSent_ = 0;
+    int discards_ = 0;
     std::size_t readsSent_ = 0;
     std::size_t writesSent_ = 0;
     int endsSent_ = 0;
@@ -301,8 +374,23 @@ void deliver(const Bytes& bytes, link::ProgrammingSession& session, CheckingObse
     session.receive(bytes);
 }
 
+// Supervision ticks, counted while the session runs: it must be over within the bound.
+class TickCounter {
+  public:
+    void tick(link::ProgrammingSession& session) {
+        if (session.isRunning()) {
+            ++ticks_;
+            FUZZ_CHECK(ticks_ <= kMaxSessionTicks);
+        }
+        session.supervisionTick();
+    }
+
+  private:
+    int ticks_ = 0;
+};
+
 void runOperation(std::uint8_t op, Input& input, link::ProgrammingSession& session,
-                  CheckingObserver& observer) {
+                  CheckingObserver& observer, TickCounter& ticks) {
     const std::size_t argument = op >> 3;
     switch (op & 7) {
         case 0:  // 1 to 32 bytes of the input as one notification
@@ -318,7 +406,7 @@ void runOperation(std::uint8_t op, Input& input, link::ProgrammingSession& sessi
             break;
         case 4:
             for (std::size_t k = 0; k <= argument % 8; ++k) {
-                session.supervisionTick();
+                ticks.tick(session);
             }
             break;
         case 5:
@@ -326,9 +414,17 @@ void runOperation(std::uint8_t op, Input& input, link::ProgrammingSession& sessi
                 session.displayTick();
             }
             break;
-        case 6:  // what the radio said is lost on the way, or the port goes
-            if (argument < 28) {
+        case 6:  // what the radio said is lost on the way, a slow line, a stop, or the port goes
+            if (argument < 24) {
                 observer.dropRadioBytes();
+            } else if (argument < 26) {
+                observer.outputLeaving = !observer.outputLeaving;
+            } else if (argument == 26) {
+                observer.stopRequested = observer.stopRequested || session.isRunning();
+                session.requestStop();
+            } else if (argument == 27) {
+                observer.abandoned = observer.abandoned || session.isRunning();
+                session.abandon();
             } else {
                 observer.linkOpen = false;
                 session.linkLost();
@@ -354,8 +450,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         newPassword.assign(text.begin(), text.end());
     }
 
-    CheckingObserver observer(kind, wrongOldPassword ? "1235" : std::string(kRadioPassword),
-                              newPassword);
+    CheckingObserver observer(kind, radioFault(setup),
+                              wrongOldPassword ? "1235" : std::string(kRadioPassword), newPassword);
     observer.linkOpen = !portClosed;
     link::ProgrammingSession session(observer);
     const bool started = kind == Kind::Read ? session.startRead()
@@ -369,17 +465,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    FUZZ_CHECK(observer.discards() == 1);
+    TickCounter ticks;
     while (!input.empty()) {
-        runOperation(input.byte(), input, session, observer);
+        runOperation(input.byte(), input, session, observer, ticks);
         FUZZ_CHECK(session.isRunning() == !observer.ended());
+        if (observer.ended()) {
+            observer.checkBreakOff(session);
+        }
     }
 
-    // Left alone, every session is over within six supervision ticks and its success display
-    // within ten display ticks.
-    for (int k = 0; k < link::ProgrammingSession::kTimeoutTicks; ++k) {
-        session.supervisionTick();
+    if (size % 2 == 0) {
+        // Left alone, every session is over within six supervision ticks.
+        for (int k = 0; k < link::ProgrammingSession::kTimeoutTicks; ++k) {
+            ticks.tick(session);
+        }
+    } else {
+        // The radio answers everything from here, and where it has nothing to say it
+        // acknowledges, as a peer in a loop would; the line is fast again. The session still
+        // ends within the bound, which the tick counter checks.
+        observer.outputLeaving = false;
+        while (session.isRunning()) {
+            deliver(observer.radioBytesWaiting() ? observer.takeRadioBytes(0) : Bytes{0x06},
+                    session, observer);
+            ticks.tick(session);
+        }
     }
     FUZZ_CHECK(!session.isRunning() && observer.ended());
+    observer.checkBreakOff(session);
+    // Its success display ends within ten display ticks.
     for (int k = 0; k < link::ProgrammingSession::kSuccessTicks; ++k) {
         session.displayTick();
     }

@@ -29,6 +29,8 @@ constexpr std::string_view kNotes =
     "  3  a file cannot be read or written, or is not a profile file; the port cannot be opened;\n"
     "     doctor: no adapter is plugged in, or a check failed\n"
     "  4  write --verify: a radio holds other values than were written\n"
+    "  5  write: broke off after the radio acknowledged its first block; the radio may hold a\n"
+    "     mix of old and new settings\n"
     "\n"
     "Backups: every read and every write keeps what the radio held or was given as a profile\n"
     "file in the backups folder, named by time and direction (2026-12-19T14-03-22-read.DAT):\n"

@@ -12,12 +12,14 @@ namespace qm310::cli {
 // Exit codes shared by every command.
 enum ExitCode : int {
     kExitSuccess = 0,
-    kExitDifferences = 1,    // diff: the files differ
-    kExitRadio = 1,          // read, write, password: the radio failed to answer or refused
-    kExitUsage = 2,          // bad usage or invalid input
-    kExitFile = 3,           // a file cannot be read or written, or is not a profile file; a port
-                             // cannot be opened
-    kExitVerifyDiffers = 4,  // write --verify: the radio holds other values than were written
+    kExitDifferences = 1,      // diff: the files differ
+    kExitRadio = 1,            // read, write, password: the radio failed to answer or refused
+    kExitUsage = 2,            // bad usage or invalid input
+    kExitFile = 3,             // a file cannot be read or written, or is not a profile file; a port
+                               // cannot be opened
+    kExitVerifyDiffers = 4,    // write --verify: the radio holds other values than were written
+    kExitIncompleteWrite = 5,  // write: broke off after the radio acknowledged its first block,
+                               // so it may hold a mix of old and new settings
 };
 
 struct CommandIo {

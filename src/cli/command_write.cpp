@@ -14,7 +14,7 @@ namespace {
 
 // The help's text, built at compile time from the layout's written ranges.
 struct HelpText {
-    std::array<char, 1536> chars{};
+    std::array<char, 2048> chars{};
     std::size_t size = 0;
 
     constexpr void add(std::string_view text) {
@@ -60,7 +60,11 @@ constexpr HelpText writeDetails() {
         "block\n");
     text.addRanges(model::WriteScope::Service);
     text.add(
-        ". A write that breaks off (exit code 1) may have changed part of the radio.\n"
+        ".\n"
+        "A write that breaks off says how many of its blocks the radio acknowledged; once it has\n"
+        "taken one, the radio may hold a mix of old and new settings and the exit code is 5.\n"
+        "Ctrl+C (or SIGTERM, SIGHUP) lets the block on the line finish, then ends the write with\n"
+        "the radio told to leave programming mode; a second one ends the program at once.\n"
         "--verify reads the radio back after the write and compares the blocks it sent: when\n"
         "they differ, each differing field is listed as diff lists it (value written -> value\n"
         "read back) and the exit code is 4. What was written, and each radio read back, is kept\n"
@@ -68,9 +72,10 @@ constexpr HelpText writeDetails() {
         "--port may be given several times: the same file is written into every radio at once,\n"
         "each through its own port; a radio that fails never stops the others. One line per\n"
         "radio follows (port, result, seconds, verified or not); exit code 0 when every radio\n"
-        "succeeded, 4 when every write and check ran but a check found differences, otherwise\n"
-        "1. --log LOG.csv appends a line per radio to LOG.csv (time, port, file, result,\n"
-        "verify), with a header line when the file is new.");
+        "succeeded, 5 when a write broke off after its radio took a block, 4 when every write\n"
+        "and check ran but a check found differences, otherwise 1. --log LOG.csv appends a line\n"
+        "per radio to LOG.csv (time, port, file, result, verify), with a header line when the\n"
+        "file is new.");
     return text;
 }
 constexpr HelpText kWriteDetails = writeDetails();

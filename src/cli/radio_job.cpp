@@ -8,6 +8,7 @@
 
 #include "cli/cli_application.h"
 #include "cli/port_report.h"
+#include "cli/stop_signals.h"
 #include "link/com_slot_map.h"
 #include "link/port_probe.h"
 #include "link/port_status.h"
@@ -57,6 +58,8 @@ std::string_view outcomeWords(link::SessionOutcome outcome) {
             return "the radio did not answer in time";
         case link::SessionOutcome::LinkLost:
             return "the port went away";
+        case link::SessionOutcome::Stopped:
+            return "stopped on request";
         case link::SessionOutcome::WrongPassword:
             break;
     }
@@ -86,17 +89,26 @@ RadioJobResult runRadioJob(RadioJob job, const std::string& port, RadioJobSetup 
     // The bar redraws its line, which only makes sense on a terminal.
     const bool progressBar = &io.err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
     RadioJobResult result;
+    int stopSignal = 0;
     {
         TerminalSession session(link, std::move(setup), io.err, progressBar);
+        const StopSignals stop([&session] { session.requestStop(); });
         const std::optional<link::SessionOutcome> outcome = session.run(job);
         result.exitCode = exitCodeOf(outcome);
         if (result.exitCode == kExitSuccess) {
             result.readBytes = session.readBytes();
             result.successText = session.statusText();
+        } else if (outcome == link::SessionOutcome::Stopped) {
+            // Nothing in the radio changed: the program ends as the signal would have ended it,
+            // only with the radio told to leave programming mode first.
+            stopSignal = stop.received();
         }
     }
     // Closing waits for the end command to leave.
     link.close();
+    if (stopSignal != 0) {
+        endBySignal(stopSignal);
+    }
     return result;
 }
 

@@ -156,6 +156,14 @@ void TerminalSession::send(std::span<const std::uint8_t> command) {
     link_.send(command);
 }
 
+void TerminalSession::discardWaitingInput() {
+    link_.discardInput();
+}
+
+bool TerminalSession::commandStillLeaving() const {
+    return link_.bytesStillLeaving() > 0;
+}
+
 void TerminalSession::setProgress(bool visible, int maximum, int value) {
     if (visible) {
         screen_->showProgress(maximum, value, statusText_);

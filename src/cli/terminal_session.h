@@ -90,6 +90,11 @@ class TerminalSession : public link::SessionObserver {
     // delete the session. False when the session did not start (nothing is called then).
     bool start(RadioJob job, std::function<void(link::SessionOutcome)> ended);
 
+    // Ends the session where the radio is left whole (see ProgrammingSession::requestStop).
+    void requestStop() { session_.requestStop(); }
+    // After a write that broke off once its first block had gone out.
+    std::optional<link::WriteBreakOff> writeBreakOff() const { return session_.writeBreakOff(); }
+
     // After a successful read: radio addresses 0x0010 to 0x040F.
     const std::vector<std::uint8_t>& readBytes() const { return readBytes_; }
     // The status text the session set last: after a success, its success text.
@@ -98,6 +103,8 @@ class TerminalSession : public link::SessionObserver {
     // --- SessionObserver ---
     bool isLinkOpen() const override;
     void send(std::span<const std::uint8_t> command) override;
+    void discardWaitingInput() override;
+    bool commandStillLeaving() const override;
     void setControlsEnabled(bool) override {}
     void focusBandSelection() override {}
     void setProgress(bool visible, int maximum, int value) override;

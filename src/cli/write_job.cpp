@@ -16,8 +16,10 @@
 #include "cli/progress_board.h"
 #include "cli/radio_backup.h"
 #include "cli/radio_job.h"
+#include "cli/stop_signals.h"
 #include "cli/terminal_session.h"
 #include "link/serial_link.h"
+#include "link/write_report.h"
 #include "model/profile_diff.h"
 
 namespace qm310::cli {
@@ -75,6 +77,9 @@ class FleetWrite {
     }
 
     int run() {
+        // Ctrl+C and the like: every radio finishes the block on its line and is told to leave
+        // programming mode; nothing new starts.
+        const StopSignals stopSignals([this] { stopAll(); });
         for (std::size_t i = 0; i < radios_.size(); ++i) {
             startWrite(i);
         }
@@ -84,7 +89,13 @@ class FleetWrite {
         if (board_) {
             board_->erase();
         }
-        return finish();
+        const int code = finish();
+        // Where no radio was left with a mix of settings, the program ends as the signal would
+        // have ended it; the ports are closed and the end commands gone by now.
+        if (stopSignals.received() != 0 && code != kExitSuccess && code != kExitIncompleteWrite) {
+            endBySignal(stopSignals.received());
+        }
+        return code;
     }
 
   private:
@@ -142,10 +153,19 @@ class FleetWrite {
         }
     }
 
+    void stopAll() {
+        stopRequested_ = true;
+        for (const std::unique_ptr<RadioRun>& radio : radios_) {
+            if (!radio->done && radio->session) {
+                radio->session->requestStop();
+            }
+        }
+    }
+
     void writeEnded(std::size_t i, link::SessionOutcome outcome) {
         RadioRun& radio = *radios_[i];
         if (outcome != link::SessionOutcome::Succeeded) {
-            stop(i, kExitRadio, "failed: " + std::string(outcomeWords(outcome)), kNotVerified);
+            writeBrokeOff(i, outcome);
             return;
         }
         // One image, so one backup of it however many radios took it.
@@ -156,7 +176,7 @@ class FleetWrite {
             say(warning.str());
         }
         successText_ = radio.session->statusText();
-        if (!job_.verify) {
+        if (!job_.verify || stopRequested_) {
             stop(i, kExitSuccess, std::string(kOk), kNotVerified);
             return;
         }
@@ -172,6 +192,24 @@ class FleetWrite {
         setStage(i, kChecking);
         startSession(i, RadioJob::Read, {},
                      [this, i](link::SessionOutcome outcome) { checkEnded(i, outcome); });
+    }
+
+    // A write that did not complete says how far it got once a block had gone out; once the
+    // radio has taken one, it may hold a mix of old and new settings, which the exit code tells.
+    void writeBrokeOff(std::size_t i, link::SessionOutcome outcome) {
+        RadioRun& radio = *radios_[i];
+        std::string result = "failed: " + std::string(outcomeWords(outcome));
+        int exitCode = kExitRadio;
+        if (const std::optional<link::WriteBreakOff> breakOff = radio.session->writeBreakOff()) {
+            say(std::string(kProgramName) + ": " + (single() ? "" : radio.port + ": ") +
+                link::writeBreakOffReport(*breakOff, i18n::Language::English) + "\n");
+            result += " after " + std::to_string(breakOff->acknowledged) + " of " +
+                      std::to_string(breakOff->total) + " blocks";
+            if (breakOff->acknowledged > 0) {
+                exitCode = kExitIncompleteWrite;
+            }
+        }
+        stop(i, exitCode, std::move(result), kNotVerified);
     }
 
     void checkEnded(std::size_t i, link::SessionOutcome outcome) {
@@ -283,6 +321,7 @@ class FleetWrite {
     QEventLoop loop_;
     std::size_t running_ = 0;
     bool writtenBackupKept_ = false;
+    bool stopRequested_ = false;
     bool logFailed_ = false;
     std::optional<i18n::MessageId> successText_;
 };
@@ -293,6 +332,11 @@ int fleetExitCode(const std::vector<int>& radioExitCodes) {
     const auto all = [&](auto test) {
         return std::all_of(radioExitCodes.begin(), radioExitCodes.end(), test);
     };
+    // A radio left with a mix of old and new settings is what a script must hear of first.
+    if (std::find(radioExitCodes.begin(), radioExitCodes.end(), kExitIncompleteWrite) !=
+        radioExitCodes.end()) {
+        return kExitIncompleteWrite;
+    }
     if (all([](int code) { return code == kExitSuccess; })) {
         return kExitSuccess;
     }

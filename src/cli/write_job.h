@@ -23,8 +23,11 @@ struct WriteJob {
 
 // Runs the job and prints its outcome: for one radio the success text and any differences on
 // io.out as ever; for several a summary line per radio. Gives the exit code: that of the one
-// radio; for several, 0 when every radio succeeded, 4 when every write and check ran but a
-// check found differences, otherwise 1.
+// radio; for several, 0 when every radio succeeded, 5 when a write broke off after its radio
+// acknowledged a block, 4 when every write and check ran but a check found differences,
+// otherwise 1. SIGINT, SIGTERM or SIGHUP lets each radio finish the block on its line and tells
+// it to leave programming mode; where no radio holds a mix of settings then, the program ends
+// as the signal ends it.
 int runWriteJob(const WriteJob& job, const CommandIo& io);
 
 // The exit code of several radios from each radio's own.

@@ -148,7 +148,10 @@ MsgBoxRequest msgBoxRequest(const QString& text, int style, const QString& title
 }
 
 int LocalisedMsgBox(const QString& text, int style, const QString& title) {
-    const MsgBoxRequest request = msgBoxRequest(text, style, title);
+    return LocalisedMsgBox(msgBoxRequest(text, style, title));
+}
+
+int LocalisedMsgBox(const MsgBoxRequest& request) {
     if (gAnswerer) {
         return gAnswerer(request);
     }

@@ -58,6 +58,10 @@ struct MsgBoxRequest {
 // Shows the box and returns the button pressed (MsgBoxResult).
 int LocalisedMsgBox(const QString& text, int style, const QString& title = QString());
 
+// Shows a request made by msgBoxRequest, whose button captions the caller may have changed to
+// say what each button does, and returns the button pressed.
+int LocalisedMsgBox(const MsgBoxRequest& request);
+
 // The owner of every box (the main window).
 void setMsgBoxOwner(QWidget* owner);
 

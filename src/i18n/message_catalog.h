@@ -185,6 +185,10 @@ enum class MessageId {
     InsertNeedsEmptyLast,  // Insert channel while channel 16 holds a channel
     UnstorableCharacters,  // %1 the lines, one a line, with the characters the radio cannot hold
     UnstorableLine,        // %1 the line number, %2 its characters that become "?"
+    WriteBrokenOff,        // a write ended early; %1 blocks acknowledged of %2
+    WriteBrokenOffBackup,  // follows it where the radio has a backup; %1 is its file
+    QuitDuringWrite,       // the window is to close while a write or password change runs
+    QuitAnyway,            // the button of that question that closes all the same
     Count
 };
 

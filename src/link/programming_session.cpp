@@ -72,6 +72,10 @@ bool ProgrammingSession::linkReady() {
 }
 
 void ProgrammingSession::greetRadio() {
+    // Whatever the line brought before is no answer to this session; a break seen then has had
+    // its spurious byte discarded with the rest.
+    observer_.discardWaitingInput();
+    breakSeen_ = false;
     transmit(protocol::kHandshake);
     observer_.setStatusText(MessageId::CommunicatingStatus);
     setTimer(SessionTimer::Supervision, true);
@@ -81,6 +85,12 @@ void ProgrammingSession::greetRadio() {
 void ProgrammingSession::beginSession() {
     done_ = false;
     awaitingData_ = false;
+    loneAcknowledgements_ = 0;
+    handshakeTicks_ = 0;
+    writeBlocksSent_ = 0;
+    writeBlocksAcknowledged_ = 0;
+    writeBlockTotal_ = 0;
+    stopRequested_ = false;
     // A success display still running from an earlier password change would otherwise end in
     // the middle of this session and hand the controls back.
     finished_ = false;
@@ -121,6 +131,11 @@ void ProgrammingSession::receiveBreak() {
 
 void ProgrammingSession::handleHandshake() {
     if (reply_.isAcknowledgement()) {
+        // A peer that acknowledges every continue would keep the session going for ever.
+        if (++loneAcknowledgements_ > kMaxLoneAcknowledgements) {
+            timeOut(SessionOutcome::TimedOut);
+            return;
+        }
         reply_.clear();
         transmitByte(protocol::kContinue);
         return;
@@ -145,6 +160,7 @@ void ProgrammingSession::startDataPhase() {
     image_.clear();
     if (direction_ == SessionDirection::Write) {
         image_ = observer_.encodeImage();
+        writeBlockTotal_ = static_cast<int>(model::writtenBlocks(observer_.serviceFlag()).size());
     }
     // The encoder always gives the full image; the guard only keeps a short one from being read
     // past its end.
@@ -156,14 +172,33 @@ void ProgrammingSession::startDataPhase() {
     transmitByte(protocol::kAcknowledge);
 }
 
-void ProgrammingSession::handleWrite() {
+bool ProgrammingSession::takeBlockAcknowledgement() {
     if (!reply_.isAcknowledgement()) {
+        return false;
+    }
+    // The radio answers a block once it has all of it: an acknowledgement that comes while part
+    // of the block is still on its way out belongs to an earlier one (a radio that repeats its
+    // answer), and taking it would skip a block.
+    if (observer_.commandStillLeaving()) {
+        reply_.clear();
+        return false;
+    }
+    return true;
+}
+
+void ProgrammingSession::handleWrite() {
+    if (!takeBlockAcknowledgement()) {
         return;
     }
     advanceProgress(kWriteProgressStep);
     reply_.clear();
+    writeBlocksAcknowledged_ = writeBlocksSent_;
     if (nextAddress_ >= protocol::kWriteEnd) {
         succeed(MessageId::WriteSuccess);
+        return;
+    }
+    if (stopRequested_) {
+        endEarly(SessionOutcome::Stopped, false);
         return;
     }
     nextAddress_ = model::nextWrittenAddress(nextAddress_, observer_.serviceFlag());
@@ -174,6 +209,7 @@ void ProgrammingSession::handleWrite() {
     std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(offset), protocol::kWriteBlockSize,
                 command.begin() + 4);
     transmit(command);
+    ++writeBlocksSent_;
     nextAddress_ += protocol::kWriteBlockSize;
 }
 
@@ -232,7 +268,7 @@ void ProgrammingSession::handlePassword() {
             }
             break;
         case Phase::PasswordPending:
-            if (reply_.isAcknowledgement()) {
+            if (takeBlockAcknowledgement()) {
                 endPasswordChange();
             }
             break;
@@ -294,14 +330,22 @@ void ProgrammingSession::rejectPassword() {
 }
 
 void ProgrammingSession::timeOut(SessionOutcome outcome) {
-    // Ended before the message box: whatever arrives while it is open is ignored.
+    endEarly(outcome, true);
+}
+
+void ProgrammingSession::endEarly(SessionOutcome outcome, bool showError) {
+    // Ended before the message box: whatever arrives while it is open is ignored, and what it
+    // left behind can be told beside the box.
     done_ = true;
+    outcome_ = outcome;
     tickCount_ = 0;
     reply_.clear();
     setTimer(SessionTimer::Supervision, false);
     setStatusVisible(false);
     setTimer(SessionTimer::Display, false);
-    observer_.showMessage(MessageId::CommunicationError, MessageIcon::Critical);
+    if (showError) {
+        observer_.showMessage(MessageId::CommunicationError, MessageIcon::Critical);
+    }
     observer_.setControlsEnabled(true);
     observer_.setProgress(false, kProgressMaximum, progressValue_);
     // Tell the radio to leave programming mode, if there still is a port to tell it through.
@@ -316,7 +360,10 @@ void ProgrammingSession::supervisionTick() {
         return;
     }
     ++tickCount_;
-    if (tickCount_ >= kTimeoutTicks) {
+    if (phase_ == Phase::Handshake) {
+        ++handshakeTicks_;
+    }
+    if (tickCount_ >= kTimeoutTicks || handshakeTicks_ >= kHandshakeTicks) {
         timeOut(SessionOutcome::TimedOut);
     }
 }
@@ -342,6 +389,42 @@ void ProgrammingSession::linkLost() {
     if (!done_) {
         timeOut(SessionOutcome::LinkLost);
     }
+}
+
+void ProgrammingSession::requestStop() {
+    if (done_) {
+        return;
+    }
+    stopRequested_ = true;
+    if (!blockOnTheLine()) {
+        endEarly(SessionOutcome::Stopped, false);
+    }
+}
+
+void ProgrammingSession::abandon() {
+    if (!done_) {
+        endEarly(SessionOutcome::Stopped, false);
+    }
+}
+
+bool ProgrammingSession::blockOnTheLine() const {
+    if (phase_ == Phase::PasswordPending) {
+        return true;
+    }
+    return phase_ == Phase::Data && direction_ == SessionDirection::Write &&
+           writeBlocksSent_ > writeBlocksAcknowledged_;
+}
+
+bool ProgrammingSession::isChangingRadio() const {
+    return !done_ && (passwordChange_ || direction_ == SessionDirection::Write);
+}
+
+std::optional<WriteBreakOff> ProgrammingSession::writeBreakOff() const {
+    if (!done_ || passwordChange_ || direction_ != SessionDirection::Write ||
+        outcome_ == SessionOutcome::Succeeded || writeBlocksSent_ == 0) {
+        return std::nullopt;
+    }
+    return WriteBreakOff{writeBlocksAcknowledged_, writeBlocksSent_, writeBlockTotal_};
 }
 
 void ProgrammingSession::advanceProgress(int step) {

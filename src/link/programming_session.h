@@ -16,6 +16,15 @@ namespace qm310::link {
 // The direction of the last read or write. A password change leaves it as it is.
 enum class SessionDirection { None, Read, Write };
 
+// How far a write that did not complete got. The radio holds the acknowledged blocks; the one
+// after them may or may not have reached its memory, and the rest are as they were.
+struct WriteBreakOff {
+    int acknowledged = 0;  // blocks the radio acknowledged, in order from the first
+    int sent = 0;          // blocks that went out, acknowledged or not
+    int total = 0;         // blocks of the whole write
+    bool operator==(const WriteBreakOff&) const = default;
+};
+
 class ProgrammingSession {
   public:
     // Maximum of the progress bar; a read ends at 425, a write at 300 (310 in service mode).
@@ -24,6 +33,15 @@ class ProgrammingSession {
     static constexpr int kTimeoutTicks = 6;
     // Display ticks (200 ms each) of blinking success text.
     static constexpr int kSuccessTicks = 10;
+    // Lone acknowledgements in the handshake that get a continue; the next one ends the session.
+    // A radio sends a second one only when our continue was lost on the line, so five leave room
+    // for four such losses in a row, while a peer that acknowledges every continue is cut off
+    // within milliseconds.
+    static constexpr int kMaxLoneAcknowledgements = 5;
+    // Supervision ticks (500 ms each) that the whole handshake may take, however the radio
+    // answers: 10 s. A real radio needs milliseconds; even three replies (the acknowledgement, a
+    // repeated one and the identification) that each come just within the time-out fit.
+    static constexpr int kHandshakeTicks = 20;
 
     explicit ProgrammingSession(SessionObserver& observer);
 
@@ -42,6 +60,13 @@ class ProgrammingSession {
     void displayTick();
     // The port disappeared (adapter unplugged): ends a running session like a time-out.
     void linkLost();
+    // Ends the session as soon as that leaves the radio whole: a write first waits for the
+    // acknowledgement of the block on the line (and completes, if that was its last), a
+    // password change for the one of its new password; anything else ends at once. The end
+    // command goes out, and there is no message.
+    void requestStop();
+    // Ends the session now, with the end command and without a message: the program is going.
+    void abandon();
 
     SessionDirection direction() const { return direction_; }
     // A session was started and has not ended yet.
@@ -50,6 +75,11 @@ class ProgrammingSession {
     bool isShowingSuccess() const { return finished_; }
     // How the last session ended; empty while one runs and before the first one ended.
     std::optional<SessionOutcome> lastOutcome() const { return outcome_; }
+    // A write or a password change runs: ending it now may leave the radio half-written.
+    bool isChangingRadio() const;
+    // After a write that ended without completing once its first block had gone out (from the
+    // moment it ended, its message included); empty otherwise, and while a session runs.
+    std::optional<WriteBreakOff> writeBreakOff() const;
 
   private:
     enum class Phase {
@@ -67,6 +97,7 @@ class ProgrammingSession {
     void greetRadio();
     void handleHandshake();
     void startDataPhase();
+    bool takeBlockAcknowledgement();
     void handleWrite();
     void handleRead();
     void handlePassword();
@@ -76,6 +107,8 @@ class ProgrammingSession {
     void endPasswordChange();
     void rejectPassword();
     void timeOut(SessionOutcome outcome);
+    void endEarly(SessionOutcome outcome, bool showError);
+    bool blockOnTheLine() const;
     void advanceProgress(int step);
     void setTimer(SessionTimer timer, bool enabled);
     void setStatusVisible(bool visible);
@@ -92,6 +125,12 @@ class ProgrammingSession {
     int nextAddress_ = 0;
     // A read request is out and its data has not come yet.
     bool awaitingData_ = false;
+    int loneAcknowledgements_ = 0;
+    int handshakeTicks_ = 0;
+    int writeBlocksSent_ = 0;
+    int writeBlocksAcknowledged_ = 0;
+    int writeBlockTotal_ = 0;
+    bool stopRequested_ = false;
     model::MemoryImage image_;
     std::vector<std::uint8_t> collected_;
     ReplyBuffer reply_;

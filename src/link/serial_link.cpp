@@ -48,7 +48,8 @@ bool markBreaks(QSerialPort& port) {
 
 }  // namespace
 
-SerialLink::SerialLink(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {
+SerialLink::SerialLink(QObject* parent)
+    : QObject(parent), port_(new QSerialPort(this)), outputQueue_(systemDriverOutputQueue()) {
     connect(port_, &QSerialPort::readyRead, this, &SerialLink::readWaiting);
     connect(port_, &QSerialPort::errorOccurred, this,
             [this](QSerialPort::SerialPortError error) { handleError(error); });
@@ -155,6 +156,23 @@ bool SerialLink::send(std::span<const std::uint8_t> bytes) {
     // radio answers only once it has the whole command.
     port_->flush();
     return true;
+}
+
+std::size_t SerialLink::bytesStillLeaving() const {
+    if (!isOpen()) {
+        return 0;
+    }
+    return static_cast<std::size_t>(port_->bytesToWrite()) +
+           outputQueue_->queuedBytes(port_->handle());
+}
+
+void SerialLink::discardInput() {
+    if (!isOpen()) {
+        return;
+    }
+    port_->clear(QSerialPort::Input);
+    // A half-read break mark belongs to what has just been dropped.
+    decoder_.reset();
 }
 
 void SerialLink::readWaiting() {

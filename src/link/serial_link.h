@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "link/com_slot_map.h"
 #include "link/marked_input_decoder.h"
+#include "link/output_queue.h"
 #include "link/port_status.h"
 
 class QSerialPort;
@@ -51,6 +53,16 @@ class SerialLink : public QObject {
     // Hands the whole buffer to the port in one write; false when the link is closed or the
     // port refused it.
     bool send(std::span<const std::uint8_t> bytes);
+    // Bytes sent that have not left yet: those the program still holds and those in the
+    // driver's queue. 0 when the link is closed.
+    std::size_t bytesStillLeaving() const;
+    // Drops whatever has come in and not been delivered yet, the driver's input included.
+    void discardInput();
+
+    // Where the driver's output queue is read; the system's own unless a test puts in another.
+    void setDriverOutputQueue(std::unique_ptr<DriverOutputQueue> queue) {
+        outputQueue_ = std::move(queue);
+    }
 
   signals:
     // Every byte that was waiting, in one piece (split only around a break).
@@ -74,6 +86,7 @@ class SerialLink : public QObject {
     int portNumber_ = 0;
     PortStatus lastStatus_;
     MarkedInputDecoder decoder_;
+    std::unique_ptr<DriverOutputQueue> outputQueue_;
     bool marksBreaks_ = false;
     // Closing after a loss does not wait for output that can no longer go out.
     bool lineLost_ = false;

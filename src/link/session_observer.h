@@ -13,7 +13,8 @@
 namespace qm310::link {
 
 enum class SessionTimer {
-    Supervision,  // 500 ms; six ticks without a new command end the session
+    Supervision,  // 500 ms; six ticks without a new command end the session, and so does a
+                  // handshake that runs for twenty
     Display       // 200 ms; blinks the status text and times the success display
 };
 
@@ -21,9 +22,11 @@ enum class MessageIcon { None, Information, Critical };
 
 enum class SessionOutcome {
     Succeeded,      // read, write or password change completed; the success display follows
-    TimedOut,       // no usable reply within about three seconds
+    TimedOut,       // no usable reply within about three seconds, or a handshake that never
+                    // got to the identification
     LinkLost,       // the port went away during the session
     WrongPassword,  // the radio's password did not match the one the user gave
+    Stopped,        // ended on request: the command-line tool got a signal, the window closes
 };
 
 class SessionObserver {
@@ -34,6 +37,12 @@ class SessionObserver {
     virtual bool isLinkOpen() const = 0;
     // One whole command, to be handed to the port in one write.
     virtual void send(std::span<const std::uint8_t> command) = 0;
+    // Drops every byte the port has received and not yet handed over. Bytes left on the line
+    // from before a session (a program killed mid-read, noise at power-up) are no answer to it.
+    virtual void discardWaitingInput() = 0;
+    // Part of the last command still waits in the port's output (the program's buffer or the
+    // driver's queue): nothing that arrives now can be the radio's answer to it.
+    virtual bool commandStillLeaving() const = 0;
 
     // --- the main window ---
     // Toolbar, the Programming menu and the read and write buttons, all together.

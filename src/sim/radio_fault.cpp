@@ -37,6 +37,12 @@ constexpr std::array kFaults{
     FaultEntry{FaultKind::CorruptWrite, "corrupt-write:ADDR", Count::Address,
                "stores the byte that a write block brings for radio address ADDR\n"
                "                      with its lowest bit flipped; ADDR as 0x012F or 303"},
+    FaultEntry{FaultKind::AckLoop, "ack-loop", Count::None,
+               "answers every continue of the handshake with another acknowledgement\n"
+               "                      and never identifies itself"},
+    FaultEntry{FaultKind::DoubleAck, "double-ack:N", Count::Required,
+               "acknowledges the write block after the first N twice: again as the\n"
+               "                      next command starts to come in, which it drops, being busy"},
 };
 
 constexpr std::size_t kNameColumn = 18;

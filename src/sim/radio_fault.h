@@ -19,11 +19,14 @@ enum class FaultKind {
     Garbage,       // "garbage[:N]": one stray byte in front of the reply after N data blocks
     SilentAfter,   // "silent-after:N": silence once N data blocks were answered
     CorruptWrite,  // "corrupt-write:ADDR": the byte a write brings for ADDR is stored wrong
+    AckLoop,       // "ack-loop": every continue of the handshake gets another acknowledgement
+    DoubleAck,     // "double-ack:N": the write block after the first N is acknowledged twice,
+                   // the second time as the next command comes in, which the busy radio drops
 };
 
 struct Fault {
     FaultKind kind = FaultKind::None;
-    int blocks = 0;             // N of garbage and silent-after
+    int blocks = 0;             // N of garbage, silent-after and double-ack
     std::uint16_t address = 0;  // ADDR of corrupt-write, a radio address
     bool operator==(const Fault&) const = default;
 };

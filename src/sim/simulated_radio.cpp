@@ -116,7 +116,9 @@ void SimulatedRadio::takeByte(std::uint8_t byte, std::vector<Bytes>& out) {
                 ignoredBytes_ += before;
                 handshakeMatched_ = 0;
                 log_.push_back({byte == kContinue ? CommandKind::Continue : CommandKind::End});
-                if (byte == kContinue) {
+                if (byte == kContinue && fault_.kind == FaultKind::AckLoop) {
+                    reply({kAcknowledge}, out);
+                } else if (byte == kContinue) {
                     state_ = State::Programming;
                     reply(identification(), out);
                 } else {
@@ -138,14 +140,20 @@ bool SimulatedRadio::inWriteData() const {
 
 void SimulatedRadio::takeCommandByte(std::uint8_t byte, std::vector<Bytes>& out) {
     if (command_.empty()) {
+        startCommand(out);
         switch (byte) {
-            case kAcknowledge:
-                log_.push_back({CommandKind::Acknowledge, 0, 0, !deaf()});
-                if (!deaf()) {
+            case kAcknowledge: {
+                const bool served = !deaf() && !busy_;
+                busy_ = false;
+                log_.push_back({CommandKind::Acknowledge, 0, 0, served});
+                if (served) {
                     reply({kAcknowledge}, out);
                 }
                 return;
+            }
             case kEnd:
+                // Even a busy radio leaves programming mode.
+                busy_ = false;
                 log_.push_back({CommandKind::End});
                 state_ = State::Idle;
                 handshakeMatched_ = 0;
@@ -169,10 +177,23 @@ void SimulatedRadio::takeCommandByte(std::uint8_t byte, std::vector<Bytes>& out)
     finishCommand(out);
 }
 
+void SimulatedRadio::startCommand(std::vector<Bytes>& out) {
+    if (duplicatePending_) {
+        duplicatePending_ = false;
+        busy_ = true;
+        reply({kAcknowledge}, out);
+    }
+}
+
 void SimulatedRadio::finishCommand(std::vector<Bytes>& out) {
     const auto address = static_cast<std::uint16_t>(command_[1] << 8 | command_[2]);
     const std::uint8_t length = command_[3];
-    if (command_[0] == kRead) {
+    if (busy_) {
+        // It came while the radio was still busy with the block before.
+        busy_ = false;
+        log_.push_back({command_[0] == kRead ? CommandKind::Read : CommandKind::Write, address,
+                        length, false});
+    } else if (command_[0] == kRead) {
         serveRead(address, length, out);
     } else if (length != kWriteLength) {
         // The data that follows cannot be told from commands, so it is taken as such.
@@ -217,6 +238,7 @@ void SimulatedRadio::serveWrite(std::uint16_t address, std::vector<Bytes>& out) 
         memory_[fault_.address] ^= 0x01;
     }
     reply({kAcknowledge}, out);
+    duplicatePending_ = fault_.kind == FaultKind::DoubleAck && blocksServed_ == fault_.blocks;
     ++blocksServed_;
 }
 
@@ -261,6 +283,8 @@ void SimulatedRadio::startSession() {
     command_.clear();
     blocksServed_ = 0;
     strayByteSent_ = false;
+    duplicatePending_ = false;
+    busy_ = false;
 }
 
 }  // namespace qm310::sim

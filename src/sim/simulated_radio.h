@@ -91,6 +91,9 @@ class SimulatedRadio {
     // Under silent-after, once its blocks were answered: commands are neither carried out nor
     // answered until the end command.
     bool deaf() const;
+    // Under double-ack, as the command after the doubled block starts to come in: the second
+    // acknowledgement goes out, and the radio is busy for the rest of that command.
+    void startCommand(std::vector<Bytes>& out);
 
     std::array<std::uint8_t, kMemorySize> memory_{};
     Fault fault_;
@@ -99,6 +102,9 @@ class SimulatedRadio {
     Bytes command_;                     // the command being received in a session
     int blocksServed_ = 0;              // data blocks answered in this session
     bool strayByteSent_ = false;
+    // double-ack: the second acknowledgement waits for the next command, which is then dropped.
+    bool duplicatePending_ = false;
+    bool busy_ = false;
     std::vector<Command> log_;
     std::size_t ignoredBytes_ = 0;
 };

@@ -23,7 +23,8 @@ TEST(FleetExitCode, SuccessOnlyWhenEveryRadioSucceeded) {
         {{4, 4}, 4},    {{0, 1, 0}, 1},  // a radio that did not answer
         {{0, 3}, 1},                     // a port that did not open
         {{4, 1}, 1},                     // a failure outweighs a difference
-        {{3, 3}, 1},
+        {{3, 3}, 1},    {{0, 5, 1}, 5},  // a radio left with a mix of settings outweighs everything
+        {{4, 5}, 5},    {{5}, 5},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fleetExitCode(c.radios), c.code) << ::testing::PrintToString(c.radios);

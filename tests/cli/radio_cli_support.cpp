@@ -178,6 +178,11 @@ bool TerminalCli::waitFor(const std::string& text) {
     return true;
 }
 
+void TerminalCli::signal(int number) {
+    ASSERT_GT(pid_, 0);
+    ASSERT_EQ(::kill(pid_, number), 0);
+}
+
 void TerminalCli::type(const std::string& text) {
     ASSERT_EQ(::write(master_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
@@ -198,6 +203,8 @@ CliRun TerminalCli::finish() {
             ::waitpid(pid_, &status, 0);
         } else if (ended == pid_ && WIFEXITED(status)) {
             run.code = WEXITSTATUS(status);
+        } else if (ended == pid_ && WIFSIGNALED(status)) {
+            run.signal = WTERMSIG(status);
         }
         pid_ = -1;
         while (readSome(0)) {
@@ -253,6 +260,11 @@ model::MemoryImage SimulatedRadioProgram::stopAndSave() {
     const std::optional<int> code = sim_->waitForExit();
     EXPECT_EQ(code, 0) << "qm310-sim did not end cleanly";
     return readImageFile(folder_ / "saved.DAT");
+}
+
+model::MemoryImage SimulatedRadioProgram::stopOnceTheLineClosed() {
+    EXPECT_TRUE(waitForLog("qm310-sim: line closed"));
+    return stopAndSave();
 }
 
 void SimulatedRadioProgram::kill() {

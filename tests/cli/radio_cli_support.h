@@ -21,7 +21,8 @@ namespace qm310::cli::test {
 using Bytes = std::vector<std::uint8_t>;
 
 struct CliRun {
-    int code = -1;  // -1 when it did not end by itself
+    int code = -1;   // -1 when it did not end by itself
+    int signal = 0;  // the signal that ended it, when one did
     std::string out;
     std::string err;
 };
@@ -52,6 +53,8 @@ class TerminalCli {
     bool waitFor(const std::string& text);
     // Types text as a user does.
     void type(const std::string& text);
+    // Sends it a signal, as Ctrl+C or a kill does.
+    void signal(int number);
     // Waits for the end; the terminal's whole output is in screen() afterwards.
     CliRun finish();
     const std::string& screen() const { return screen_; }
@@ -90,6 +93,9 @@ class SimulatedRadioProgram {
     std::filesystem::path path(const std::string& name) const { return folder_ / name; }
     // Ends the simulator and gives the memory it saved (0x0010-0x035F); empty on failure.
     model::MemoryImage stopAndSave();
+    // The same once the tool has gone and the simulator has seen the line close: what the
+    // tool sent last (the end command) is in its log by then.
+    model::MemoryImage stopOnceTheLineClosed();
     // Waits until its log of commands shows text; false when it does not within the time-out.
     bool waitForLog(const std::string& text) { return sim_->waitForStderr(text); }
     // Ends it at once, as a pulled cable ends the line.

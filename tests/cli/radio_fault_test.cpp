@@ -1,5 +1,6 @@
-// Every fault of the simulated radio ends a read or a write with the communication-error message
-// and exit code 1 after the time-out, and a failed read leaves its output file as it was.
+// Every fault of the simulated radio ends a read, or a write before its first block, with the
+// communication-error message and exit code 1 after the time-out, and a failed read leaves its
+// output file as it was. (A write that breaks off later has its own report.)
 #include <gtest/gtest.h>
 
 #include "cli/profile_generator.h"
@@ -51,7 +52,7 @@ TEST_P(RadioFault, EndsInTheCommunicationErrorAndChangesNoFile) {
     EXPECT_EQ(folderEntries(radio.folder()), entries);
 
     // The radio is told to leave programming mode all the same.
-    const model::MemoryImage saved = radio.stopAndSave();
+    const model::MemoryImage saved = radio.stopOnceTheLineClosed();
     const std::string log = radio.log();
     const std::size_t end = log.rfind("qm310-sim: end");
     ASSERT_NE(end, std::string::npos) << log;
@@ -68,8 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, RadioFault,
                                            FaultCase{"ReadWrongBlock", "wrong-block", false},
                                            FaultCase{"ReadGarbage", "garbage:3", false},
                                            FaultCase{"ReadSilentAfter", "silent-after:5", false},
-                                           FaultCase{"WriteGarbage", "garbage:7", true},
-                                           FaultCase{"WriteSilentAfter", "silent-after:12", true}),
+                                           FaultCase{"ReadAckLoop", "ack-loop", false},
+                                           FaultCase{"WriteAckLoop", "ack-loop", true},
+                                           FaultCase{"WriteNoAnswer", "no-answer", true},
+                                           FaultCase{"WriteSilentBeforeTheFirstBlock",
+                                                     "silent-after:0", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RadioFault, AFailedReadCreatesNoFile) {

@@ -55,7 +55,7 @@ TEST_P(RefusedOldPassword, LeavesTheRadioAsItWas) {
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "qm310-cli: Password is not correct\n");
-    EXPECT_EQ(radio.stopAndSave(), memory);
+    EXPECT_EQ(radio.stopOnceTheLineClosed(), memory);
     const std::string log = radio.log();
     EXPECT_EQ(log.find("write 0x"), std::string::npos) << log;
     EXPECT_NE(log.find("qm310-sim: end"), std::string::npos) << log;

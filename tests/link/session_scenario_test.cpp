@@ -26,11 +26,17 @@ struct Step {
         Sent,          // exactly these commands went out since the last check
         Message,       // exactly this one message was shown so far
         NoMessage,
-        Progress,  // the progress bar's last state
-        Controls,  // the last enable of the toolbar and menu
-        Ended,     // the session ended this way
-        Running,   // the session still runs
-        NoDecode,  // the profile was not touched
+        Progress,   // the progress bar's last state
+        Controls,   // the last enable of the toolbar and menu
+        Ended,      // the session ended this way
+        Running,    // the session still runs
+        NoDecode,   // the profile was not touched
+        Leaving,    // part of the last command is (or no longer is) still in the port's output
+        Stop,       // a stop is asked for
+        Abandon,    // the session is abandoned
+        BreakOff,   // what the session tells of a write that did not complete
+        Discarded,  // the port's input was discarded once, before the first command
+        Outcome,    // the session has ended this way (the success display may still run)
     };
     Kind kind;
     Bytes bytes{};
@@ -41,6 +47,7 @@ struct Step {
     ProgressState progress{};
     bool flag = false;
     SessionOutcome outcome{};
+    std::optional<link::WriteBreakOff> breakOff{};
 };
 
 Step radio(Bytes b) {
@@ -81,6 +88,63 @@ Step running() {
 }
 Step noDecode() {
     return {.kind = Step::Kind::NoDecode};
+}
+Step leaving(bool stillLeaving) {
+    return {.kind = Step::Kind::Leaving, .flag = stillLeaving};
+}
+Step stop() {
+    return {.kind = Step::Kind::Stop};
+}
+Step abandon() {
+    return {.kind = Step::Kind::Abandon};
+}
+Step breakOff(std::optional<link::WriteBreakOff> b) {
+    return {.kind = Step::Kind::BreakOff, .breakOff = b};
+}
+Step discarded() {
+    return {.kind = Step::Kind::Discarded};
+}
+Step outcome(SessionOutcome o) {
+    return {.kind = Step::Kind::Outcome, .outcome = o};
+}
+
+// The lone acknowledgements that the handshake answers, each with a continue.
+std::vector<Step> answeredLoneAcknowledgements(int count) {
+    std::vector<Step> steps{sent({kHandshake})};
+    for (int k = 0; k < count; ++k) {
+        steps.push_back(radio(kAck));
+        steps.push_back(sent({kContinue}));
+    }
+    return steps;
+}
+
+// The steps of a session that ends at once on request: the end command, no message, the
+// controls back.
+std::vector<Step> stoppedAtOnce() {
+    return {sent({kEnd}), noMessage(), controls(true), ended(SessionOutcome::Stopped), noDecode()};
+}
+
+// A write that has sent its first blocks, each acknowledged: n commands after the opening
+// acknowledgement.
+std::vector<Step> blocksAcknowledged(int n) {
+    std::vector<Step> steps;
+    for (int k = 0; k < n; ++k) {
+        steps.push_back(radio(kAck));
+        steps.push_back(sent({writeBlock(0x0010 + 0x10 * k)}));
+    }
+    return steps;
+}
+
+// The radio's password block, holding "1234".
+Bytes passwordReply() {
+    Bytes reply = concat({{0x57, 0x01, 0xC0, 0x10}, text("1234")});
+    reply.resize(20, 0xFF);
+    return reply;
+}
+Bytes newPasswordBlock() {
+    Bytes block = concat({{0x57, 0x01, 0xC0, 0x10}, text("5678")});
+    block.resize(20, 0xFF);
+    return block;
 }
 
 // The steps of a time-out: the message, the controls back, the end command, nothing else.
@@ -216,6 +280,104 @@ const std::vector<Scenario> kScenarios{
      {{sent({kHandshake}), radio(kAck), sent({kContinue}), loseLink(),
        message(MessageId::CommunicationError, MessageIcon::Critical), sent({}), controls(true),
        ended(SessionOutcome::LinkLost)}}},
+    // A peer that acknowledges every continue never gets to the identification.
+    {"AcknowledgementLoopEndsAfterFiveAnsweredOnes",
+     Start::Read,
+     {{discarded()},
+      answeredLoneAcknowledgements(5),
+      {running(), noMessage(), radio(kAck),
+       message(MessageId::CommunicationError, MessageIcon::Critical), sent({kEnd}), controls(true),
+       ended(SessionOutcome::TimedOut), radio(kAck), sent({})}}},
+    {"AcknowledgementLoopOfAPasswordChangeEndsToo",
+     Start::Password,
+     {answeredLoneAcknowledgements(5),
+      {radio(kAck), message(MessageId::CommunicationError, MessageIcon::Critical), sent({kEnd}),
+       ended(SessionOutcome::TimedOut)}}},
+    // However slowly the loop goes, the handshake has twenty ticks in all.
+    {"SlowAcknowledgementLoopEndsAfterTwentyTicks",
+     Start::Write,
+     {{sent({kHandshake}), ticks(5), radio(kAck), sent({kContinue}), ticks(5), radio(kAck),
+       sent({kContinue}), ticks(5), radio(kAck), sent({kContinue}), ticks(4), running(),
+       noMessage(), ticks(1), message(MessageId::CommunicationError, MessageIcon::Critical),
+       sent({kEnd}), controls(true), ended(SessionOutcome::TimedOut), breakOff(std::nullopt)}}},
+    {"HandshakeTicksStopCountingInTheDataPhase",
+     Start::Read,
+     {{sent({kHandshake}), ticks(5), radio(kAck), sent({kContinue}), ticks(5),
+       radio(kIdentification), sent({kAck}), ticks(5), radio(kAck), sent({readRequest(0x0010)}),
+       ticks(5), radio(readReply(0x0010)), sent({kAck}), ticks(5), noMessage(), running()}}},
+    // The radio acknowledges block 0x0010 a second time while 0x0020 is still going out, and
+    // drops 0x0020, being busy: the second acknowledgement is not taken for 0x0020's.
+    {"AcknowledgementWhileTheBlockLeavesIsDiscarded",
+     Start::Write,
+     {identified(),
+      blocksAcknowledged(2),
+      {leaving(true), radio(kAck), sent({}), progress(true, 20), leaving(false)},
+      timesOutAfterSixTicks(),
+      {breakOff(link::WriteBreakOff{1, 2, 29})}}},
+    {"AcknowledgementOnceTheBlockHasLeftIsTaken",
+     Start::Write,
+     {identified(),
+      blocksAcknowledged(1),
+      {leaving(true), radio(kAck), sent({}), leaving(false), radio(kAck),
+       sent({writeBlock(0x0020)})}}},
+    {"WriteTimingOutAfterTwelveBlocksSaysHowFarItGot",
+     Start::Write,
+     {identified(),
+      blocksAcknowledged(13),
+      timesOutAfterSixTicks(),
+      {breakOff(link::WriteBreakOff{12, 13, 29})}}},
+    {"HangUpAfterThreeBlocksSaysHowFarTheWriteGot",
+     Start::Write,
+     {identified(),
+      blocksAcknowledged(3),
+      {loseLink(), message(MessageId::CommunicationError, MessageIcon::Critical), sent({}),
+       ended(SessionOutcome::LinkLost), breakOff(link::WriteBreakOff{2, 3, 29})}}},
+    {"WriteThatSentNoBlockHasNothingToReport",
+     Start::Write,
+     {identified(), timesOutAfterSixTicks(), {breakOff(std::nullopt)}}},
+    // A stop lets the block on the line finish, then ends with the end command.
+    {"StopDuringAWriteWaitsForTheBlockOnTheLine",
+     Start::Write,
+     {identified(),
+      blocksAcknowledged(4),
+      {stop(), sent({}), running(), ticks(5), running(), radio(kAck)},
+      stoppedAtOnce(),
+      {breakOff(link::WriteBreakOff{4, 4, 29})}}},
+    {"StopDuringAWriteWhoseBlockGetsNoAnswerTimesOut",
+     Start::Write,
+     {identified(),
+      blocksAcknowledged(4),
+      {stop()},
+      timesOutAfterSixTicks(),
+      {breakOff(link::WriteBreakOff{3, 4, 29})}}},
+    {"StopBeforeTheFirstBlockEndsAtOnce",
+     Start::Write,
+     {identified(), {stop()}, stoppedAtOnce(), {breakOff(std::nullopt)}}},
+    {"StopDuringTheHandshakeEndsAtOnce",
+     Start::Write,
+     {{sent({kHandshake}), radio(kAck), sent({kContinue}), stop()}, stoppedAtOnce()}},
+    {"StopDuringAReadEndsAtOnce",
+     Start::Read,
+     {identified(),
+      {radio(kAck), sent({readRequest(0x0010)}), stop()},
+      stoppedAtOnce(),
+      {radio(readReply(0x0010)), sent({})}}},
+    {"AbandonDuringAWriteEndsAtOnce",
+     Start::Write,
+     {identified(),
+      blocksAcknowledged(2),
+      {abandon()},
+      stoppedAtOnce(),
+      {breakOff(link::WriteBreakOff{1, 2, 29}), radio(kAck), sent({})}}},
+    {"StopWhileTheNewPasswordLeavesWaitsForItsAcknowledgement",
+     Start::Password,
+     {identified(),
+      {radio(kAck), sent({{0x52, 0x01, 0xC0, 0x10}}), radio(passwordReply()), sent({kAck}),
+       radio(kAck), sent({newPasswordBlock()}), stop(), leaving(true), radio(kAck), sent({}),
+       running(), leaving(false), radio(kAck), sent({kEnd}), outcome(SessionOutcome::Succeeded)}}},
+    {"StopBeforeThePasswordIsCheckedEndsAtOnce",
+     Start::Password,
+     {identified(), {radio(kAck), sent({{0x52, 0x01, 0xC0, 0x10}}), stop()}, stoppedAtOnce()}},
     {"PasswordBlockRequestedAfterTheRadiosAcknowledgement",
      Start::Password,
      {identified(),
@@ -281,6 +443,25 @@ class SessionScenario : public ::testing::TestWithParam<Scenario> {
             case Step::Kind::NoDecode:
                 EXPECT_TRUE(observer.decoded.empty());
                 break;
+            case Step::Kind::Leaving:
+                observer.outputLeaving = step.flag;
+                break;
+            case Step::Kind::Stop:
+                session.requestStop();
+                break;
+            case Step::Kind::Abandon:
+                session.abandon();
+                break;
+            case Step::Kind::BreakOff:
+                EXPECT_EQ(session.writeBreakOff(), step.breakOff);
+                break;
+            case Step::Kind::Discarded:
+                EXPECT_EQ(observer.inputDiscards, std::vector<std::size_t>{0});
+                break;
+            case Step::Kind::Outcome:
+                EXPECT_FALSE(session.isRunning());
+                EXPECT_EQ(observer.outcomes, std::vector<SessionOutcome>{step.outcome});
+                break;
         }
     }
 };
@@ -324,6 +505,22 @@ TEST(SessionStart, ClosedLinkShowsThePortMessageOnly) {
         EXPECT_EQ(session.direction(), link::SessionDirection::None);
         session.supervisionTick();
         EXPECT_TRUE(observer.sent.empty());
+    }
+}
+
+// Only a write and a password change can leave the radio half-written; a read changes nothing.
+TEST(SessionStart, AWriteAndAPasswordChangeChangeTheRadioAndAReadDoesNot) {
+    for (Start start : {Start::Read, Start::Write, Start::Password}) {
+        RecordingObserver observer;
+        link::ProgrammingSession session{observer};
+        EXPECT_FALSE(session.isChangingRadio());
+        ASSERT_TRUE(start == Start::Read    ? session.startRead()
+                    : start == Start::Write ? session.startWrite()
+                                            : session.startPasswordChange());
+        EXPECT_EQ(session.isChangingRadio(), start != Start::Read);
+        session.abandon();
+        EXPECT_FALSE(session.isChangingRadio());
+        EXPECT_EQ(observer.sent.back(), kEnd);
     }
 }
 

@@ -28,6 +28,14 @@ inline Bytes readRequest(int address) {
             0x40};
 }
 
+// A write block of the test image, which is 0xFF throughout.
+inline Bytes writeBlock(int address) {
+    Bytes block{0x57, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address),
+                0x10};
+    block.resize(20, 0xFF);
+    return block;
+}
+
 // What the radio answers to a read request: 'W', the address, a length byte, 64 data bytes.
 inline Bytes readReply(int address, std::uint8_t length = 0x40, std::uint8_t fill = 0x5A) {
     Bytes reply{0x57, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address),

@@ -221,6 +221,7 @@ TEST_P(FullWrite, SendsExactlyTheListedBlocksFromTheImage) {
     }
     EXPECT_EQ(observer.progress(), (ProgressState{false, 460, c.finalProgress}));
     EXPECT_EQ(observer.statusTexts.back(), MessageId::WriteSuccess);
+    EXPECT_EQ(session.writeBreakOff(), std::nullopt) << "a complete write has nothing to report";
     EXPECT_TRUE(observer.decoded.empty());
     EXPECT_TRUE(observer.messages.empty());
     EXPECT_EQ(session.direction(), SessionDirection::Write);

@@ -24,6 +24,8 @@ TEST(FaultNames, EveryNameParsesAndPrintsBack) {
         {"corrupt-write:0x012F", {FaultKind::CorruptWrite, 0, 0x012F}},
         {"corrupt-write:0x0000", {FaultKind::CorruptWrite, 0, 0}},
         {"corrupt-write:0x040F", {FaultKind::CorruptWrite, 0, 0x040F}},
+        {"ack-loop", {FaultKind::AckLoop}},
+        {"double-ack:5", {FaultKind::DoubleAck, 5}},
     };
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(text);
@@ -57,6 +59,8 @@ TEST(FaultNames, BadTextsAreRefusedWithAReason) {
         {"corrupt-write:0x", "needs a radio address"},
         {"corrupt-write:12g", "needs a radio address"},
         {"corrupt-write:-1", "needs a radio address"},
+        {"ack-loop:3", "takes no block count"},
+        {"double-ack", "needs a block count"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);

@@ -141,6 +141,47 @@ TEST(SimulatedRadioFault, SilentAfterNBlocksGoesDeafUntilTheEndCommand) {
     EXPECT_EQ(joined(radio.feed(kAck)), kAck);
 }
 
+TEST(SimulatedRadioFault, AckLoopAcknowledgesEveryContinueAndNeverIdentifies) {
+    SimulatedRadio radio(countingImage(), {FaultKind::AckLoop});
+    EXPECT_EQ(joined(radio.feed(kHandshake)), kAck);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(joined(radio.feed({0x02})), kAck);
+    }
+    // Nothing but the loop: no data phase, and the end command leaves it idle.
+    EXPECT_TRUE(radio.feed(readCommand(0x0010, 0x40)).empty());
+    radio.feed({0x45});
+    EXPECT_TRUE(radio.idle());
+}
+
+// Block 0x0030 is acknowledged twice: again when 0x0040 starts to come in, which the busy radio
+// then drops whole; the command after it is served as usual.
+TEST(SimulatedRadioFault, DoubleAckRepeatsTheAcknowledgementAndDropsTheNextCommand) {
+    SimulatedRadio radio(countingImage(), {FaultKind::DoubleAck, 2});
+    openSession(radio);
+    EXPECT_EQ(joined(radio.feed(kAck)), kAck);
+    for (std::uint16_t address : {0x0010, 0x0020, 0x0030}) {
+        EXPECT_EQ(joined(radio.feed(writeCommand(address, Bytes(16, 1)))), kAck) << address;
+    }
+    const Bytes dropped = writeCommand(0x0040, Bytes(16, 2));
+    EXPECT_EQ(joined(radio.feed({dropped[0]})), kAck);
+    EXPECT_TRUE(radio.feed(std::span(dropped).subspan(1)).empty());
+    EXPECT_EQ(joined(radio.feed(writeCommand(0x0050, Bytes(16, 3)))), kAck);
+    EXPECT_EQ(radio.writtenBlocks(), (std::vector<std::uint16_t>{0x0010, 0x0020, 0x0030, 0x0050}));
+    EXPECT_EQ(radio.commandLog()[6], (Command{CommandKind::Write, 0x0040, 16, false}));
+    const model::MemoryImage before = countingImage();
+    EXPECT_EQ(memoryAt(radio, 0x0040, 16), Bytes(before.begin() + 0x30, before.begin() + 0x40));
+
+    // Once a session: the next one starts counting afresh.
+    radio.feed({0x45});
+    openSession(radio);
+    EXPECT_EQ(joined(radio.feed(kAck)), kAck);
+    for (std::uint16_t address : {0x0010, 0x0020, 0x0030}) {
+        EXPECT_EQ(joined(radio.feed(writeCommand(address, Bytes(16, 1)))), kAck) << address;
+    }
+    EXPECT_EQ(joined(radio.feed({0x45})), kAck) << "the repeat comes even before the end";
+    EXPECT_TRUE(radio.idle()) << "a busy radio still takes the end command";
+}
+
 TEST(SimulatedRadioFault, SilentAfterZeroAnswersOnlyHandshakeAndIdentification) {
     SimulatedRadio radio(countingImage(), {FaultKind::SilentAfter, 0});
     openSession(radio);

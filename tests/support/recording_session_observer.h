@@ -32,9 +32,13 @@ class RecordingObserver : public link::SessionObserver {
     std::string commPasswordText;
     model::MemoryImage image = model::MemoryImage(model::kImageSize, 0xFF);
     std::function<void(std::span<const std::uint8_t>)> radio;
+    // What commandStillLeaving answers: part of the last command is still in the port's output.
+    bool outputLeaving = false;
 
     // --- what the session did ---
     std::vector<Bytes> sent;
+    // For each discard of the port's input: how many commands had gone out before it.
+    std::vector<std::size_t> inputDiscards;
     std::vector<bool> controlsCalls;
     int focusCalls = 0;
     std::vector<ProgressState> progressCalls;
@@ -67,6 +71,8 @@ class RecordingObserver : public link::SessionObserver {
             radio(command);
         }
     }
+    void discardWaitingInput() override { inputDiscards.push_back(sent.size()); }
+    bool commandStillLeaving() const override { return outputLeaving; }
     void setControlsEnabled(bool enabled) override { controlsCalls.push_back(enabled); }
     void focusBandSelection() override { ++focusCalls; }
     void setProgress(bool visible, int maximum, int value) override {

@@ -266,7 +266,15 @@ void MainWindow::openProfileFile(const QString& path) {
 
 void MainWindow::setStatusText(const QString& text) {
     Label->setText(text);
+    Label->setWordWrap(false);
     Label->adjustSize();
+    // A long text (the report of a broken write) wraps inside the table instead of running past
+    // its edge.
+    const int room = Grid1->width() - 2 * twips(this, 45);
+    if (room > 0 && Label->width() > room) {
+        Label->setWordWrap(true);
+        Label->resize(room, Label->heightForWidth(room));
+    }
     placeStatusText();
 }
 
@@ -284,8 +292,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Unsaved changes are never lost without the question; Cancel keeps the window open.
-    if (!shutDownDone_ && !settleUnsavedChanges()) {
+    // Unsaved changes are never lost without the question, and a write to the radio is not left
+    // half-done without one either; Cancel keeps the window open.
+    if (!shutDownDone_ && (!windowSession_->confirmQuit() || !settleUnsavedChanges())) {
         event->ignore();
         return;
     }

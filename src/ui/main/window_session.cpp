@@ -6,6 +6,7 @@
 #include "i18n/localised_msg_box.h"
 #include "i18n/qstring_text.h"
 #include "link/serial_link.h"
+#include "link/write_report.h"
 #include "model/memory_image.h"
 #include "ui/main/profile_change.h"
 
@@ -66,7 +67,24 @@ void WindowSession::mnuwriteFre_Click() {
     }
 }
 
+bool WindowSession::confirmQuit() {
+    if (session_.isChangingRadio()) {
+        i18n::MsgBoxRequest question =
+            i18n::msgBoxRequest(i18n::catalogText(i18n::MessageId::QuitDuringWrite),
+                                Style::OkCancel | Style::IconWarning | Style::DefaultButton2, {});
+        // The system's own captions (an unusual language setting) stay as they are.
+        if (!question.buttons.isEmpty()) {
+            question.buttons.front() = i18n::catalogText(i18n::MessageId::QuitAnyway);
+        }
+        return i18n::LocalisedMsgBox(question) == i18n::Ok;
+    }
+    return true;
+}
+
 void WindowSession::stop() {
+    // Nothing more is read or written; a session still running tells the radio to leave
+    // programming mode.
+    session_.abandon();
     Timer1->stop();
     Timer2->stop();
     disconnect(&link_, nullptr, this, nullptr);
@@ -79,6 +97,14 @@ bool WindowSession::isLinkOpen() const {
 void WindowSession::send(std::span<const std::uint8_t> command) {
     // A refused write shows as a missing answer, which the time-out reports.
     link_.send(command);
+}
+
+void WindowSession::discardWaitingInput() {
+    link_.discardInput();
+}
+
+bool WindowSession::commandStillLeaving() const {
+    return link_.bytesStillLeaving() > 0;
 }
 
 void WindowSession::setControlsEnabled(bool enabled) {
@@ -111,6 +137,8 @@ void WindowSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
 }
 
 void WindowSession::showMessage(i18n::MessageId message, link::MessageIcon icon) {
+    // The status line tells what the box cannot: how far a broken write got.
+    showWriteBreakOff();
     i18n::LocalisedMsgBox(i18n::catalogText(message), styleOf(icon));
 }
 
@@ -149,7 +177,17 @@ std::string WindowSession::commPassword() const {
 }
 
 void WindowSession::sessionEnded(link::SessionOutcome outcome) {
+    showWriteBreakOff();
     emit ended(outcome);
+}
+
+void WindowSession::showWriteBreakOff() {
+    if (const std::optional<link::WriteBreakOff> breakOff = session_.writeBreakOff()) {
+        // It stays, without blinking, until the next session puts its own text there.
+        window_.setStatusText(
+            i18n::toQString(link::writeBreakOffReport(*breakOff, i18n::currentLanguage())));
+        window_.setStatusVisible(true);
+    }
 }
 
 }  // namespace qm310::ui

@@ -34,13 +34,20 @@ class WindowSession : public QObject, public link::SessionObserver {
     void mnureadFre_Click();
     void mnuwriteFre_Click();
 
-    // The program ends: no tick and no byte reaches the session any more, so no message can
-    // come up after the window has gone.
+    // The window is to close. A write or a password change asks first, as it would leave the
+    // radio half-written; false when the user keeps the window.
+    bool confirmQuit();
+
+    // The program ends: a session still running ends with the end command to the radio, and
+    // no tick and no byte reaches the session any more, so no message can come up after the
+    // window has gone.
     void stop();
 
     // --- SessionObserver ---
     bool isLinkOpen() const override;
     void send(std::span<const std::uint8_t> command) override;
+    void discardWaitingInput() override;
+    bool commandStillLeaving() const override;
     void setControlsEnabled(bool enabled) override;
     void focusBandSelection() override;
     void setProgress(bool visible, int maximum, int value) override;
@@ -59,6 +66,9 @@ class WindowSession : public QObject, public link::SessionObserver {
     void ended(link::SessionOutcome outcome);
 
   private:
+    // After a write that broke off: how far it got and what to do, on the status line.
+    void showWriteBreakOff();
+
     SessionWindow& window_;
     link::SerialLink& link_;
     link::ProgrammingSession session_;
