@@ -18,6 +18,8 @@ constexpr std::array kCaptions{
     Caption{"mnuOpen", "打开(&O)", "Open(&O)"},
     Caption{"mnuAssave", "保存(&S)", "Save(&S)"},
     // The channel exchange's items, added to the File menu.
+    Caption{"mnuOpenBackup", "打开备份…", "Open backup…"},
+    Caption{"mnuCompare", "与文件比较…", "Compare with file…"},
     Caption{"mnuImportCsv", "导入信道(CSV)…", "Import channels (CSV)…"},
     Caption{"mnuExportCsv", "导出信道(CSV)…", "Export channels (CSV)…"},
     Caption{"mnuPrintCard", "打印信道卡…", "Print channel card…"},
@@ -37,6 +39,7 @@ constexpr std::array kCaptions{
     Caption{"mnupro", "编程(&P)", "Programming(&P)"},
     Caption{"mnureadFre", "读频(&R)", "Read Frequency(&R)"},
     Caption{"mnuwriteFre", "写频(&W)", "Write Frequency(&W)"},
+    Caption{"mnuVerify", "校验对讲机", "Verify radio"},
     Caption{"mnudtmf", "可选功能", "Optional function "},
     Caption{"Key_enactment", "键设定", "Keys set "},
     Caption{"mnusetin", "嵌入信息", "Embedded information"},

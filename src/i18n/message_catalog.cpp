@@ -272,6 +272,23 @@ constexpr std::array kCatalog{
                 "Writing to the radio is not finished: if you quit now, the radio will be left "
                 "half-written. Quit anyway?"},
     MessageText{MessageId::QuitAnyway, "仍然退出", "Quit anyway"},
+    MessageText{MessageId::BackupFailed, "备份未能保存：%1", "The backup could not be kept: %1"},
+    MessageText{MessageId::VerifyTitle, "校验对讲机", "Verify radio"},
+    MessageText{MessageId::VerifySame, "对讲机中的数据与窗口显示的一致。",
+                "The radio holds what the window shows."},
+    MessageText{MessageId::VerifyDiffers, "对讲机中有 %1 项与窗口显示的不同：",
+                "%1 values in the radio differ from what the window shows:"},
+    MessageText{MessageId::CompareTitle, "与文件比较", "Compare with file"},
+    MessageText{MessageId::CompareSame, "文件 %1 中的数据与窗口显示的一致。",
+                "The file %1 holds what the window shows."},
+    MessageText{MessageId::CompareDiffers, "文件 %2 中有 %1 项与窗口显示的不同：",
+                "%1 values in the file %2 differ from what the window shows:"},
+    MessageText{MessageId::DiffColumnField, "项目", "Field"},
+    MessageText{MessageId::DiffColumnWindow, "窗口中", "In the window"},
+    MessageText{MessageId::DiffColumnRadio, "对讲机中", "In the radio"},
+    MessageText{MessageId::DiffColumnFile, "文件中", "In the file"},
+    MessageText{MessageId::DiffByte, "地址 %1 的字节", "Byte at %1"},
+    MessageText{MessageId::DiffClose, "关闭", "Close"},
 };
 
 constexpr bool rowsInIdOrder() {

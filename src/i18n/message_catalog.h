@@ -189,6 +189,20 @@ enum class MessageId {
     WriteBrokenOffBackup,  // follows it where the radio has a backup; %1 is its file
     QuitDuringWrite,       // the window is to close while a write or password change runs
     QuitAnyway,            // the button of that question that closes all the same
+    // Backups, the check after writing and the comparison with a file.
+    BackupFailed,      // status line: the backup of a read or write was not kept; %1 why
+    VerifyTitle,       // title of the verify dialog
+    VerifySame,        // the radio holds what the window shows
+    VerifyDiffers,     // %1 the number of fields in the radio that differ from the window
+    CompareTitle,      // title of the comparison with a file
+    CompareSame,       // %1 the file's name: it holds what the window shows
+    CompareDiffers,    // %1 the number of fields, %2 the file's name
+    DiffColumnField,   // the differences' first column: the field
+    DiffColumnWindow,  // the value in the window
+    DiffColumnRadio,   // the value in the radio
+    DiffColumnFile,    // the value in the file
+    DiffByte,          // a byte that no field shows; %1 its radio address
+    DiffClose,         // the dialog's button
     Count
 };
 

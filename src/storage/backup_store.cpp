@@ -29,32 +29,6 @@ std::optional<FileError> folderError(const std::error_code& error) {
     return FileError{FileErrorCode::CannotWrite, error.message()};
 }
 
-// The backups folder, private to its owner when this creates it; one that is there already
-// keeps the permissions it has.
-std::optional<FileError> ensureFolder(const fs::path& folder) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) {
-        return std::nullopt;
-    }
-    if (folder.has_parent_path()) {
-        fs::create_directories(folder.parent_path(), error);
-        if (error) {
-            return folderError(error);
-        }
-    }
-#ifdef _WIN32
-    fs::create_directory(folder, error);
-    if (error) {
-        return folderError(error);
-    }
-#else
-    if (::mkdir(folder.c_str(), 0700) != 0 && !(errno == EEXIST && fs::is_directory(folder))) {
-        return FileError{FileErrorCode::CannotWrite, std::strerror(errno)};
-    }
-#endif
-    return std::nullopt;
-}
-
 bool isBackupName(const fs::path& path) {
     const std::string name = path.filename().string();
     return name.size() > kExtension.size() && name.ends_with(kExtension) &&
@@ -86,9 +60,33 @@ std::string backupFileName(const std::tm& localTime, BackupKind kind, int number
     return name + std::string(kExtension);
 }
 
+std::optional<FileError> makeBackupFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        return std::nullopt;
+    }
+    if (folder.has_parent_path()) {
+        fs::create_directories(folder.parent_path(), error);
+        if (error) {
+            return folderError(error);
+        }
+    }
+#ifdef _WIN32
+    fs::create_directory(folder, error);
+    if (error) {
+        return folderError(error);
+    }
+#else
+    if (::mkdir(folder.c_str(), 0700) != 0 && !(errno == EEXIST && fs::is_directory(folder))) {
+        return FileError{FileErrorCode::CannotWrite, std::strerror(errno)};
+    }
+#endif
+    return std::nullopt;
+}
+
 FileResult<fs::path> saveBackup(const fs::path& folder, const model::MemoryImage& image,
                                 BackupKind kind, std::chrono::system_clock::time_point when) {
-    if (std::optional<FileError> failed = ensureFolder(folder)) {
+    if (std::optional<FileError> failed = makeBackupFolder(folder)) {
         return *failed;
     }
     const std::tm local = localTimeOf(when);

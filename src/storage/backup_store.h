@@ -26,6 +26,10 @@ std::tm localTimeOf(std::chrono::system_clock::time_point when);
 // the same second gets its number: "2026-12-19T14-03-22-read-2.DAT".
 std::string backupFileName(const std::tm& localTime, BackupKind kind, int number = 1);
 
+// The backups folder, created when missing: for its owner alone (a backup may hold the radio's
+// password), its parents as usual. One that is there keeps the permissions it has.
+std::optional<FileError> makeBackupFolder(const std::filesystem::path& folder);
+
 // Keeps image as a new backup in folder and gives its path. The folder is created when missing
 // (for its owner alone: a backup may hold the radio's password); its parents as usual. A name in
 // use gets the next number; the file is written atomically and is readable by its owner only

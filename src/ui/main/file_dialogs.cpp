@@ -35,7 +35,8 @@ void widenColumns(QFileDialog& dialog) {
 
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request) {
     const bool open = request.kind == FileDialogKind::Open;
-    QFileDialog dialog(parent, QString(), gLastFolder, request.filter);
+    QFileDialog dialog(parent, QString(), request.folder.isEmpty() ? gLastFolder : request.folder,
+                       request.filter);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !open);

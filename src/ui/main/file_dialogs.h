@@ -16,7 +16,8 @@ enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
-    QString filter;  // "<application title>(*.DAT)", or csvFileFilter()
+    QString filter;              // "<application title>(*.DAT)", or csvFileFilter()
+    QString folder = QString();  // where the dialog starts; empty: where the last one ended
 };
 
 // The chosen file's full path; empty when the dialog was cancelled. The save dialog asks no

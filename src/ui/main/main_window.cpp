@@ -21,6 +21,7 @@
 #include "ui/main/port_dialog.h"
 #include "ui/main/profile_file_commands.h"
 #include "ui/main/profile_history.h"
+#include "ui/main/safe_write_commands.h"
 #include "ui/main/wheel_guard.h"
 #include "ui/main/window_session.h"
 #include "ui/pictures/svg_picture.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     deviceTree_ = setup.deviceTree != nullptr ? setup.deviceTree : &link::systemDeviceTree();
     setUpChannelExchange();
     setUpLink(std::move(setup.slotMap));
+    setUpSafeWriting(std::move(setup.backupFolder));
     connectCommands();
     registerLanguageWindows();
     startUp();

@@ -37,6 +37,7 @@ namespace qm310::ui {
 class AboutDialog;
 class BandGroup;
 class ChannelExchangeCommands;
+class SafeWriteCommands;
 class ChannelGrid;
 class EmbeddedInfoDialog;
 class FunctionSettingsGroup;
@@ -62,6 +63,8 @@ struct MainWindowSetup {
     // Null: the running system's. What the port dialog asks why a port does not open; it must
     // outlive the window.
     const link::DeviceTree* deviceTree = nullptr;
+    // Empty: storage::backupFolder(). Where the backups of reads and writes go.
+    std::filesystem::path backupFolder;
 };
 
 class MainWindow : public QMainWindow, private SessionWindow {
@@ -147,6 +150,9 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
     QAction* mnuAssave = nullptr;
+    // Around reading and writing (main_window_safety.cpp): a backup opened, a file compared.
+    QAction* mnuOpenBackup = nullptr;
+    QAction* mnuCompare = nullptr;
     // The channel exchange (main_window_exchange.cpp): CSV import and export, the channel card.
     QAction* mnuImportCsv = nullptr;
     QAction* mnuExportCsv = nullptr;
@@ -170,6 +176,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QMenu* mnupro = nullptr;
     QAction* mnureadFre = nullptr;
     QAction* mnuwriteFre = nullptr;
+    QAction* mnuVerify = nullptr;  // the radio read back and set against the window
     QAction* mnudtmf = nullptr;
     QAction* Key_enactment = nullptr;
     QAction* mnusetin = nullptr;
@@ -200,6 +207,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void buildMenus();
     // main_window_exchange.cpp: the channel exchange's items in the File menu and their commands.
     void setUpChannelExchange();
+    // main_window_safety.cpp: Verify radio, Open backup, Compare with file, the backups folder.
+    void setUpSafeWriting(std::filesystem::path backupFolder);
     void refreshViews();
     // main_window_edit.cpp
     void buildEditMenu();
@@ -262,6 +271,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     bool settingTitle_ = false;          // showTitle() is setting the title
     QSize userSize_;     // the size the user gave the window (at first the program's own)
     QSize programSize_;  // the size the program asked for last
+    std::unique_ptr<SafeWriteCommands> safeWrite_;
     // Children of the window, which deletes them; none of them uses the link on its way out.
     link::SerialLink* link_ = nullptr;
     WindowSession* windowSession_ = nullptr;

@@ -56,31 +56,40 @@ void ProfileFileCommands::newProfile() {
     }
 }
 
-void ProfileFileCommands::openProfile() {
+void ProfileFileCommands::openProfile(const QString& folder) {
     if (!settleUnsavedChanges()) {
         return;
     }
-    const QString path = askFileName(host_.window, {FileDialogKind::Open, profileFileFilter()});
+    const QString path =
+        askFileName(host_.window, {FileDialogKind::Open, profileFileFilter(), folder});
     if (!path.isEmpty()) {
         openProfileFile(path);
     }
 }
 
+std::optional<model::MemoryImage> ProfileFileCommands::readProfileImage(const QString& path) const {
+    storage::FileResult<model::MemoryImage> read = storage::readProfileFile(toPath(path));
+    if (read.ok()) {
+        return std::move(read.value());
+    }
+    if (read.error().code == storage::FileErrorCode::NotAProfile) {
+        i18n::LocalisedMsgBox(i18n::catalogText(MessageId::WrongFileType), Style::Ok);
+    } else {
+        i18n::LocalisedMsgBox(fileFailureText(MessageId::FileReadFailed, path, read.error()),
+                              Style::IconStop);
+    }
+    return std::nullopt;
+}
+
 void ProfileFileCommands::openProfileFile(const QString& path) {
-    const storage::FileResult<model::MemoryImage> read = storage::readProfileFile(toPath(path));
-    if (!read.ok()) {
-        if (read.error().code == storage::FileErrorCode::NotAProfile) {
-            i18n::LocalisedMsgBox(i18n::catalogText(MessageId::WrongFileType), Style::Ok);
-        } else {
-            i18n::LocalisedMsgBox(fileFailureText(MessageId::FileReadFailed, path, read.error()),
-                                  Style::IconStop);
-        }
+    const std::optional<model::MemoryImage> image = readProfileImage(path);
+    if (!image) {
         return;
     }
     const QString name = QFileInfo(path).fileName();
     runChange(host_.runChange,
               namedStep(MessageId::StepOpenFile, [name](i18n::Language) { return name; }), [&] {
-                  model::DecodeImage(read.value(), *host_.profile);
+                  model::DecodeImage(*image, *host_.profile);
                   host_.showDecodedProfile();
               });
     currentFile_ = path;

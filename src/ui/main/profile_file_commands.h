@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
+#include "model/memory_image.h"
 #include "model/radio_profile.h"
 #include "ui/main/profile_change.h"
 
@@ -34,8 +36,9 @@ class ProfileFileCommands {
 
     // Asks, then empties every channel; band and settings stay.
     void newProfile();
-    // Replaces the profile with the one in a chosen file.
-    void openProfile();
+    // Replaces the profile with the one in a chosen file; the dialog starts in folder (empty:
+    // where the last file dialog ended).
+    void openProfile(const QString& folder = QString());
     // Replaces the profile with the one in path (a file named on the command line), as Open
     // does with a chosen one.
     void openProfileFile(const QString& path);
@@ -46,6 +49,10 @@ class ProfileFileCommands {
     // asks whether to save them. True when the caller may go on: nothing unsaved, saved, or
     // discarded; false on Cancel or when the save did not happen.
     bool settleUnsavedChanges();
+
+    // The image of the profile file at path; nothing after telling the user why it cannot be
+    // read (no profile file, or the system's reason).
+    std::optional<model::MemoryImage> readProfileImage(const QString& path) const;
 
     // The profile file last opened or saved, empty before the first and after New: the file
     // that the channel card names.

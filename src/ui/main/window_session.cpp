@@ -1,6 +1,7 @@
 #include "ui/main/window_session.h"
 
 #include <QByteArray>
+#include <algorithm>
 
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
@@ -9,6 +10,7 @@
 #include "link/write_report.h"
 #include "model/memory_image.h"
 #include "ui/main/profile_change.h"
+#include "ui/main/app_paths.h"
 
 namespace qm310::ui {
 namespace {
@@ -57,13 +59,21 @@ WindowSession::~WindowSession() = default;
 
 void WindowSession::mnureadFre_Click() {
     if (window_.programmingCommandsEnabled()) {
-        session_.startRead();
+        pendingBackup_ = storage::BackupKind::Read;
+        checked_ = nullptr;
+        if (!session_.startRead()) {
+            pendingBackup_.reset();
+        }
     }
 }
 
 void WindowSession::mnuwriteFre_Click() {
     if (window_.programmingCommandsEnabled()) {
-        session_.startWrite();
+        pendingBackup_ = storage::BackupKind::Written;
+        checked_ = nullptr;
+        if (!session_.startWrite()) {
+            pendingBackup_.reset();
+        }
     }
 }
 
@@ -79,6 +89,40 @@ bool WindowSession::confirmQuit() {
         return i18n::LocalisedMsgBox(question) == i18n::Ok;
     }
     return true;
+}
+
+void WindowSession::verifyRadio(
+    std::function<void(const std::vector<std::uint8_t>& readBack)> checked) {
+    if (window_.programmingCommandsEnabled()) {
+        pendingBackup_ = storage::BackupKind::Read;
+        checked_ = std::move(checked);
+        if (!session_.startRead()) {
+            pendingBackup_.reset();
+            checked_ = nullptr;
+        }
+    }
+}
+
+std::optional<std::filesystem::path> WindowSession::lastBackup() const {
+    return lastBackup_ ? lastBackup_ : storage::newestBackup(backupFolder_);
+}
+
+void WindowSession::keepBackup() {
+    const bool read = *pendingBackup_ == storage::BackupKind::Read;
+    const model::MemoryImage image =
+        read ? model::MemoryImage(readBytes_.begin(),
+                                  readBytes_.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                           readBytes_.size(), model::kImageSize)))
+             : sentImage_;
+    const storage::FileResult<std::filesystem::path> saved =
+        storage::saveBackup(backupFolder_, image, *pendingBackup_);
+    if (saved.ok()) {
+        lastBackup_ = saved.value();
+        return;
+    }
+    backupWarning_ = i18n::catalogText(i18n::MessageId::BackupFailed)
+                         .arg(fromPath(backupFolder_) + QStringLiteral(": ") +
+                              QString::fromStdString(saved.error().detail));
 }
 
 void WindowSession::stop() {
@@ -109,6 +153,13 @@ bool WindowSession::commandStillLeaving() const {
 
 void WindowSession::setControlsEnabled(bool enabled) {
     window_.setProgrammingControlsEnabled(enabled);
+    // A backup that failed is told once the success text has gone, and stays until the next
+    // session writes the status line.
+    if (enabled && backupWarning_) {
+        window_.setStatusText(*backupWarning_);
+        window_.setStatusVisible(true);
+        backupWarning_.reset();
+    }
 }
 
 void WindowSession::focusBandSelection() {
@@ -145,10 +196,15 @@ void WindowSession::showMessage(i18n::MessageId message, link::MessageIcon icon)
 model::MemoryImage WindowSession::encodeImage() {
     // An edit still open in the table belongs to what goes to the radio.
     window_.commitOpenEdit();
-    return model::EncodeImage(window_.profile());
+    sentImage_ = model::EncodeImage(window_.profile());
+    return sentImage_;
 }
 
 void WindowSession::decodeImage(std::span<const std::uint8_t> image) {
+    readBytes_.assign(image.begin(), image.end());
+    if (checked_) {
+        return;  // a verify: what the radio holds is for the check, not for the window
+    }
     // One undo step: undoing it gives back what the window held before the read.
     window_.recordChange(namedStep(i18n::MessageId::StepReadRadio), [&] {
         model::DecodeImage(image, window_.profile());
@@ -177,15 +233,31 @@ std::string WindowSession::commPassword() const {
 }
 
 void WindowSession::sessionEnded(link::SessionOutcome outcome) {
+    const bool succeeded = outcome == link::SessionOutcome::Succeeded;
+    if (pendingBackup_ && succeeded) {
+        keepBackup();
+    }
+    pendingBackup_.reset();
     showWriteBreakOff();
+    if (checked_) {
+        // After the session's own handler has returned: the check may ask the user something.
+        auto checked = std::move(checked_);
+        checked_ = nullptr;
+        if (succeeded) {
+            QTimer::singleShot(
+                0, this, [checked = std::move(checked), bytes = readBytes_] { checked(bytes); });
+        }
+    }
     emit ended(outcome);
 }
 
 void WindowSession::showWriteBreakOff() {
     if (const std::optional<link::WriteBreakOff> breakOff = session_.writeBreakOff()) {
         // It stays, without blinking, until the next session puts its own text there.
-        window_.setStatusText(
-            i18n::toQString(link::writeBreakOffReport(*breakOff, i18n::currentLanguage())));
+        const std::optional<std::filesystem::path> backup = lastBackup();
+        window_.setStatusText(i18n::toQString(link::writeBreakOffReport(
+            *breakOff, i18n::currentLanguage(),
+            backup ? std::optional<std::string>(fromPath(*backup).toStdString()) : std::nullopt)));
         window_.setStatusVisible(true);
     }
 }

@@ -4,10 +4,16 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "link/programming_session.h"
 #include "link/session_observer.h"
+#include "storage/backup_store.h"
 #include "ui/main/session_window.h"
 
 namespace qm310::link {
@@ -33,6 +39,18 @@ class WindowSession : public QObject, public link::SessionObserver {
     // shortcuts then belong to no command.
     void mnureadFre_Click();
     void mnuwriteFre_Click();
+
+    // Verify radio: a read whose image goes to checked (radio addresses 0x0010 to 0x040F) after
+    // the session has ended, instead of into the window; the window's data are not touched.
+    // Nothing while the Programming menu is disabled; a read that fails calls nothing.
+    void verifyRadio(std::function<void(const std::vector<std::uint8_t>& readBack)> checked);
+
+    // Where the backups of the window's reads and writes go; each success keeps one.
+    void setBackupFolder(std::filesystem::path folder) { backupFolder_ = std::move(folder); }
+    const std::filesystem::path& backupFolder() const { return backupFolder_; }
+    // The backup kept last, of a read or of a write: the way back to what a radio held or was
+    // given. Before this run's first, the newest in the folder; empty when there is none.
+    std::optional<std::filesystem::path> lastBackup() const;
 
     // The window is to close. A write or a password change asks first, as it would leave the
     // radio half-written; false when the user keeps the window.
@@ -68,12 +86,22 @@ class WindowSession : public QObject, public link::SessionObserver {
   private:
     // After a write that broke off: how far it got and what to do, on the status line.
     void showWriteBreakOff();
+    // The backup of a session that has just succeeded; a failure is kept for the status line.
+    void keepBackup();
 
     SessionWindow& window_;
     link::SerialLink& link_;
     link::ProgrammingSession session_;
     QTimer* Timer1;  // supervision
     QTimer* Timer2;  // display
+
+    std::filesystem::path backupFolder_;
+    std::optional<storage::BackupKind> pendingBackup_;  // the running read's or write's
+    model::MemoryImage sentImage_;                      // what the running write sends
+    std::vector<std::uint8_t> readBytes_;               // what the last read gave
+    std::function<void(const std::vector<std::uint8_t>&)> checked_;  // a running verify's
+    std::optional<QString> backupWarning_;  // shown once the success display is over
+    std::optional<std::filesystem::path> lastBackup_;
 };
 
 }  // namespace qm310::ui

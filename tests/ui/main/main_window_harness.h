@@ -101,6 +101,9 @@ class MainWindowTest : public WidgetTest {
         return std::filesystem::path(folder.filePath(QStringLiteral("parameter")).toStdString());
     }
     QString path(const QString& name) const { return folder.filePath(name); }
+    std::filesystem::path backupFolder() const {
+        return std::filesystem::path(folder.filePath(QStringLiteral("backups")).toStdString());
+    }
 
     // Starts the window as the program does, on the scratch folder; shown and active.
     void start() {
@@ -110,6 +113,8 @@ class MainWindowTest : public WidgetTest {
         // Only the slots a test maps: the machine's own serial ports stay out of the probe, and
         // its USB adapters out of the port doctor's tooltips.
         setup.slotMap = slotMap;
+        // The backups of the window's reads and writes stay in the scratch folder.
+        setup.backupFolder = backupFolder();
         setup.deviceTree = &deviceTree;
         window = std::make_unique<MainWindow>(std::move(setup));
         window->show();

@@ -20,6 +20,7 @@
 #include "ui/main/main_window_harness.h"
 #include "ui/main/print_preview.h"
 #include "ui/main/profile_history.h"
+#include "ui/support/table_rows.h"
 
 namespace qm310::ui::test {
 namespace {
@@ -86,15 +87,7 @@ class ExchangeTest : public MainWindowTest {
     QString cell(int row, int column) const { return window->Grid1->item(row, column)->text(); }
 
     std::vector<QStringList> tableOf(const ImportReportDialog& dialog) const {
-        std::vector<QStringList> rows;
-        for (int row = 0; row < dialog.reportTable->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < dialog.reportTable->columnCount(); ++column) {
-                cells << dialog.reportTable->item(row, column)->text();
-            }
-            rows.push_back(cells);
-        }
-        return rows;
+        return tableRows(*dialog.reportTable);
     }
 };
 
@@ -103,8 +96,9 @@ TEST_F(ExchangeTest, TheFileMenuHoldsTheItemsBetweenSaveAndQuit) {
     for (QAction* action : window->mnuFile->actions()) {
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     }
-    EXPECT_EQ(names, (QStringList{"mnuNew", "mnuOpen", "mnuAssave", "-", "mnuImportCsv",
-                                  "mnuExportCsv", "mnuPrintCard", "-", "mnuQuit"}));
+    EXPECT_EQ(names,
+              (QStringList{"mnuNew", "mnuOpen", "mnuAssave", "-", "mnuOpenBackup", "mnuCompare",
+                           "-", "mnuImportCsv", "mnuExportCsv", "mnuPrintCard", "-", "mnuQuit"}));
     EXPECT_EQ(window->mnuImportCsv->text(), QStringLiteral("导入信道(CSV)…"));
     EXPECT_EQ(window->mnuExportCsv->text(), QStringLiteral("导出信道(CSV)…"));
     EXPECT_EQ(window->mnuPrintCard->text(), QStringLiteral("打印信道卡…"));

@@ -1,0 +1,52 @@
+// The main window's commands around reading and writing the radio: Verify radio in the
+// Programming menu, Open backup and Compare with file in the File menu, and the backups folder
+// of the window's reads and writes.
+#include <QAction>
+#include <QMenu>
+
+#include "storage/user_folders.h"
+#include "ui/main/main_window.h"
+#include "ui/main/safe_write_commands.h"
+#include "ui/main/window_session.h"
+
+namespace qm310::ui {
+
+namespace {
+
+QAction* insertItem(QObject* owner, QMenu* menu, QAction* before, const char* name) {
+    auto* action = new QAction(owner);
+    action->setObjectName(QString::fromLatin1(name));
+    menu->insertAction(before, action);
+    return action;
+}
+
+// The item after item in menu, nullptr when it is the last.
+QAction* itemAfter(QMenu* menu, QAction* item) {
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(item);
+    return at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
+}
+
+}  // namespace
+
+void MainWindow::setUpSafeWriting(std::filesystem::path backupFolder) {
+    windowSession_->setBackupFolder(backupFolder.empty() ? storage::backupFolder()
+                                                         : std::move(backupFolder));
+
+    // Behind Save, as a group of their own.
+    QAction* afterSave = itemAfter(mnuFile, mnuAssave);
+    mnuFile->insertSeparator(afterSave);
+    mnuOpenBackup = insertItem(this, mnuFile, afterSave, "mnuOpenBackup");
+    mnuCompare = insertItem(this, mnuFile, afterSave, "mnuCompare");
+    // Right behind read and write.
+    mnuVerify = insertItem(this, mnupro, itemAfter(mnupro, mnuwriteFre), "mnuVerify");
+
+    safeWrite_ = std::make_unique<SafeWriteCommands>(
+        SafeWriteCommands::Host{this, &profile_, Grid1, windowSession_, files_.get(),
+                                [this] { return serviceMode_.flag() == 1; }});
+    connect(mnuVerify, &QAction::triggered, this, [this] { safeWrite_->verifyRadio(); });
+    connect(mnuCompare, &QAction::triggered, this, [this] { safeWrite_->compareWithFile(); });
+    connect(mnuOpenBackup, &QAction::triggered, this, [this] { safeWrite_->openBackup(); });
+}
+
+}  // namespace qm310::ui
