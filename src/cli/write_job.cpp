@@ -21,6 +21,8 @@
 #include "link/serial_link.h"
 #include "link/write_report.h"
 #include "model/profile_diff.h"
+#include "storage/backup_store.h"
+#include "storage/user_folders.h"
 
 namespace qm310::cli {
 
@@ -201,8 +203,14 @@ class FleetWrite {
         std::string result = "failed: " + std::string(outcomeWords(outcome));
         int exitCode = kExitRadio;
         if (const std::optional<link::WriteBreakOff> breakOff = radio.session->writeBreakOff()) {
+            // The way back: the backup kept last, of a read or a write.
+            const std::optional<std::filesystem::path> backup =
+                storage::newestBackup(storage::backupFolder());
             say(std::string(kProgramName) + ": " + (single() ? "" : radio.port + ": ") +
-                link::writeBreakOffReport(*breakOff, i18n::Language::English) + "\n");
+                link::writeBreakOffReport(
+                    *breakOff, i18n::Language::English,
+                    backup ? std::optional<std::string>(backup->string()) : std::nullopt) +
+                "\n");
             result += " after " + std::to_string(breakOff->acknowledged) + " of " +
                       std::to_string(breakOff->total) + " blocks";
             if (breakOff->acknowledged > 0) {

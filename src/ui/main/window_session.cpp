@@ -9,8 +9,8 @@
 #include "link/serial_link.h"
 #include "link/write_report.h"
 #include "model/memory_image.h"
-#include "ui/main/profile_change.h"
 #include "ui/main/app_paths.h"
+#include "ui/main/profile_change.h"
 
 namespace qm310::ui {
 namespace {

@@ -258,8 +258,12 @@ TEST_F(SafeWriteWindowTest, OpenBackupStartsInTheBackupsFolderAndOpensTheChosenO
     ASSERT_EQ(reads.size(), 1u);
     window->profile().functionSettings.squelchLevel = 1;
 
+    // The read's data are not saved: Open backup asks first, as Open does.
+    answers = {i18n::Discard};
     fileAnswers = {fromPath(reads[0])};
     choose(window->mnuFile, window->mnuOpenBackup);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, catalogText(MessageId::UnsavedChanges));
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogKind::Open);
     EXPECT_EQ(dialogs[0].folder, fromPath(backupFolder()));
