@@ -175,6 +175,28 @@ TEST_F(SafeWrite, VerifyOfAGoodRadioIsTheUsualSuccess) {
     EXPECT_NE(log.find("qm310-sim: read 0x03D0"), std::string::npos) << log;
 }
 
+TEST_F(SafeWrite, AWriteThatBreaksOffNamesTheLastBackupAsTheWayBack) {
+    // A radio read first, then written through a cable that stops after five blocks.
+    SimulatedRadioProgram healthy(model::EncodeImage(model::RadioProfile{}));
+    const CliRun read = runCli(
+        {"read", "--port", healthy.device(), healthy.path("held.DAT").string()}, withData());
+    ASSERT_EQ(read.code, 0) << read.err;
+    const std::vector<std::string> reads = backupsEndingIn("-read.DAT");
+    ASSERT_EQ(reads.size(), 1u);
+
+    SimulatedRadioProgram radio(model::EncodeImage(model::RadioProfile{}),
+                                {"--fault", "silent-after:5"});
+    const std::string file =
+        writeImageFile(radio.path("profile.DAT"), model::EncodeImage(profileToWrite()));
+    const CliRun write = runCli({"write", "--port", radio.device(), file}, withData());
+    EXPECT_EQ(write.code, 5) << write.err;
+    EXPECT_NE(write.err.find(" Or write back the radio's last backup: " +
+                             (backups() / reads[0]).string() + "\n"),
+              std::string::npos)
+        << write.err;
+    EXPECT_TRUE(backupsEndingIn("-written.DAT").empty()) << "nothing complete was written";
+}
+
 // --- several radios --------------------------------------------------------------------------
 
 // The summary line of a port: "PORT: RESULT, S.S s, VERIFY".
