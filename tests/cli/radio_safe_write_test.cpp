@@ -178,8 +178,8 @@ TEST_F(SafeWrite, VerifyOfAGoodRadioIsTheUsualSuccess) {
 TEST_F(SafeWrite, AWriteThatBreaksOffNamesTheLastBackupAsTheWayBack) {
     // A radio read first, then written through a cable that stops after five blocks.
     SimulatedRadioProgram healthy(model::EncodeImage(model::RadioProfile{}));
-    const CliRun read = runCli(
-        {"read", "--port", healthy.device(), healthy.path("held.DAT").string()}, withData());
+    const CliRun read =
+        runCli({"read", "--port", healthy.device(), healthy.path("held.DAT").string()}, withData());
     ASSERT_EQ(read.code, 0) << read.err;
     const std::vector<std::string> reads = backupsEndingIn("-read.DAT");
     ASSERT_EQ(reads.size(), 1u);
