@@ -45,6 +45,17 @@ bool isClosingKey(int key) {
            key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
+// The keys of the row commands of the Edit menu (Insert, Delete with or without Ctrl, and
+// Ctrl+Shift with Up or Down).
+bool isRowCommandKey(const QKeyEvent* key) {
+    if (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete) {
+        return true;
+    }
+    const Qt::KeyboardModifiers moving = Qt::ControlModifier | Qt::ShiftModifier;
+    return (key->modifiers() & moving) == moving &&
+           (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
+}
+
 bool isForwardTab(const QKeyEvent* key) {
     return key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
 }
@@ -61,6 +72,12 @@ bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && inList && swallowRelease_) {
         // The button that opened the list goes up over it: the list stays open, as after Enter.
         swallowRelease_ = false;
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && isEditing() &&
+        isRowCommandKey(static_cast<QKeyEvent*>(event))) {
+        // An open editor keeps these keys: typing in a cell never moves or deletes channels.
+        event->accept();
         return true;
     }
     if (event->type() == QEvent::KeyPress) {

@@ -394,6 +394,25 @@ TEST_F(ChannelsTest, TheContextMenuWorksOnTheChannelUnderThePointer) {
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(ChannelsTest, AnOpenEditorKeepsTheKeysOfTheRowCommands) {
+    fillNumbered(3);
+    clickCell(window->Grid1, 2, static_cast<int>(Column::RxFrequency));
+    ASSERT_TRUE(window->Grid1->isEditing());
+    press(Qt::Key_Insert);
+    press(Qt::Key_Delete, Qt::ControlModifier);
+    press(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(window->Grid1->isEditing());
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Delete works in the text as in any text box: it empties the selected frequency, and the
+    // emptied RX frequency then deletes the channel, as typing does.
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(openCellEditor(window->Grid1)->text().isEmpty());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(channel(2).isEmpty());
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().undoText(), QString::fromUtf8("编辑信道02接收频率"));
+}
+
 TEST_F(ChannelsTest, ALockedWindowCopiesButChangesNothing) {
     trigger(window->mnulock);
     for (QAction* command :
