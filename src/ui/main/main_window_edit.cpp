@@ -1,7 +1,7 @@
 // The main window's Edit menu and the grid's context menu, the one undo stack behind them, the
 // "*" of unsaved changes in the title and the question before such changes would be lost.
 #include <QAction>
-#include <QContextMenuEvent>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,7 +35,6 @@ QString caption(const char* objectName) {
                                              i18n::CaptionTarget::Text, i18n::currentLanguage())
                                .value_or(std::string_view()));
 }
-
 
 }  // namespace
 
@@ -141,10 +140,12 @@ void MainWindow::updateEditCommands() {
 // Undo and Redo name the step they would take back or make again.
 void MainWindow::showUndoTexts() {
     const QUndoStack& stack = history_->stack();
-    mnuUndo->setText(stack.canUndo() ? i18n::catalogText(i18n::MessageId::UndoMenuItem).arg(stack.undoText())
-                                     : caption("mnuUndo"));
-    mnuRedo->setText(stack.canRedo() ? i18n::catalogText(i18n::MessageId::RedoMenuItem).arg(stack.redoText())
-                                     : caption("mnuRedo"));
+    mnuUndo->setText(stack.canUndo()
+                         ? i18n::catalogText(i18n::MessageId::UndoMenuItem).arg(stack.undoText())
+                         : caption("mnuUndo"));
+    mnuRedo->setText(stack.canRedo()
+                         ? i18n::catalogText(i18n::MessageId::RedoMenuItem).arg(stack.redoText())
+                         : caption("mnuRedo"));
 }
 
 // The title set by the language or a save, with a "*" in front while there are unsaved changes.

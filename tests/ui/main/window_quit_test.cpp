@@ -143,6 +143,31 @@ TEST_F(WindowQuitTest, CloseBoxDuringAWriteAsksAndQuitAnywayEndsTheSessionWithTh
         << log;
 }
 
+// Unsaved changes during a write: the write's question comes first, then the one about the
+// changes, one at a time; Cancel on the second still keeps the window and the write.
+TEST_F(WindowQuitTest, TheWritesQuestionComesBeforeTheUnsavedChangesQuestion) {
+    startStalledWrite(0);
+    activate(window.get());
+    typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+    ASSERT_TRUE(window->hasUnsavedChanges());
+    answers = {i18n::Ok, i18n::Cancel};
+    window->close();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text,
+              i18n::catalogText(i18n::MessageId::QuitDuringWrite, i18n::Language::Chinese));
+    EXPECT_EQ(boxes[1].text,
+              i18n::catalogText(i18n::MessageId::UnsavedChanges, i18n::Language::Chinese));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->session().isRunning());
+
+    answers = {i18n::Ok, i18n::Discard};
+    window->close();
+    EXPECT_EQ(boxes.size(), 4u);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->session().lastOutcome(), link::SessionOutcome::Stopped);
+    radioLogAfterTheEnd();
+}
+
 TEST_F(WindowQuitTest, QuitDuringAReadAsksNothingAndStillEndsTheSessionWithTheRadio) {
     startOnRadio(model::RadioProfile{}, {"--fault", "silent-after:3", "--verbose"});
     window->mnureadFre->trigger();
