@@ -28,15 +28,25 @@ std::optional<QString> configFolderOverride() {
     return folder;
 }
 
+bool keepsParameterFileBeside(const QString& programFolder, const QString& installFolder) {
+    // The folder where the package puts the programs is the system's, even for root, who may
+    // write there: a file of one user's settings does not belong among the system's programs.
+    const QString installed = QFileInfo(installFolder).canonicalFilePath();
+    if (!installed.isEmpty() && QFileInfo(programFolder).canonicalFilePath() == installed) {
+        return false;
+    }
+    // The file is replaced through a temporary file beside it, so the folder itself must be
+    // writable, not only an existing file.
+    return QFileInfo(programFolder).isWritable();
+}
+
 std::filesystem::path parameterFilePath() {
     QString folder;
     if (const std::optional<QString> scratch = configFolderOverride()) {
         folder = ensuredFolder(*scratch);
     } else {
         const QString programFolder = QCoreApplication::applicationDirPath();
-        // The file is replaced through a temporary file beside it, so the folder itself must be
-        // writable, not only an existing file.
-        folder = QFileInfo(programFolder).isWritable()
+        folder = keepsParameterFileBeside(programFolder, QStringLiteral(QM310_INSTALL_BINDIR))
                      ? programFolder
                      : ensuredFolder(
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

@@ -21,6 +21,9 @@ std::optional<QString> configFolderOverride();
 // when that folder can be written (a copied or portable program), else in the user's
 // configuration folder (an installed program). The folder is created when missing.
 std::filesystem::path parameterFilePath();
+// Whether the parameter file stays beside the program in programFolder: the folder is writable
+// and is not installFolder, where an installation puts the programs (its bin folder).
+bool keepsParameterFileBeside(const QString& programFolder, const QString& installFolder);
 
 // The per-user store of the language instruction: the scratch folder's when one is set,
 // otherwise the user's own.

@@ -224,5 +224,33 @@ TEST(AppPaths, ScratchFolderTakesTheParameterFile) {
     EXPECT_TRUE(QDir(nested).exists()) << "the folder is made for the file";
 }
 
+TEST(AppPaths, TheParameterFileStaysBesideAProgramOnlyOutsideTheInstalledPrograms) {
+    QTemporaryDir folders;
+    ASSERT_TRUE(folders.isValid());
+    const QString copied = folders.filePath(QStringLiteral("copied"));
+    const QString installed = folders.filePath(QStringLiteral("usr/bin"));
+    const QString linked = folders.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(copied));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    ASSERT_TRUE(QFile::link(installed, linked));
+    struct Case {
+        QString program;
+        QString install;
+        bool beside;
+    };
+    const Case cases[] = {
+        {copied, installed, true},                                     // a copied program
+        {installed, installed, false},                                 // installed, even for root
+        {linked, installed, false},                                    // the same folder by a link
+        {installed + QStringLiteral("/"), installed, false},           // spelt another way
+        {folders.filePath(QStringLiteral("gone")), installed, false},  // cannot be written
+        {copied, folders.filePath(QStringLiteral("none")), true},      // no installation
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keepsParameterFileBeside(c.program, c.install), c.beside)
+            << c.program.toStdString() << " with " << c.install.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace qm310::ui::test
