@@ -87,6 +87,11 @@ int runWrite(const CommandIo& io) {
         return commandLine.exitCode;
     }
     const RadioOptions& options = *commandLine.options;
+    // Lines appended to the profile would make it a file of another size.
+    if (const std::optional<std::string> log = options.value("log");
+        log && !outputIsNotInput(options.files[0], *log, io.err)) {
+        return kExitFile;
+    }
     std::optional<model::MemoryImage> image = readImage(options.files[0], io.err);
     if (!image) {
         return kExitFile;

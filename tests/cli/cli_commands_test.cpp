@@ -151,6 +151,8 @@ TEST(CliCommands, FilesThatCannotBeUsedAreExitThree) {
          "cannot write \"" + linkToGood + "\": it is the input file \"" + good + "\""},
         {{"import", json, json},
          "cannot write \"" + json + "\": it is the input file \"" + json + "\""},
+        {{"write", "--port", "/dev/null", good, "--log", linkToGood},
+         "cannot write \"" + linkToGood + "\": it is the input file \"" + good + "\""},
     };
     const auto before = storage::test::snapshot(folder.path());
     for (const Case& c : cases) {
