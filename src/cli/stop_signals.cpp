@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "storage/save_signal_guard.h"
+
 namespace qm310::cli {
 namespace {
 
@@ -19,7 +21,8 @@ std::array<struct sigaction, kSignals.size()> gPrevious{};
 
 void onSignal(int signal) {
     if (gFirstSignal != 0) {
-        // The second one: no more waiting for the radio.
+        // The second one: no more waiting for the radio, nor for a backup being saved.
+        storage::removeSaveTemporary();
         ::signal(signal, SIG_DFL);
         ::raise(signal);
         return;

@@ -17,14 +17,18 @@ std::atomic<bool> gArmed{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void removeTemporaryAndRaise(int signal) {
-    if (gArmed.load()) {
-        ::unlink(gArmedPath);
-    }
+    removeSaveTemporary();
     ::signal(signal, SIG_DFL);
     ::raise(signal);  // delivered as soon as the handler returns, with the default action
 }
 
 }  // namespace
+
+void removeSaveTemporary() noexcept {
+    if (gArmed.load()) {
+        ::unlink(gArmedPath);
+    }
+}
 
 SaveSignalGuard::SaveSignalGuard() {
     struct sigaction action {};

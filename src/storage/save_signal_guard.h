@@ -28,4 +28,8 @@ class SaveSignalGuard {
     bool installed_[std::size(kSignals)]{};
 };
 
+// For a program's own handler of these signals that ends the program: removes the temporary
+// file of a save in progress, as the guard would have. Async-signal-safe.
+void removeSaveTemporary() noexcept;
+
 }  // namespace qm310::storage
