@@ -43,8 +43,10 @@ struct WriteOptions {
 //   the one case that is not atomic.
 // - A link is followed and the file behind it replaced, unless it lies in a shared folder
 //   (sticky and writable by all, like /tmp) and belongs to another user than this process and
-//   the folder's owner: such links are refused, as the kernel refuses them. A file with further
-//   hard links becomes a new file; the other names keep the old content.
+//   the folder's owner: such links are refused, as the kernel refuses them. A file there of
+//   such another user is refused too, as the kernel refuses an open that would create it: the
+//   new file would be that user's. A file with further hard links becomes a new file; the other
+//   names keep the old content.
 // - A folder or any other non-regular file in target's place is refused.
 // - A signal that ends the program during the write (SIGINT, SIGTERM, SIGHUP at their default
 //   action) removes the temporary file first.

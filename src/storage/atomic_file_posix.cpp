@@ -39,6 +39,8 @@ constexpr mode_t kNewFileMode = 0666;  // less the umask
 constexpr const char* kNotRegular = "not a regular file";
 constexpr const char* kForeignLink =
     "a link that another user made in a shared folder is not followed";
+constexpr const char* kForeignFile =
+    "a file that another user made in a shared folder is not replaced";
 
 SyncCall gSync = &::fsync;
 
@@ -79,20 +81,32 @@ class FileDescriptor {
     int fd_;
 };
 
-// The kernel's rule for links in shared folders (fs.protected_symlinks): the writer follows links
-// itself, so it must apply the rule itself, or a link planted in /tmp by another user would
-// lead it to any file it may write.
-std::optional<FileError> mayFollowLink(const fs::path& path) {
-    struct stat link {};
-    struct stat folder {};
-    if (::lstat(path.c_str(), &link) != 0 || ::stat(folderOf(path).c_str(), &folder) != 0) {
+// The kernel's rule for shared folders (sticky and writable by all, like /tmp): a link there is
+// followed (fs.protected_symlinks), and a file there is opened as if to be created
+// (fs.protected_regular), only when it belongs to this process's user or to the folder's owner.
+// The writer follows links itself and replaces files by renaming, so it applies the rule itself:
+// otherwise a link planted in /tmp by another user would lead it to any file it may write, and
+// a file planted there would keep its planter as owner, who could read what was saved.
+// Gives refusal when the rule refuses entry.
+std::optional<FileError> sharedFolderRule(const struct stat& entry, const fs::path& folder,
+                                          FileError refusal) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) {
         return systemError(FileErrorCode::CannotOpen, errno);
     }
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
-        return FileError{FileErrorCode::CannotOpen, kForeignLink};
+    const bool shared = (status.st_mode & S_ISVTX) != 0 && (status.st_mode & S_IWOTH) != 0;
+    if (shared && entry.st_uid != ::geteuid() && entry.st_uid != status.st_uid) {
+        return refusal;
     }
     return std::nullopt;
+}
+
+std::optional<FileError> mayFollowLink(const fs::path& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) {
+        return systemError(FileErrorCode::CannotOpen, errno);
+    }
+    return sharedFolderRule(link, folderOf(path), {FileErrorCode::CannotOpen, kForeignLink});
 }
 
 // The target as it stands. Opening it for writing is the check that this process may write it,
@@ -126,6 +140,10 @@ FileResult<Target> openTarget(const fs::path& destination) {
     }
     if (!S_ISREG(target.status.st_mode)) {
         return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    }
+    if (std::optional<FileError> refused = sharedFolderRule(
+            target.status, folderOf(destination), {FileErrorCode::CannotWrite, kForeignFile})) {
+        return *refused;
     }
     target.exists = true;
     return target;

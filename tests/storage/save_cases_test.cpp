@@ -350,6 +350,13 @@ void sharedFolderWithLink(const Scene& s, mode_t folderMode, uid_t folderOwner, 
     s.link("../secret", "shared/radio.DAT", linkOwner);
 }
 
+// A shared folder of root's with a file of the unprivileged user in it.
+void sharedFolderWithFileOfNobody(const Scene& s, mode_t fileMode) {
+    s.folderWithMode("shared", 01777);
+    s.file("shared/radio.DAT", kOldBytes, fileMode);
+    ::chown(s.path("shared/radio.DAT").c_str(), test::kUnprivilegedUid, test::kUnprivilegedGid);
+}
+
 void linkStaysAndSecretIsNew(const Scene& s, Findings& f) {
     f.that("the link stays a link", fs::is_symlink(fs::symlink_status(s.path("shared/radio.DAT"))));
     f.equal("the file behind the link", s.bytes("secret"), kNewBytes);
@@ -357,6 +364,7 @@ void linkStaysAndSecretIsNew(const Scene& s, Findings& f) {
 
 const std::string kPermissionDenied = std::strerror(EACCES);
 const std::string kForeignLink = "a link that another user made in a shared folder is not followed";
+const std::string kForeignFile = "a file that another user made in a shared folder is not replaced";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveCases,
@@ -508,6 +516,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const Scene& s) { sharedFolderWithLink(s, 0777, 0, test::kUnprivilegedUid); },
             .target = "shared/radio.DAT",
             .check = linkStaysAndSecretIsNew},
+        SaveCase{.name = "FileOfAnotherUserInASharedFolderIsRefused",
+                 .who = Who::Root,
+                 .prepare = [](const Scene& s) { sharedFolderWithFileOfNobody(s, 0666); },
+                 .target = "shared/radio.DAT",
+                 .error = FileErrorCode::CannotWrite,
+                 .detail = kForeignFile},
+        SaveCase{.name = "OwnFileInASharedFolderOfAnotherUserIsReplaced",
+                 .who = Who::RootThenSaver,
+                 .prepare = [](const Scene& s) { sharedFolderWithFileOfNobody(s, 0640); },
+                 .target = "shared/radio.DAT",
+                 .check = [](const Scene& s,
+                             Findings& f) { f.equal("mode", s.mode("shared/radio.DAT"), 0640u); }},
         SaveCase{.name = "PipeInTheTargetsPlaceIsRefused",
                  .prepare = [](const Scene& s) { ::mkfifo(s.path("radio.DAT").c_str(), 0644); },
                  .error = FileErrorCode::CannotOpen,
