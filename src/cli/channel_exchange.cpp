@@ -1,6 +1,7 @@
 #include "cli/channel_exchange.h"
 
 #include "cli/file_options.h"
+#include "cli/profile_json.h"
 #include "interchange/report_text.h"
 
 namespace qm310::cli {
@@ -27,7 +28,8 @@ std::optional<ExchangeFormat> exchangeFormat(const std::optional<std::string>& o
 
 void printReport(std::ostream& err, std::string_view file, const interchange::Report& report) {
     for (const std::string& line : interchange::reportLines(report, kEnglish)) {
-        errorLine(err) << file << (file.empty() ? "" : ": ") << line << '\n';
+        // A line quotes the file's cells, which may hold anything: a line break, an escape.
+        errorLine(err) << file << (file.empty() ? "" : ": ") << terminalText(line) << '\n';
     }
 }
 

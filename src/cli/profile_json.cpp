@@ -227,19 +227,25 @@ JsonReadResult profileFromJsonText(std::string_view text, ImportRules rules) {
 }
 
 std::string terminalJson(const nlohmann::ordered_json& value) {
-    const std::string dumped = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    // The dump is valid UTF-8, in which U+0080..U+009F are the pairs C2 80 .. C2 9F.
+    // The dump writes C0 characters as escapes already; the C1 ones it keeps as they are.
+    return terminalText(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::string terminalText(std::string_view utf8) {
+    // In UTF-8, U+0080..U+009F are the pairs C2 80 .. C2 9F.
     std::string text;
-    text.reserve(dumped.size());
-    for (std::size_t i = 0; i < dumped.size(); ++i) {
-        const auto next = i + 1 < dumped.size() ? static_cast<unsigned char>(dumped[i + 1]) : 0U;
-        if (static_cast<unsigned char>(dumped[i]) == 0xC2 && next >= 0x80 && next <= 0x9F) {
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0U;
+        const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
+        if (byte < 0x20 || c1) {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", next);
+            std::snprintf(escape, sizeof escape, "\\u%04x", c1 ? next : byte);
             text += escape;
-            ++i;
+            i += c1 ? 1 : 0;
         } else {
-            text += dumped[i];
+            text += utf8[i];
         }
     }
     return text;

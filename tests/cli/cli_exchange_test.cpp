@@ -106,6 +106,27 @@ TEST(CliExchange, ImportTakesTheListOntoTheBaseAndReportsEachChangedOrSkippedRow
     EXPECT_EQ(readDat(replaced).channels[1], result.channels[1]);
 }
 
+// The report quotes the file's cells, which may hold anything: their control characters reach
+// the terminal as escapes, never as an escape sequence or a line of their own.
+TEST(CliExchange, TheReportEscapesControlCharactersOfTheCells) {
+    TempFolder folder;
+    const std::string csv = writeText(folder, "hostile.csv",
+                                      "Location,Frequency,Mode,Power\r\n"
+                                      "1,\"44\xC2\x9B"
+                                      "0\",FM,High\r\n"
+                                      "2,440,\"\x1B]0;title\x07\r\nAM\",High\r\n"
+                                      "3,441,FM,High\r\n");
+    const CliRun r = runProgram(folder, {"import", csv, (folder / "out.DAT").string()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "qm310-cli: " + csv +
+                         ": row 2 (channel 1): skipped, Frequency: \"44\\u009b0\" is not a "
+                         "number\n"
+                         "qm310-cli: " +
+                         csv +
+                         ": row 3 (channel 2): skipped, Mode: mode \\u001b]0;title\\u0007\\u000d"
+                         "\\u000aAM is not possible on this radio (only FM and NFM)\n");
+}
+
 TEST(CliExchange, NothingTakenIsExitTwoAndWritesNothing) {
     TempFolder folder;
     const std::string out = (folder / "out.DAT").string();
