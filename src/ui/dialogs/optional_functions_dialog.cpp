@@ -17,6 +17,7 @@
 #include "i18n/message_catalog.h"
 #include "i18n/optional_functions_texts.h"
 #include "i18n/qstring_text.h"
+#include "model/setting_table.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/dialog_size.h"
 #include "ui/dialogs/service_mode.h"
@@ -29,7 +30,11 @@ constexpr int kPriorityNone = 0;
 constexpr int kPriorityFixed = 1;
 
 // The scan resume delays the radio takes, in whole seconds.
-constexpr int kLongestResumeDelay = 300;
+constexpr int kLongestResumeDelay =
+    model::domainOf<&model::OptionalFunctions::scanRxResumeDelay>().highest;
+static_assert(kLongestResumeDelay ==
+                  model::domainOf<&model::OptionalFunctions::scanTxResumeDelay>().highest,
+              "both delay bars share one range");
 
 // The client area the dialog was designed for, in twips.
 constexpr int kWidthTwips = 5595;
