@@ -8,6 +8,7 @@
 #include "interchange/channel_csv.h"
 #include "interchange/channel_rules.h"
 #include "interchange/report_text.h"
+#include "model/channel_entry.h"
 #include "model/memory_image.h"
 #include "model/value_tables.h"
 
@@ -24,7 +25,7 @@ bool meetsTheRules(const model::ChannelRecord& c, int band) {
             }
         }
         return f.size() == 9 && interchange::insideBand(band, units) &&
-               interchange::snapToChannelRaster(units) == units;
+               model::snapToChannelRaster(units) == units;
     };
     return inBand(c.rxFrequency) && (c.txFrequency.empty() || inBand(c.txFrequency)) &&
            model::tonePosition(c.rxTone) &&

@@ -64,11 +64,6 @@ std::string revertTime(int position) {
     std::snprintf(text, sizeof text, "%d.%02d S", hundredths / 100, hundredths % 100);
     return text;
 }
-std::string bandText(int band) {
-    return band >= 0 && band < model::kBandCount
-               ? std::string(model::kBandTable[static_cast<std::size_t>(band)].text)
-               : std::string();
-}
 std::string seconds(long long n) {
     return std::to_string(n) + " s";
 }
@@ -98,7 +93,9 @@ struct Meaning {
 
 constexpr std::array kMeanings{
     Meaning{&model::settingOf<&RadioProfile::band>(),
-            [](const RadioProfile& p) { return bandText(valueOf<&RadioProfile::band>(p)); }},
+            [](const RadioProfile& p) {
+                return std::string(model::bandText(valueOf<&RadioProfile::band>(p)));
+            }},
     Meaning{&model::settingOf<&FS::voicePrompt>(), &wordOf<&FS::voicePrompt, kVoicePrompt>},
     Meaning{&model::settingOf<&FS::txTimeout>(),
             [](const RadioProfile& p) {

@@ -189,9 +189,9 @@ std::string fieldValueText(const model::FieldRef& field, const model::FieldValue
         const std::string_view text = gridListEntryText(list, number, language);
         return text.empty() ? std::to_string(number) : std::string(text);
     }
-    if (field.setting == &model::settingOf<&model::RadioProfile::band>() && number >= 0 &&
-        number < model::kBandCount) {
-        return std::string(model::kBandTable[static_cast<std::size_t>(number)].text);
+    if (const std::string_view band = model::bandText(number);
+        field.setting == &model::settingOf<&model::RadioProfile::band>() && !band.empty()) {
+        return std::string(band);
     }
     return listText(*field.setting, number, language).value_or(std::to_string(number));
 }

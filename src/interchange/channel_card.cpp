@@ -3,7 +3,7 @@
 #include <span>
 
 #include "i18n/message_catalog.h"
-#include "interchange/channel_rules.h"
+#include "model/value_tables.h"
 
 namespace qm310::interchange {
 namespace {
@@ -82,7 +82,7 @@ ChannelCard buildChannelCard(const model::RadioProfile& profile, std::string_vie
     card.languageTag = language == i18n::Language::Chinese ? "zh-CN" : "en";
     card.title = word(MessageId::CardTitle, language);
     card.facts = {
-        {word(MessageId::CardBand, language), std::string(bandText(profile.band))},
+        {word(MessageId::CardBand, language), std::string(model::bandText(profile.band))},
         {word(MessageId::CardFile, language),
          fileName.empty() ? word(MessageId::CardNoFile, language) : std::string(fileName)},
         {word(MessageId::CardDate, language), std::string(date)},

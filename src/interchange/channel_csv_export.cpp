@@ -2,10 +2,10 @@
 #include <array>
 
 #include "interchange/channel_csv.h"
-#include "interchange/channel_rules.h"
 #include "interchange/csv_text.h"
 #include "interchange/csv_tones.h"
 #include "interchange/csv_values.h"
+#include "model/value_tables.h"
 
 namespace qm310::interchange {
 namespace {
@@ -71,7 +71,7 @@ void appendChannel(std::string& out, int location, const model::ChannelRecord& c
 
 // A tone that an import would refuse, because it is not in the radio's tone table.
 bool outsideTable(const model::ToneCode& tone) {
-    return !tone.isEmpty() && !tone.isOff() && !toneTablePosition(tone);
+    return !tone.isEmpty() && !tone.isOff() && !model::tonePosition(tone);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "interchange/csv_text.h"
 #include "interchange/csv_tones.h"
 #include "interchange/csv_values.h"
+#include "model/channel_entry.h"
+#include "model/value_tables.h"
 
 namespace qm310::interchange {
 namespace {
@@ -108,14 +110,14 @@ bool RowReader::takeFrequency(CsvColumn column, long long hz, bool exact,
     const long long units = hz / 10;
     if (hz < 0 || !insideBand(file_.band, units)) {
         return skip(column, MessageId::CsvOutOfBand,
-                    {decimalText(hz, kHzDecimals), std::string(bandText(file_.band))});
+                    {decimalText(hz, kHzDecimals), std::string(model::bandText(file_.band))});
     }
-    const long long snapped = snapToChannelRaster(units);
+    const long long snapped = model::snapToChannelRaster(units);
     if (snapped * 10 != hz || !exact) {
         change(column, MessageId::CsvFrequencySnapped,
-               {decimalText(hz, kHzDecimals), frequencyText(snapped)});
+               {decimalText(hz, kHzDecimals), model::formatFrequency(snapped)});
     }
-    out = frequencyText(snapped);
+    out = model::formatFrequency(snapped);
     return true;
 }
 
@@ -250,7 +252,7 @@ std::optional<ChannelRecord> RowReader::read() {
 // The list positions a decoded channel would have, so the editors open on its values.
 model::ListPositions positionsOf(const ChannelRecord& c) {
     const auto position = [](const model::ToneCode& tone) {
-        return static_cast<std::int16_t>(toneTablePosition(tone).value_or(0));
+        return static_cast<std::int16_t>(model::tonePosition(tone).value_or(0));
     };
     return {position(c.rxTone),
             position(c.txTone),
@@ -328,13 +330,18 @@ CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfi
     std::array<bool, model::kChannelCount> named{};
     for (std::size_t k = 1; k < csv.records.size(); ++k) {
         const CsvRecord& record = csv.records[k];
-        RowReader row(file, record, 0, model::ChannelRecord{});
+        const ChannelRecord noChannel;  // the row's channel is not known before its location
+        RowReader row(file, record, 0, noChannel);
         const std::string_view locationText = row.text(CsvColumn::Location);
         const std::optional<int> location = readLocation(locationText);
         const int channel = location ? *location + (fromZero ? 1 : 0) : 0;
         std::optional<ReportEntry> refusal;
         const auto refuse = [&](MessageId what, std::vector<std::string> values) {
-            refusal = ReportEntry{record.row,       0, "Location", ReportOutcome::Skipped, what,
+            refusal = ReportEntry{record.row,
+                                  0,
+                                  std::string(csvColumnName(CsvColumn::Location)),
+                                  ReportOutcome::Skipped,
+                                  what,
                                   std::move(values)};
         };
         if (record.unclosedQuote) {

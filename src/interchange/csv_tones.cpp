@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "interchange/channel_rules.h"
 #include "interchange/csv_values.h"
+#include "model/value_tables.h"
 
 namespace qm310::interchange {
 namespace {
@@ -117,7 +117,7 @@ std::optional<ToneCode> readCtcss(ToneCells& row, CsvColumn column) {
         tenths->exact && tenths->units < 10'000
             ? std::optional(ToneCode::ctcss(static_cast<int>(tenths->units)))
             : std::nullopt;
-    if (!tone || !toneTablePosition(*tone)) {
+    if (!tone || !model::tonePosition(*tone)) {
         row.skip(column, MessageId::CsvCtcssNotInTable, {std::string(text)});
         return std::nullopt;
     }
@@ -149,7 +149,7 @@ std::optional<ToneCode> readDcs(ToneCells& row, CsvColumn column, bool inverted)
     }
     const std::optional<ToneCode> tone =
         *code >= 0 && *code <= 0777 ? std::optional(ToneCode::dcs(*code, inverted)) : std::nullopt;
-    if (!tone || !toneTablePosition(*tone)) {
+    if (!tone || !model::tonePosition(*tone)) {
         row.skip(column, MessageId::CsvDcsNotInTable, {std::string(text)});
         return std::nullopt;
     }

@@ -27,6 +27,13 @@ std::optional<std::uint8_t> bandCode(int position) {
     return kBandTable[static_cast<std::size_t>(position)].code;
 }
 
+std::string_view bandText(int position) {
+    if (position < 0 || position >= kBandCount) {
+        return {};
+    }
+    return kBandTable[static_cast<std::size_t>(position)].text;
+}
+
 std::optional<int> bandPosition(std::uint8_t code) {
     for (int i = 0; i < kBandCount; ++i) {
         if (kBandTable[static_cast<std::size_t>(i)].code == code) {

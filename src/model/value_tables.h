@@ -30,6 +30,8 @@ inline constexpr int kBandCount = static_cast<int>(kBandTable.size());
 
 std::optional<std::uint8_t> bandCode(int position);
 std::optional<int> bandPosition(std::uint8_t code);
+// The band's text ("400-480MHz"); empty for a position outside the table.
+std::string_view bandText(int position);
 
 // Tone list: position 0 is the off entry, 1..50 the CTCSS tones, 51..155 the DCS codes with "N",
 // 156..260 the same codes with "I".

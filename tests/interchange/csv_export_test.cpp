@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "interchange/channel_csv.h"
-#include "interchange/channel_rules.h"
 #include "interchange/csv_rows.h"
 #include "interchange/report_text.h"
+#include "model/channel_entry.h"
 #include "model/value_tables.h"
 
 namespace qm310::interchange {
@@ -123,8 +123,8 @@ model::RadioProfile everyKindOfChannel(int variant) {
         const long long rx = 43000000 + 625LL * k;
         const long long tx = rx + (k % 3 == 0 ? 0 : k % 3 == 1 ? 500000 : -700000);
         Want w;
-        w.rx = frequencyText(rx);
-        w.tx = k % 7 == 6 ? "" : frequencyText(tx);
+        w.rx = model::formatFrequency(rx);
+        w.tx = k % 7 == 6 ? "" : model::formatFrequency(tx);
         w.rxTone = model::toneAt(k % model::kToneTableSize)->isOff()
                        ? "off"
                        : model::toneAt(k % model::kToneTableSize)->text();
