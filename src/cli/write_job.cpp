@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -79,6 +80,9 @@ class FleetWrite {
     }
 
     int run() {
+        // The way back for a radio whose write breaks off: the last backup from before this job.
+        // What the job keeps itself (the written image, the radios read back) is no way back.
+        wayBack_ = storage::newestBackup(storage::backupFolder());
         // Ctrl+C and the like: every radio finishes the block on its line and is told to leave
         // programming mode; nothing new starts.
         const StopSignals stopSignals([this] { stopAll(); });
@@ -203,13 +207,10 @@ class FleetWrite {
         std::string result = "failed: " + std::string(outcomeWords(outcome));
         int exitCode = kExitRadio;
         if (const std::optional<link::WriteBreakOff> breakOff = radio.session->writeBreakOff()) {
-            // The way back: the backup kept last, of a read or a write.
-            const std::optional<std::filesystem::path> backup =
-                storage::newestBackup(storage::backupFolder());
             say(std::string(kProgramName) + ": " + (single() ? "" : radio.port + ": ") +
                 link::writeBreakOffReport(
                     *breakOff, i18n::Language::English,
-                    backup ? std::optional<std::string>(backup->string()) : std::nullopt) +
+                    wayBack_ ? std::optional<std::string>(wayBack_->string()) : std::nullopt) +
                 "\n");
             result += " after " + std::to_string(breakOff->acknowledged) + " of " +
                       std::to_string(breakOff->total) + " blocks";
@@ -329,6 +330,7 @@ class FleetWrite {
     QEventLoop loop_;
     std::size_t running_ = 0;
     bool writtenBackupKept_ = false;
+    std::optional<std::filesystem::path> wayBack_;
     bool stopRequested_ = false;
     bool logFailed_ = false;
     std::optional<i18n::MessageId> successText_;

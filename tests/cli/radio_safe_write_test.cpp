@@ -323,6 +323,32 @@ TEST_F(SafeWrite, ASilentRadioAndAMissingPortNeverStopTheOthers) {
               1);
 }
 
+// The way back that a broken write names is what was kept before the job: the image the job
+// itself writes, kept once another radio has taken it, would only be the same write again.
+TEST_F(SafeWrite, ABrokenWriteAmongSeveralNamesTheBackupFromBeforeTheJob) {
+    const model::MemoryImage before = model::EncodeImage(model::RadioProfile{});
+    SimulatedRadioProgram held(before);
+    const CliRun read =
+        runCli({"read", "--port", held.device(), held.path("held.DAT").string()}, withData());
+    ASSERT_EQ(read.code, 0) << read.err;
+    const std::vector<std::string> reads = backupsEndingIn("-read.DAT");
+    ASSERT_EQ(reads.size(), 1u);
+
+    SimulatedRadioProgram good(before);
+    SimulatedRadioProgram broken(before, {"--fault", "silent-after:5"});
+    const std::string file =
+        writeImageFile(temp / "profile.DAT", model::EncodeImage(profileToWrite()));
+    const CliRun write =
+        runCli({"write", "--port", good.device(), "--port", broken.device(), file}, withData());
+    EXPECT_EQ(write.code, 5) << write.out << write.err;
+    EXPECT_EQ(summaryOf(write.out, good.device()), good.device() + ": ok, T, not verified");
+    ASSERT_EQ(backupsEndingIn("-written.DAT").size(), 1u) << "the good radio took the image";
+    EXPECT_NE(write.err.find(" Or write back the radio's last backup: " +
+                             (backups() / reads[0]).string() + "\n"),
+              std::string::npos)
+        << write.err;
+}
+
 TEST_F(SafeWrite, ALogThatCannotBeWrittenStopsTheWriteBeforeAnyRadio) {
     SimulatedRadioProgram radio(model::EncodeImage(model::RadioProfile{}));
     const std::string file =
