@@ -34,6 +34,9 @@ class DeviceTree {
     // The absolute path that path leads to after every symbolic link; nothing when it leads
     // nowhere.
     virtual std::optional<std::string> resolve(const std::string& path) const = 0;
+    // What the symbolic link at path names, as it stands, without looking at that place (which
+    // may lie on a file system that does not answer); nothing when path is no link.
+    virtual std::optional<std::string> linkTarget(const std::string& path) const = 0;
     // A device node; nothing when it is not there.
     virtual std::optional<NodeFacts> node(const std::string& path) const = 0;
     virtual UserFacts user() const = 0;

@@ -93,7 +93,10 @@ bool modemManagerRuns(const DeviceTree& tree) {
                        [&](int id) { return programOf(tree, id) == kModemManager; });
 }
 
-// Other programs with the device open, where their file descriptors may be read.
+// Other programs with the device open, where their file descriptors may be read. The kernel
+// names what each descriptor has open by its own path, so the links are read, never followed:
+// a program may hold a file on a network or FUSE file system that no longer answers, and
+// looking there would hang the doctor with it.
 std::vector<DoctorNote> holderNotes(const DeviceTree& tree, const std::string& device) {
     std::vector<DoctorNote> notes;
     const std::string target = tree.resolve(device).value_or(device);
@@ -104,7 +107,7 @@ std::vector<DoctorNote> holderNotes(const DeviceTree& tree, const std::string& d
         }
         const std::string fds = "/proc/" + std::to_string(id) + "/fd";
         for (const std::string& fd : tree.list(fds)) {
-            if (tree.resolve(fds + "/" + fd) == target) {
+            if (tree.linkTarget(fds + "/" + fd) == target) {
                 notes.push_back({MessageId::PortHeldBy, {programOf(tree, id), std::to_string(id)}});
                 break;
             }

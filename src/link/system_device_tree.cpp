@@ -59,6 +59,15 @@ class SystemDeviceTree final : public DeviceTree {
         return target.string();
     }
 
+    std::optional<std::string> linkTarget(const std::string& path) const override {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        return target.string();
+    }
+
     std::optional<NodeFacts> node(const std::string& path) const override {
 #ifdef __unix__
         struct stat facts {};

@@ -182,6 +182,31 @@ TEST(PortDoctor, NamesEachCauseAndItsFix) {
     }
 }
 
+// A network share that no longer answers: a look at anything on it would never return.
+class TreeWithAStuckShare : public FakeDeviceTree {
+  public:
+    static constexpr char kShare[] = "/mnt/share";
+
+    std::optional<std::string> resolve(const std::string& path) const override {
+        const std::optional<std::string> target = FakeDeviceTree::resolve(path);
+        if (target && target->starts_with(kShare)) {
+            ADD_FAILURE() << "looked at " << *target << " on the share, by way of " << path;
+        }
+        return target;
+    }
+};
+
+TEST(PortDoctor, FindsWhoHoldsThePortWithoutLookingAtWhatOthersHoldOpen) {
+    TreeWithAStuckShare tree;
+    tree.addUsbDevice(kUsbPath, "1a86", "7523");
+    tree.addSerialPort("ttyUSB0", kUsbPath, kDialout, 0660, true);
+    tree.addFile("/mnt/share/notes.txt", "");
+    tree.addProcess(50, "editor", {"/mnt/share/notes.txt"});
+    tree.addProcess(60, "minicom", {kDevice});
+    EXPECT_EQ(diagnosePort(tree, status(PortProblem::Busy)).notes,
+              (std::vector<DoctorNote>{{MessageId::PortHeldBy, {"minicom", "60"}}}));
+}
+
 TEST(PortDoctor, TellsTheAdapterBehindAPort) {
     FakeDeviceTree tree = cableTree();
     tree.addUsbDevice("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-4", "2341", "0043");

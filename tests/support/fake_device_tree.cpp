@@ -54,6 +54,11 @@ std::optional<std::string> FakeDeviceTree::resolve(const std::string& path) cons
                                                : std::nullopt;
 }
 
+std::optional<std::string> FakeDeviceTree::linkTarget(const std::string& path) const {
+    const auto it = links_.find(path);
+    return it == links_.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
 std::optional<std::string> FakeDeviceTree::readText(const std::string& path) const {
     const std::optional<std::string> target = resolve(path);
     if (!target) {

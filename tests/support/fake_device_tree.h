@@ -17,6 +17,7 @@ class FakeDeviceTree : public DeviceTree {
     std::optional<std::string> readText(const std::string& path) const override;
     std::vector<std::string> list(const std::string& folder) const override;
     std::optional<std::string> resolve(const std::string& path) const override;
+    std::optional<std::string> linkTarget(const std::string& path) const override;
     std::optional<NodeFacts> node(const std::string& path) const override;
     UserFacts user() const override { return user_; }
 
