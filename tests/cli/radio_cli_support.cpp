@@ -90,9 +90,17 @@ pid_t spawnCli(const std::vector<std::string>& args, posix_spawn_file_actions_t&
 }  // namespace
 
 const fs::path& testDataFolder() {
-    static const sim::TempFolder folder;
-    static const fs::path path = folder / "data";
-    return path;
+    // One for each test: a backup one test leaves is no backup of another's radio, and a report
+    // that names the last backup must not depend on which tests ran before it.
+    struct DataFolder {
+        sim::TempFolder folder;
+        fs::path path = folder / "data";
+    };
+    static std::map<std::string, DataFolder> folders;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name =
+        test == nullptr ? std::string() : std::string(test->test_suite_name()) + "." + test->name();
+    return folders[name].path;
 }
 
 CliRun runCli(const std::vector<std::string>& args, const CliInput& input) {

@@ -32,8 +32,8 @@ struct CliInput {
     std::map<std::string, std::string> environment;  // set on top of the test's own
 };
 
-// The data folder (QM310_DATA_DIR) of every run that does not set one: one for the whole test
-// program, removed at its end, so that backups never land in the user's own folder.
+// The data folder (QM310_DATA_DIR) of every run that does not set one: one for each test, all
+// removed at the end of the test program, so that backups never land in the user's own folder.
 inline constexpr char kDataFolderVariable[] = "QM310_DATA_DIR";
 const std::filesystem::path& testDataFolder();
 
