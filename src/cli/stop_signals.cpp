@@ -18,6 +18,8 @@ constexpr std::array kSignals{SIGINT, SIGTERM, SIGHUP};
 volatile sig_atomic_t gFirstSignal = 0;
 int gWakePipe[2] = {-1, -1};
 std::array<struct sigaction, kSignals.size()> gPrevious{};
+// The signals caught; one that was ignored when the program started stays ignored.
+std::array<bool, kSignals.size()> gCaught{};
 
 void onSignal(int signal) {
     if (gFirstSignal != 0) {
@@ -51,7 +53,12 @@ StopSignals::StopSignals(std::function<void()> onStop) : onStop_(std::move(onSto
     }
     action.sa_flags = SA_RESTART;
     for (std::size_t k = 0; k < kSignals.size(); ++k) {
-        ::sigaction(kSignals[k], &action, &gPrevious[k]);
+        // nohup, or a shell starting a job in the background, has the program ignore the signal:
+        // a hang-up or a Ctrl+C meant for another program must not break off a write.
+        struct sigaction current {};
+        gCaught[k] = ::sigaction(kSignals[k], nullptr, &current) == 0 &&
+                     current.sa_handler != SIG_IGN &&
+                     ::sigaction(kSignals[k], &action, &gPrevious[k]) == 0;
     }
 }
 
@@ -60,7 +67,9 @@ StopSignals::~StopSignals() {
         return;
     }
     for (std::size_t k = 0; k < kSignals.size(); ++k) {
-        ::sigaction(kSignals[k], &gPrevious[k], nullptr);
+        if (gCaught[k]) {
+            ::sigaction(kSignals[k], &gPrevious[k], nullptr);
+        }
     }
     delete notifier_;
     ::close(gWakePipe[0]);

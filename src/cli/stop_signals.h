@@ -1,6 +1,7 @@
 // Ctrl+C, a closed terminal or a kill while the tool talks to the radio: the first SIGINT,
 // SIGTERM or SIGHUP asks for a stop on the event loop, where the session can leave the radio
-// whole; a second one ends the program at once, as the signal does when nobody catches it.
+// whole; a second one ends the program at once, as the signal does when nobody catches it. A
+// signal the program was started ignoring (nohup, a job in the background) stays ignored.
 #pragma once
 
 #include <QObject>

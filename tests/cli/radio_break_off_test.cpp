@@ -165,6 +165,27 @@ TEST(SignalDuringWrite, ASecondSignalEndsTheProgramAtOnce) {
     EXPECT_EQ(reportedBlocks(run.err), -1) << run.err;
 }
 
+// Started as nohup starts it, with SIGHUP ignored: the terminal that goes away (here a hang-up
+// sent by hand) does not break off the write, which runs to its end.
+TEST(SignalDuringWrite, AHangUpTheProgramWasStartedToIgnoreLeavesTheWriteAlone) {
+    Images images;
+    SimulatedRadioProgram radio(images.radio, {"--baud", "9600"});
+    const std::string file = writeImageFile(radio.path("profile.DAT"), images.profile);
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGHUP, &ignore, &previous), 0);
+    TerminalCli cli({"write", "--port", radio.device(), file});  // inherits the ignored signal
+    ::sigaction(SIGHUP, &previous, nullptr);
+    ASSERT_TRUE(radio.waitForLog("qm310-sim: write 0x0050"));
+    cli.signal(SIGHUP);
+    const CliRun run = cli.finish();
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(reportedBlocks(run.err), -1) << run.err;
+    EXPECT_EQ(radio.stopOnceTheLineClosed(),
+              firstBlocksWritten(images.radio, images.profile, kTotalBlocks));
+}
+
 TEST(SignalDuringRead, EndsTheReadWithTheEndCommandAndThenAsTheSignalDoes) {
     // Silent after five blocks, so the read cannot complete before the signal is taken.
     SimulatedRadioProgram radio(model::EncodeImage(model::RadioProfile{}),
