@@ -157,6 +157,12 @@ constexpr std::array kCatalog{
     MessageText{MessageId::ImportResultNote, "提示", "note"},
     MessageText{MessageId::ImportOk, "确定", "OK"},
     MessageText{MessageId::ImportCancel, "取消", "Cancel"},
+    MessageText{MessageId::ImportDataChanged,
+                "报告打开期间窗口中的数据已改变（例如读频已结束），因此未导入任何信道。"
+                "请重新导入该文件，以便按现在的数据查看报告。",
+                "The window's data changed while the report was open (a read from the radio "
+                "ended, for instance), so nothing was imported. Import the file again to see "
+                "its report against the data now shown."},
     MessageText{MessageId::CsvNotAChannelList,
                 "该文件不是CSV信道表：第一行没有Location和Frequency列。",
                 "This file is not a channel list in CSV: its first row names no Location "

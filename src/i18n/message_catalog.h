@@ -120,6 +120,7 @@ enum class MessageId {
     ImportResultNote,     // a remark about the file
     ImportOk,             // the button that applies the import
     ImportCancel,         // the button that leaves the window as it was
+    ImportDataChanged,    // OK after the window's data changed beneath the report (a read)
     CsvNotAChannelList,   // the file lacks the Location or Frequency column
     CsvTooLarge,          // %1 the largest size in bytes
     CsvExportNotes,       // before the export report in its message box

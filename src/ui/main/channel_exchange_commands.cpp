@@ -72,9 +72,18 @@ void ChannelExchangeCommands::importChannels() {
     // Modal to the window but not blocking, so the report stays in front until it is answered.
     auto* dialog = new ImportReportDialog(result, QFileInfo(path).fileName(), host_.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(
-        dialog, &QDialog::accepted, dialog,
-        [setProfile = host_.setProfile, profile = result.profile] { setProfile(profile); });
+    // The report speaks of the data shown when it was made; a read from the radio that ended
+    // while it was open has replaced them, and OK must not bring the old ones back.
+    QObject::connect(dialog, &QDialog::accepted, dialog,
+                     [shown = host_.profile, setProfile = host_.setProfile, base = *host_.profile,
+                      profile = result.profile] {
+                         if (!(*shown == base)) {
+                             i18n::LocalisedMsgBox(i18n::catalogText(MessageId::ImportDataChanged),
+                                                   Style::IconWarning);
+                             return;
+                         }
+                         setProfile(profile);
+                     });
     dialog->open();
 }
 

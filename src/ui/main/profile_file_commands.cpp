@@ -27,29 +27,40 @@ ProfileFileCommands::ProfileFileCommands(Host host) : host_(std::move(host)) {}
 bool ProfileFileCommands::settleUnsavedChanges() {
     // An edit still open in the table is a change too.
     host_.grid->commitEdit();
-    if (!host_.hasUnsavedChanges || !host_.hasUnsavedChanges()) {
-        return true;
+    while (host_.hasUnsavedChanges && host_.hasUnsavedChanges()) {
+        const model::RadioProfile asked = *host_.profile;
+        switch (i18n::LocalisedMsgBox(i18n::catalogText(MessageId::UnsavedChanges),
+                                      Style::SaveDiscardCancel | Style::IconWarning)) {
+            case i18n::Save:
+                return saveProfile();
+            case i18n::Discard:
+                // A read from the radio that ended while the question was open brought data the
+                // answer was not about: they are asked about in turn.
+                if (*host_.profile == asked) {
+                    return true;
+                }
+                break;
+            default:
+                return false;
+        }
     }
-    switch (i18n::LocalisedMsgBox(i18n::catalogText(MessageId::UnsavedChanges),
-                                  Style::SaveDiscardCancel | Style::IconWarning)) {
-        case i18n::Save:
-            return saveProfile();
-        case i18n::Discard:
-            return true;
-        default:
-            return false;
-    }
+    return true;
+}
+
+bool ProfileFileCommands::settledAfter(const model::RadioProfile& settled) {
+    return *host_.profile == settled || settleUnsavedChanges();
 }
 
 void ProfileFileCommands::newProfile() {
     if (!settleUnsavedChanges()) {
         return;
     }
+    const model::RadioProfile settled = *host_.profile;
     const int answer =
         i18n::LocalisedMsgBox(i18n::catalogText(MessageId::NewProfileWarning),
                               Style::OkCancel | Style::IconWarning | Style::DefaultButton2,  // 305
                               i18n::catalogText(MessageId::NewProfileTitle));
-    if (answer != i18n::Cancel) {
+    if (answer != i18n::Cancel && settledAfter(settled)) {
         runChange(host_.runChange, namedStep(MessageId::StepNewProfile),
                   [this] { host_.grid->ClearGrid1(); });
         currentFile_.clear();
@@ -60,9 +71,10 @@ void ProfileFileCommands::openProfile(const QString& folder) {
     if (!settleUnsavedChanges()) {
         return;
     }
+    const model::RadioProfile settled = *host_.profile;
     const QString path =
         askFileName(host_.window, {FileDialogKind::Open, profileFileFilter(), folder});
-    if (!path.isEmpty()) {
+    if (!path.isEmpty() && settledAfter(settled)) {
         openProfileFile(path);
     }
 }

@@ -47,7 +47,8 @@ class ProfileFileCommands {
     bool saveProfile();
     // Before the window's data are replaced (New, Open, a read, closing): with unsaved changes,
     // asks whether to save them. True when the caller may go on: nothing unsaved, saved, or
-    // discarded; false on Cancel or when the save did not happen.
+    // discarded; false on Cancel or when the save did not happen. Data that a read from the
+    // radio brought while the question was open are asked about again.
     bool settleUnsavedChanges();
 
     // The image of the profile file at path; nothing after telling the user why it cannot be
@@ -59,6 +60,11 @@ class ProfileFileCommands {
     const QString& currentFile() const { return currentFile_; }
 
   private:
+    // After a question or a file dialog, whose event loop lets a running read from the radio
+    // end: true when the data are still settled, that is still those of settled or asked about
+    // and settled again.
+    bool settledAfter(const model::RadioProfile& settled);
+
     Host host_;
     QString currentFile_;
 };

@@ -1,6 +1,9 @@
 // Unsaved changes are never lost without the question: closing the window, New, Open and a read
 // from the radio ask Save / Discard / Cancel, and undoing a read gives back what the window held.
+// A read that ends while a question, a file dialog or an import report is open is not lost either.
 #include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
 
 #include "i18n/qstring_text.h"
 #include "model/memory_image.h"
@@ -8,6 +11,8 @@
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
 #include "ui/main/channel_grid.h"
+#include "ui/main/function_settings_group.h"
+#include "ui/main/import_report_dialog.h"
 #include "ui/main/sim_radio_window_harness.h"
 
 namespace qm310::ui::test {
@@ -225,6 +230,94 @@ TEST_F(UnsavedWindowTest, UndoAfterAReadGivesBackExactlyWhatTheWindowHeld) {
     EXPECT_TRUE(window->profile() == read);
     EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("9999"));
     EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(136, 174));
+}
+
+// A read from the radio runs while the user chooses a command of the File menu that replaces or
+// changes the window's data; it ends while the command's question, file dialog or report is still
+// open, so that what the answer was about is no longer what the window holds.
+class ReadEndsMeanwhileTest : public UnsavedWindowTest {
+  protected:
+    void SetUp() override {
+        UnsavedWindowTest::SetUp();
+        startOnRadio(elsewhere("470.00000"));
+        activate(window.get());
+        // An edit, left behind at the read's question.
+        typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+        answers = {i18n::Discard};
+        press(Qt::Key_R, Qt::ControlModifier);
+        ASSERT_TRUE(window->session().isRunning());
+        ASSERT_EQ(boxes.size(), 1u);
+    }
+
+    // The read ends before the user gets to the answer.
+    int answerBox(const i18n::MsgBoxRequest& request) override {
+        if (window != nullptr && window->session().isRunning()) {
+            EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+        }
+        return SimRadioWindowTest::answerBox(request);
+    }
+
+    model::RadioProfile readData() const { return elsewhere("470.00000"); }
+};
+
+TEST_F(ReadEndsMeanwhileTest, DiscardingWhatWasAskedAboutIsNoAnswerForTheDataTheReadBrought) {
+    answers = {i18n::Discard, i18n::Cancel};
+    window->close();
+    ASSERT_EQ(boxes.size(), 3u) << "asked again about the data read";
+    EXPECT_EQ(boxes[2].text, QString::fromUtf8("当前数据已修改，是否保存？"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->profile().channels, readData().channels);
+}
+
+TEST_F(ReadEndsMeanwhileTest, AFileChosenMeanwhileDoesNotReplaceTheDataReadWithoutAQuestion) {
+    const QString other = path(QStringLiteral("other.DAT"));
+    ASSERT_FALSE(
+        storage::writeProfileFile(toPath(other), model::EncodeImage(elsewhere("460.00000"))));
+    // The question about the edit, then the file dialog, which the read outlasts.
+    answers = {i18n::Discard, i18n::Cancel};
+    setFileDialogAnswerer([&](const FileDialogRequest&) {
+        EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+        return other;
+    });
+    press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 3u) << "asked about the data read before they go";
+    EXPECT_EQ(window->profile().channels, readData().channels);
+}
+
+TEST_F(ReadEndsMeanwhileTest, AnImportReportAnsweredAfterAReadTakesNothingFromTheOldData) {
+    ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+    finishSuccessDisplay();
+    // The report is made against the data read and a squelch level chosen since; a second read
+    // ends while it is open and brings the radio's own level back.
+    ui::test::choose(window->Frame2->Combo9, 9);
+    const QString csv = path(QStringLiteral("plan.csv"));
+    std::ofstream(csv.toStdString(), std::ios::binary)
+        << "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+           "Mode,Skip\n1,439.000000,,0,,88.5,88.5,023,NN,FM,\n";
+    fileAnswers = {csv};
+    choose(window->mnuFile, window->mnuImportCsv);
+    ImportReportDialog* report = nullptr;
+    for (ImportReportDialog* candidate : window->findChildren<ImportReportDialog*>()) {
+        report = candidate->isVisible() ? candidate : report;
+    }
+    ASSERT_NE(report, nullptr);
+    // Started from its menu item, which the report (modal to the window) keeps from the mouse:
+    // a user's read has started before the report opened, this one just after. Either ends
+    // while the report is open.
+    answers = {i18n::Discard};
+    trigger(window->mnureadFre);
+    ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+    finishSuccessDisplay();
+    const model::RadioProfile read = window->profile();
+    ASSERT_EQ(read.channels, readData().channels);
+    ASSERT_NE(read.functionSettings.squelchLevel, 9);
+
+    answers = {i18n::Ok};
+    QTest::mouseClick(report->okButton, Qt::LeftButton);
+    EXPECT_TRUE(window->profile() == read) << "the report's old data came back";
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes.back().text,
+              i18n::catalogText(MessageId::ImportDataChanged, i18n::Language::Chinese));
 }
 
 }  // namespace
