@@ -4,8 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "i18n/qstring_text.h"
 #include "interchange/report_text.h"
@@ -81,9 +84,28 @@ ImportReportDialog::ImportReportDialog(const interchange::CsvImportResult& resul
     layout->addWidget(summary);
     layout->addWidget(reportTable, 1);
     layout->addWidget(buttons);
-    // Wide enough for the longest reasons without scrolling sideways in either language.
-    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 110,
-                                       fontMetrics().height() * (result.report.empty() ? 6 : 20))));
+    // Wide enough for the longest line of the report in either language, as far as the screen
+    // allows: the details column is not cut short.
+    const QMargins margins = layout->contentsMargins();
+    const int width = std::max(fontMetrics().averageCharWidth() * 110,
+                               tableWidth() + margins.left() + margins.right());
+    QSize size = sizeHint().expandedTo(
+        QSize(width, fontMetrics().height() * (result.report.empty() ? 6 : 20)));
+    if (const QScreen* shown = screen()) {
+        size = size.boundedTo(shown->availableSize() * 9 / 10);
+    }
+    resize(size);
+}
+
+int ImportReportDialog::tableWidth() const {
+    const QAbstractItemView& view = *reportTable;  // where the width a column needs is public
+    int width =
+        2 * reportTable->frameWidth() + reportTable->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < reportTable->columnCount(); ++column) {
+        width += std::max(view.sizeHintForColumn(column),
+                          reportTable->horizontalHeader()->sectionSizeHint(column));
+    }
+    return width;
 }
 
 void ImportReportDialog::fillReport(const interchange::Report& report) {

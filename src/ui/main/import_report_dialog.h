@@ -28,6 +28,8 @@ class ImportReportDialog : public QDialog {
 
   private:
     void fillReport(const interchange::Report& report);
+    // The table's width with every column as wide as its widest line.
+    int tableWidth() const;
 };
 
 }  // namespace qm310::ui

@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <fstream>
@@ -191,6 +192,33 @@ TEST_F(ExchangeTest, CancelOrEscapeLeavesTheWindowAsItWas) {
                            "Frequency: 146.520000 MHz is outside the band 400-480MHz"}));
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_TRUE(window->profile() == before);
+}
+
+TEST_F(ExchangeTest, TheReportShowsEveryLineWholeInEitherLanguage) {
+    // An older file without the Power column: its note is the longest line of a report.
+    const QString file = writeCsv(QStringLiteral("old.csv"),
+                                  "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+                                  "DtcsCode,DtcsPolarity,Mode,Skip\n"
+                                  "1,438.123450,,0,,88.5,88.5,023,NN,FM,P\n"
+                                  "2,146.520000,,0,,88.5,88.5,023,NN,FM,\n");
+    for (QAction* language : {window->mnuChinese, window->mnuEnglish}) {
+        trigger(language);
+        ImportReportDialog* dialog = openImport(file);
+        ASSERT_NE(dialog, nullptr);
+        const QTableWidget& table = *dialog->reportTable;
+        const QAbstractItemView& view = table;  // where the width a column needs is public
+        ASSERT_GE(table.rowCount(), 3);
+        // A screen too narrow for the lines (other fonts) gets the widest dialog it allows.
+        if (dialog->width() >= dialog->screen()->availableSize().width() * 9 / 10) {
+            QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+            continue;
+        }
+        for (int column = 0; column < table.columnCount(); ++column) {
+            EXPECT_LE(view.sizeHintForColumn(column), table.columnWidth(column))
+                << "column " << column << " cut short, " << language->objectName().toStdString();
+        }
+        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    }
 }
 
 TEST_F(ExchangeTest, NothingToTakeOffersOnlyCancel) {
