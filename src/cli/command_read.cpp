@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/radio_backup.h"
 #include "cli/radio_job.h"
+#include "model/memory_image.h"
 
 namespace qm310::cli {
 
@@ -40,12 +41,8 @@ int runRead(const CommandIo& io) {
     if (result.exitCode != kExitSuccess) {
         return result.exitCode;
     }
-    // The file holds what the radio holds from 0x0010 to 0x035F, byte for byte; the rest of
-    // what was read has no place in a profile file.
-    const model::MemoryImage image(
-        result.readBytes.begin(),
-        result.readBytes.begin() +
-            static_cast<std::ptrdiff_t>(std::min(result.readBytes.size(), model::kImageSize)));
+    // The file holds what the radio holds from 0x0010 to 0x035F, byte for byte.
+    const model::MemoryImage image = model::ImageOfRead(result.readBytes);
     // The backup first: should OUT.DAT fail, what the radio held is still kept.
     keepBackup(image, storage::BackupKind::Read, io.err);
     if (!writeProfile(outPath, image, io.err)) {

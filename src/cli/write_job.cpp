@@ -21,6 +21,7 @@
 #include "cli/terminal_session.h"
 #include "link/serial_link.h"
 #include "link/write_report.h"
+#include "model/memory_image.h"
 #include "model/profile_diff.h"
 #include "storage/backup_store.h"
 #include "storage/user_folders.h"
@@ -232,10 +233,7 @@ class FleetWrite {
         }
         const std::vector<std::uint8_t>& readBack = radio.session->readBytes();
         std::ostringstream warning;
-        keepBackup(model::MemoryImage(readBack.begin(),
-                                      readBack.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                             readBack.size(), model::kImageSize))),
-                   storage::BackupKind::Read, warning);
+        keepBackup(model::ImageOfRead(readBack), storage::BackupKind::Read, warning);
         say(warning.str());
         const model::WriteCheck check = model::checkWrite(job_.image, readBack, job_.service);
         if (check.matches()) {

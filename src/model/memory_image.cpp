@@ -15,6 +15,11 @@ MemoryImage EncodeImage(const RadioProfile& profile) {
     return image;
 }
 
+MemoryImage ImageOfRead(std::span<const std::uint8_t> memory) {
+    const std::span<const std::uint8_t> held = memory.first(std::min(memory.size(), kImageSize));
+    return {held.begin(), held.end()};
+}
+
 void DecodeImage(std::span<const std::uint8_t> image, RadioProfile& profile) {
     std::array<std::uint8_t, kDecodedSize> bytes;
     bytes.fill(0xFF);
