@@ -288,9 +288,11 @@ bool countsFromZero(const std::vector<CsvRecord>& rows, const FileContext& file)
     return zero;
 }
 
-void noteMissingColumns(const FileContext& file, Report& report) {
+// The notes stand on the header's row, which is not the first after a "sep=" line or blank lines.
+void noteMissingColumns(const FileContext& file, int headerRow, Report& report) {
     const auto note = [&](CsvColumn column, MessageId what) {
-        report.push_back({1, 0, std::string(csvColumnName(column)), ReportOutcome::Note, what, {}});
+        report.push_back(
+            {headerRow, 0, std::string(csvColumnName(column)), ReportOutcome::Note, what, {}});
     };
     if (!file.has(CsvColumn::Mode)) {
         note(CsvColumn::Mode, MessageId::CsvModeColumnMissing);
@@ -322,7 +324,7 @@ CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfi
         result.report.push_back(
             {0, 0, {}, ReportOutcome::Note, MessageId::CsvLocationsFromZero, {}});
     }
-    noteMissingColumns(file, result.report);
+    noteMissingColumns(file, csv.records.front().row, result.report);
 
     std::array<int, model::kChannelCount> takenFrom{};  // the row each channel came from
     // Channels that a row names, taken or not: --replace keeps a skipped row's channel as the

@@ -89,6 +89,21 @@ TEST(CsvImportFile, TheBareMinimumTakesTheDefaultsOfATypedChannel) {
                   "column, existing channels keep their power, new ones get high"}));
 }
 
+TEST(CsvImportFile, AMissingColumnIsToldOnTheHeadersRow) {
+    // A spreadsheet's "sep=" line and blank lines come before the header.
+    for (const auto& [text, header] :
+         {std::pair{"sep=;\nLocation;Frequency;Power\n5;440,0;Low\n", "row 2"},
+          std::pair{"\n\nLocation,Frequency,Power\n5,440.0,Low\n", "row 3"}}) {
+        SCOPED_TRACE(text);
+        const CsvImportResult result = importChannelsCsv(text, model::RadioProfile{});
+        EXPECT_EQ(result.channelsTaken, 1);
+        EXPECT_EQ(linesOf(result),
+                  std::vector<std::string>{std::string(header) +
+                                           ": Mode: no Mode column, every channel taken as FM "
+                                           "(wide)"});
+    }
+}
+
 TEST(CsvImportFile, LocationsFromZeroWithoutSixteenAreShifted) {
     const std::string text = csvFile(fullHeader(), {{{"Location", "0"}, {"Frequency", "440.0"}},
                                                     {{"Location", "15"}, {"Frequency", "441.0"}}});
