@@ -6,7 +6,6 @@
 
 #include "fuzz/fuzz_check.h"
 #include "interchange/channel_csv.h"
-#include "interchange/channel_rules.h"
 #include "interchange/report_text.h"
 #include "model/channel_entry.h"
 #include "model/memory_image.h"
@@ -24,7 +23,7 @@ bool meetsTheRules(const model::ChannelRecord& c, int band) {
                 units = units * 10 + (digit - '0');
             }
         }
-        return f.size() == 9 && interchange::insideBand(band, units) &&
+        return f.size() == 9 && model::insideBand(band, units) &&
                model::snapToChannelRaster(units) == units;
     };
     return inBand(c.rxFrequency) && (c.txFrequency.empty() || inBand(c.txFrequency)) &&

@@ -185,11 +185,10 @@ RuleMessage checkWindowFrequency(std::string_view text, const model::BandEntry& 
     }
     const model::FrequencyEntry entry =
         model::readFrequencyEntry(text, band.lowerMHz, band.upperMHz);
-    constexpr long long kUnitsPerMHz = 100'000;
     if (entry.kind != model::FrequencyEntryKind::Accepted) {
         return "expected a frequency of the profile's band " + std::string(band.text) + ": " +
-               model::formatFrequency(band.lowerMHz * kUnitsPerMHz) + " or more and below " +
-               model::formatFrequency(band.upperMHz * kUnitsPerMHz);
+               model::formatFrequency(band.lowerMHz * model::kUnitsPerMHz) + " or more and below " +
+               model::formatFrequency(band.upperMHz * model::kUnitsPerMHz);
     }
     if (entry.value != text) {
         return "expected a frequency on the 5 kHz or 6.25 kHz channel raster, such as \"" +

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "interchange/channel_csv.h"
-#include "interchange/channel_rules.h"
 #include "interchange/csv_text.h"
 #include "interchange/csv_tones.h"
 #include "interchange/csv_values.h"
@@ -108,7 +107,7 @@ class RowReader final : public ToneCells {
 bool RowReader::takeFrequency(CsvColumn column, long long hz, bool exact,
                               model::FrequencyValue& out) {
     const long long units = hz / 10;
-    if (hz < 0 || !insideBand(file_.band, units)) {
+    if (hz < 0 || !model::insideBand(file_.band, units)) {
         return skip(column, MessageId::CsvOutOfBand,
                     {decimalText(hz, kHzDecimals), std::string(model::bandText(file_.band))});
     }

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/value_tables.h"
+
 namespace qm310::model {
 namespace {
 
-constexpr long long kUnitsPerMHz = 100'000;  // 10 Hz units
 // Far above any band; keeps the arithmetic away from overflow on long pasted numbers.
 constexpr long long kIntegerCeiling = 1'000'000;
+
+bool withinLimits(long long tensOfHertz, int lowerMHz, int upperMHz) {
+    return tensOfHertz >= lowerMHz * kUnitsPerMHz && tensOfHertz < upperMHz * kUnitsPerMHz;
+}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -123,6 +128,14 @@ ToneEntry readCtcss(std::string_view t) {
 
 }  // namespace
 
+bool insideBand(int band, long long tensOfHertz) {
+    if (band < 0 || band >= kBandCount) {
+        return false;
+    }
+    const BandEntry& entry = kBandTable[static_cast<std::size_t>(band)];
+    return withinLimits(tensOfHertz, entry.lowerMHz, entry.upperMHz);
+}
+
 long long snapToChannelRaster(long long tensOfHertz) {
     // The last four decimals are the position inside the 100 kHz block, in 10 Hz units.
     const long long a = tensOfHertz % 10'000;
@@ -164,7 +177,7 @@ FrequencyEntry readFrequencyEntry(std::string_view typed, int lowerMHz, int uppe
     }
     // The limits are whole megahertz, so cutting the decimals after the fifth never moves a
     // frequency across them.
-    if (*units < lowerMHz * kUnitsPerMHz || *units >= upperMHz * kUnitsPerMHz) {
+    if (!withinLimits(*units, lowerMHz, upperMHz)) {
         return {FrequencyEntryKind::OutOfBand, {}};
     }
     const auto snapped = SnapToChannelStep(formatFrequency(*units));

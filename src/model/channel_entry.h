@@ -11,6 +11,13 @@
 
 namespace qm310::model {
 
+// Frequencies in 10 Hz units, as the radio holds them.
+inline constexpr long long kUnitsPerMHz = 100'000;
+
+// lowerMHz <= f < upperMHz of the band at that position of the band table; false for a position
+// outside the table.
+bool insideBand(int band, long long tensOfHertz);
+
 // A frequency in 10 Hz units moved down onto the nearer of the 5 kHz and 6.25 kHz rasters; one
 // on either raster stays. A snapped frequency is never above the given one.
 long long snapToChannelRaster(long long tensOfHertz);
