@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "interchange/channel_csv.h"
@@ -18,6 +19,13 @@ constexpr i18n::Language kEnglish = i18n::Language::English;
 
 std::vector<std::string> linesOf(const CsvImportResult& result) {
     return reportLines(result.report, kEnglish);
+}
+
+std::string fixtureText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 model::RadioProfile profileOfBand(int band) {
@@ -257,11 +265,9 @@ TEST(CsvImportFile, TheReportInChinese) {
 
 // The file written by hand from the column definitions, one row of each kind.
 TEST(CsvImportFile, TheHandWrittenFileImportsExactly) {
-    std::ifstream in(QM310_CSV_FIXTURE, std::ios::binary);
-    ASSERT_TRUE(in) << QM310_CSV_FIXTURE;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const CsvImportResult result = importChannelsCsv(text.str(), model::RadioProfile{});
+    const std::string text = fixtureText(QM310_CSV_FIXTURE);
+    ASSERT_FALSE(text.empty()) << QM310_CSV_FIXTURE;
+    const CsvImportResult result = importChannelsCsv(text, model::RadioProfile{});
     using model::Bandwidth;
     using model::Power;
     using model::ScanAdd;
@@ -318,6 +324,178 @@ TEST(CsvImportFile, TheHandWrittenFileImportsExactly) {
                   "row 15 (channel 14): Skip: \"P\" (priority scan) taken as scanned",
                   "row 17 (channel 16): Frequency: 479.999990 MHz moved onto the channel raster: "
                   "479.99500 MHz"}));
+}
+
+// The second file written by hand from the column definitions: locations from 0, a BOM and
+// CRLF, every Tone and CrossMode again with the other polarities and power forms, and a skipped
+// row for each reason. Each row of the file is a case: the channel it gives or that it is
+// skipped, and its line of the report.
+struct HandRow {
+    int row;                   // the file's row
+    std::optional<Want> want;  // the channel of the row's location; nothing: skipped
+    std::string report;        // its line of the report; "" for none
+};
+
+TEST(CsvImportFile, TheHandWrittenFileFromZeroImportsExactlyAndSkipsWhatItMust) {
+    using model::Bandwidth;
+    using model::BusyLockout;
+    using model::Power;
+    using model::ScanAdd;
+    // Channel 1 and 15 exist with busy lockout, which the file cannot carry; 16 is not in the
+    // file but in rows that are all skipped.
+    model::RadioProfile base;
+    base.channels[0] = channelOf(Want{.rx = "430.00000",
+                                      .tx = "430.00000",
+                                      .power = Power::Low,
+                                      .bandwidth = Bandwidth::Narrow,
+                                      .scan = ScanAdd::No,
+                                      .lockout = BusyLockout::Carrier});
+    base.channels[14] = channelOf(Want{.rx = "431.00000",
+                                       .tx = "431.00000",
+                                       .power = Power::Low,
+                                       .lockout = BusyLockout::Carrier});
+    base.channels[15] = channelOf(Want{.rx = "432.00000",
+                                       .tx = "432.00000",
+                                       .rxTone = "D023N",
+                                       .txTone = "D023N",
+                                       .lockout = BusyLockout::Carrier});
+    const std::string skipped16 = "(channel 16): skipped, ";
+    const HandRow rows[] = {
+        {2, Want{.rx = "438.50000", .tx = "438.50000", .lockout = BusyLockout::Carrier}, ""},
+        {3,
+         Want{.rx = "438.52500",
+              .tx = "443.52500",
+              .txTone = "100.0",
+              .power = Power::Low,
+              .bandwidth = Bandwidth::Narrow,
+              .scan = ScanAdd::No},
+         ""},
+        {4, Want{.rx = "446.00625", .tx = "438.40625", .rxTone = "123.0", .txTone = "123.0"},
+         "row 4 (channel 3): Skip: \"P\" (priority scan) taken as scanned"},
+        {5,
+         Want{.rx = "440.00000",
+              .tx = "445.00000",
+              .rxTone = "131.8",
+              .txTone = "131.8",
+              .power = Power::Low},
+         ""},
+        {6, Want{.rx = "441.00000", .tx = "441.00000", .rxTone = "D754N", .txTone = "D754I"}, ""},
+        {7,
+         Want{.rx = "442.00000",
+              .tx = "442.00000",
+              .rxTone = "D754I",
+              .txTone = "D023N",
+              .power = Power::Low},
+         "row 7 (channel 6): RxDtcsCode: receive DCS code 754 taken from RxDtcsCode"},
+        {8, Want{.rx = "443.00000", .tx = "443.00000", .rxTone = "254.1", .txTone = "67.0"}, ""},
+        {9,
+         Want{.rx = "444.00000",
+              .tx = "444.00000",
+              .rxTone = "D131I",
+              .txTone = "88.5",
+              .power = Power::Low},
+         ""},
+        {10,
+         Want{.rx = "445.00000",
+              .tx = "445.00000",
+              .rxTone = "141.3",
+              .txTone = "D411I",
+              .power = Power::Low},
+         ""},
+        {11,
+         Want{.rx = "446.00000",
+              .tx = "446.00000",
+              .rxTone = "D754I",
+              .txTone = "D026I",
+              .bandwidth = Bandwidth::Narrow},
+         ""},
+        {12, Want{.rx = "447.00000", .tx = "447.00000", .rxTone = "77.0", .power = Power::Low}, ""},
+        {13, Want{.rx = "448.00000", .tx = "448.00000", .rxTone = "D023I"}, ""},
+        {14, Want{.rx = "438.50000", .tx = "438.50000", .txTone = "218.1"},
+         "row 14 (channel 13): Frequency: 438.503000 MHz moved onto the channel raster: "
+         "438.50000 MHz"},
+        {15, Want{.rx = "449.00000", .tx = "449.00000", .txTone = "D125N"}, ""},
+        {16,
+         Want{.rx = "450.00000",
+              .tx = "",
+              .rxTone = "100.0",
+              .power = Power::Low,
+              .lockout = BusyLockout::Carrier},
+         "row 16 (channel 15): Tone: receive-only channel, the transmit tone is dropped; Power: "
+         "no power given, the channel keeps its power"},
+        {17,
+         {},
+         "row 17 " + skipped16 +
+             "Tone: TSQL-R (reversed tone squelch) is not possible "
+             "on this radio"},
+        {18,
+         {},
+         "row 18 " + skipped16 +
+             "Tone: DTCS-R (reversed tone squelch) is not possible "
+             "on this radio"},
+        {19, {}, "row 19 " + skipped16 + "rToneFreq: CTCSS 100.5 is not in the radio's tone table"},
+        {20, {}, "row 20 " + skipped16 + "DtcsCode: DCS code 024 is not in the radio's tone table"},
+        {21,
+         {},
+         "row 21 " + skipped16 +
+             "Mode: mode AM is not possible on this radio (only FM "
+             "and NFM)"},
+        {22,
+         {},
+         "row 22 " + skipped16 +
+             "Mode: mode DV is not possible on this radio (only FM "
+             "and NFM)"},
+        {23,
+         {},
+         "row 23 " + skipped16 + "Frequency: 480.000000 MHz is outside the band 400-480MHz"},
+        {24, {}, "row 24 " + skipped16 + "Offset: 483.000000 MHz is outside the band 400-480MHz"},
+        {25, {}, "row 25: skipped, Location: location 20 is outside 1 to 16"},
+        {26, {}, "row 26: skipped, Location: \"abc\" is not a channel number"},
+        {27, {}, "row 27: skipped, Location: channel 1 was already taken from row 2"},
+        {28, {}, "row 28 " + skipped16 + "Power: \"Medium\" is not one of High, Low, H, L, 5.0W"},
+        {29, {}, "row 29 " + skipped16 + "Skip: \"X\" is not one of \"\", S, P"},
+        {30, {}, "row 30 " + skipped16 + "DtcsPolarity: \"NX\" is not one of NN, NR, RN, RR"},
+        {31,
+         {},
+         "row 31 " + skipped16 +
+             "CrossMode: \"Tone->DCS\" is not one of Tone->Tone, "
+             "Tone->DTCS, DTCS->Tone, DTCS->DTCS, ->Tone, ->DTCS, Tone->, DTCS->"},
+        {32, {}, "row 32 " + skipped16 + "Duplex: \"x\" is not one of \"\", +, -, split, off"},
+        {33, {}, "row 33: skipped, a quoted field is not closed before the end of the file"},
+    };
+    const std::string text = fixtureText(QM310_CSV_FROM_ZERO_FIXTURE);
+    ASSERT_FALSE(text.empty()) << QM310_CSV_FROM_ZERO_FIXTURE;
+    const CsvImportResult result = importChannelsCsv(text, base);
+
+    std::vector<std::string> report{"file: locations count from 0: location 0 is channel 1"};
+    int taken = 0;
+    for (const HandRow& row : rows) {
+        if (!row.report.empty()) {
+            report.push_back(row.report);
+        }
+        if (row.want) {
+            // A taken row r holds location r - 2, which is channel r - 1.
+            SCOPED_TRACE("row " + std::to_string(row.row));
+            EXPECT_EQ(result.profile.channels[static_cast<std::size_t>(row.row - 2)],
+                      channelOf(*row.want));
+            ++taken;
+        }
+    }
+    EXPECT_EQ(result.channelsTaken, taken);
+    EXPECT_EQ(result.rowsSkipped, static_cast<int>(std::size(rows)) - taken);
+    EXPECT_EQ(result.profile.channels[15], base.channels[15]);
+    EXPECT_EQ(linesOf(result), report);
+
+    // Written out and read again onto an empty profile, every channel comes back but its busy
+    // lockout.
+    const CsvImportResult again =
+        importChannelsCsv(exportChannelsCsv(result.profile).text, model::RadioProfile{});
+    EXPECT_TRUE(again.report.empty());
+    for (std::size_t n = 0; n < model::kChannelCount; ++n) {
+        model::ChannelRecord want = result.profile.channels[n];
+        want.busyLockout = model::BusyLockout::Off;
+        EXPECT_EQ(again.profile.channels[n], want) << "channel " << n + 1;
+    }
 }
 
 }  // namespace
