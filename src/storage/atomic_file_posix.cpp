@@ -51,6 +51,18 @@ FileError systemError(FileErrorCode code, int errorNumber) {
     return {code, std::strerror(errorNumber)};
 }
 
+// Only regular files are read or written: a folder is refused with its own reason, anything else
+// (a pipe, a device, a socket) as not a regular file.
+std::optional<FileError> unlessRegular(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return systemError(FileErrorCode::CannotOpen, EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    }
+    return std::nullopt;
+}
+
 class FileDescriptor {
   public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
@@ -126,20 +138,17 @@ FileResult<Target> openTarget(const fs::path& destination) {
         }
         return systemError(FileErrorCode::CannotOpen, errno);
     }
-    if (S_ISDIR(target.status.st_mode)) {
-        return systemError(FileErrorCode::CannotOpen, EISDIR);
-    }
-    if (!S_ISREG(target.status.st_mode)) {
-        // Renaming over a device or a pipe would replace it with a plain file.
-        return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    // Renaming over a device or a pipe would replace it with a plain file.
+    if (std::optional<FileError> refused = unlessRegular(target.status)) {
+        return *refused;
     }
     target.fd = FileDescriptor(
         ::open(destination.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (!target.fd.valid() || ::fstat(target.fd.get(), &target.status) != 0) {
         return systemError(FileErrorCode::CannotWrite, errno);
     }
-    if (!S_ISREG(target.status.st_mode)) {
-        return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    if (std::optional<FileError> refused = unlessRegular(target.status)) {
+        return *refused;
     }
     if (std::optional<FileError> refused = sharedFolderRule(
             target.status, folderOf(destination), {FileErrorCode::CannotWrite, kForeignFile})) {
@@ -394,16 +403,25 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
 
 std::optional<FileError> appendToFile(const fs::path& path, std::span<const std::uint8_t> bytes,
                                       std::span<const std::uint8_t> header) {
-    // Opened without waiting: a pipe or a device in the file's place is refused, not written.
+    // Looked at before it is opened, as a file to read is: opening a serial device can already
+    // change its lines. Then opened without waiting and checked again, for a pipe or a device
+    // put in the file's place meanwhile.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        if (std::optional<FileError> refused = unlessRegular(status)) {
+            return refused;
+        }
+    } else if (errno != ENOENT) {
+        return systemError(FileErrorCode::CannotOpen, errno);
+    }
     FileDescriptor fd(::open(path.c_str(),
                              O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
                              kNewFileMode));
-    struct stat status {};
     if (!fd.valid() || ::fstat(fd.get(), &status) != 0) {
         return systemError(FileErrorCode::CannotOpen, errno);
     }
-    if (!S_ISREG(status.st_mode)) {
-        return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    if (std::optional<FileError> refused = unlessRegular(status)) {
+        return refused;
     }
     std::vector<std::uint8_t> all;
     if (status.st_size == 0) {
@@ -445,19 +463,16 @@ FileResult<std::vector<std::uint8_t>> readFilePrefix(const fs::path& path, std::
     if (::stat(path.c_str(), &status) != 0) {
         return systemError(FileErrorCode::CannotOpen, errno);
     }
-    if (S_ISDIR(status.st_mode)) {
-        return systemError(FileErrorCode::CannotOpen, EISDIR);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    if (std::optional<FileError> refused = unlessRegular(status)) {
+        return *refused;
     }
     // Non-blocking and checked again, for a file swapped for a pipe in between.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid() || ::fstat(fd.get(), &status) != 0) {
         return systemError(FileErrorCode::CannotOpen, errno);
     }
-    if (!S_ISREG(status.st_mode)) {
-        return FileError{FileErrorCode::CannotOpen, kNotRegular};
+    if (std::optional<FileError> refused = unlessRegular(status)) {
+        return *refused;
     }
 
     std::vector<std::uint8_t> bytes;

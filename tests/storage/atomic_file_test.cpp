@@ -2,6 +2,9 @@
 #include "storage/atomic_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -296,6 +299,21 @@ TEST(AppendToFile, AFolderOrAMissingFolderIsRefused) {
         EXPECT_EQ(failed->code, FileErrorCode::CannotOpen) << path;
     }
 }
+
+#ifndef _WIN32
+// Looked at before it is opened, as a file to read is: opening a serial device already changes
+// its lines, and a pipe without a reader would only give a puzzling reason.
+TEST(AppendToFile, APipeOrADeviceIsRefusedWithoutBeingOpened) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "log.csv").c_str(), 0600), 0);
+    for (const fs::path& path : {folder / "log.csv", fs::path("/dev/null")}) {
+        const std::optional<FileError> failed = appendToFile(path, test::bytesOf("x"));
+        ASSERT_TRUE(failed) << path;
+        EXPECT_EQ(failed->code, FileErrorCode::CannotOpen) << path;
+        EXPECT_EQ(failed->detail, "not a regular file") << path;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace qm310::storage
