@@ -195,6 +195,14 @@ constexpr std::array kCatalog{
                 "软件包即可添加（70-qm310-cable.rules）",
                 "No udev rule gives the adapter to the user at the desk (TAG+=\"uaccess\"); "
                 "installing the qm310 package adds one (70-qm310-cable.rules)"},
+    MessageText{MessageId::PortSeatRuleTooLate,
+                "udev 规则 %1 设置了 TAG+=\"uaccess\"，但 udev 在 73-seat-late.rules 之后才读它，"
+                "为时已晚，该适配器不会交给本机桌面用户：请给它一个排在前面的文件名（如 "
+                "70-cable.rules），或安装 qm310 软件包（70-qm310-cable.rules）",
+                "The udev rule %1 sets TAG+=\"uaccess\", but udev reads it after "
+                "73-seat-late.rules, too late to give the adapter to the user at the desk: give "
+                "it a name that sorts before (such as 70-cable.rules), or install the qm310 "
+                "package (70-qm310-cable.rules)"},
     MessageText{MessageId::PortBrlttyClaims,
                 "brltty 的 udev 规则 %1 把 %2 当作盲文显示器，占用了该适配器；如不使用盲文显示器，"
                 "请卸载 brltty：sudo apt-get remove brltty",

@@ -135,6 +135,7 @@ enum class MessageId {
     PortOwnerOnly,              // no group of users may open it; %1 the permissions
     PortSeatRuleInstalled,      // the uaccess rule %1 is there, yet this login got no access
     PortSeatRuleMissing,        // no rule gives the adapter to the user at the desk
+    PortSeatRuleTooLate,        // the uaccess rule %1 sorts after 73-seat-late.rules
     PortBrlttyClaims,           // brltty's rule %1 claims the adapter %2
     PortModemManager,           // ModemManager runs and no rule keeps it off the adapter %1
     PortAdapterWithoutPort,     // the adapter %1 (%2) is plugged in without a serial port

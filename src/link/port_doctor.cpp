@@ -166,6 +166,16 @@ std::string modeText(unsigned mode) {
     return text;
 }
 
+std::optional<SeatRule> seatRule(const std::vector<RulesFile>& rules, const UsbAdapter& adapter) {
+    return findSeatRule(rules, adapter.id, adapter.release);
+}
+
+// What is wrong with the seat rule of an adapter that has none that works.
+DoctorNote seatRuleProblem(const std::optional<SeatRule>& rule) {
+    return rule ? DoctorNote{MessageId::PortSeatRuleTooLate, {rule->path}}
+                : DoctorNote{MessageId::PortSeatRuleMissing, {}};
+}
+
 // Why this user may not open the device, and what lets them.
 std::vector<DoctorNote> permissionNotes(const DeviceTree& tree, const PortStatus& status,
                                         const std::optional<UsbAdapter>& adapter) {
@@ -194,10 +204,10 @@ std::vector<DoctorNote> permissionNotes(const DeviceTree& tree, const PortStatus
         }
     }
     if (adapter && isCableChip(adapter->id)) {
-        const std::optional<std::string> rule =
-            findRule(rulesInEffect(tree), adapter->id, RuleEffect::SeatAccess, adapter->release);
-        notes.push_back(rule ? DoctorNote{MessageId::PortSeatRuleInstalled, {*rule}}
-                             : DoctorNote{MessageId::PortSeatRuleMissing, {}});
+        const std::optional<SeatRule> rule = seatRule(rulesInEffect(tree), *adapter);
+        notes.push_back(rule && !rule->tooLate
+                            ? DoctorNote{MessageId::PortSeatRuleInstalled, {rule->path}}
+                            : seatRuleProblem(rule));
     }
     return notes;
 }
@@ -365,9 +375,10 @@ std::vector<DoctorCheck> checkCable(const DeviceTree& tree, const CableDevice& c
         if (status.problem == PortProblem::Busy) {
             check.details = holderNotes(tree, status.device);
         } else if (status.problem == PortProblem::PermissionDenied) {
-            // A missing seat rule has its own check below.
+            // A seat rule that is missing or comes too late has its own check below.
             for (DoctorNote& note : permissionNotes(tree, status, adapter)) {
-                if (note.id != MessageId::PortSeatRuleMissing) {
+                if (note.id != MessageId::PortSeatRuleMissing &&
+                    note.id != MessageId::PortSeatRuleTooLate) {
                     check.details.push_back(std::move(note));
                 }
             }
@@ -375,11 +386,11 @@ std::vector<DoctorCheck> checkCable(const DeviceTree& tree, const CableDevice& c
         checks.push_back(std::move(check));
     }
     if (isCableChip(adapter.id)) {
-        const std::optional<std::string> seat =
-            findRule(rules, adapter.id, RuleEffect::SeatAccess, adapter.release);
+        const std::optional<SeatRule> seat = seatRule(rules, adapter);
         checks.push_back(
-            seat ? DoctorCheck{CheckState::Ok, {MessageId::DoctorSeatRule, {*seat}}, {}}
-                 : DoctorCheck{CheckState::Warning, {MessageId::PortSeatRuleMissing, {}}, {}});
+            seat && !seat->tooLate
+                ? DoctorCheck{CheckState::Ok, {MessageId::DoctorSeatRule, {seat->path}}, {}}
+                : DoctorCheck{CheckState::Warning, seatRuleProblem(seat), {}});
     }
     if (!modemManagerRuns(tree)) {
         checks.push_back({CheckState::Ok, {MessageId::DoctorModemManagerOff, {}}, {}});

@@ -237,7 +237,7 @@ std::vector<RulesFile> rulesInEffect(const DeviceTree& tree) {
     return files;
 }
 
-std::optional<std::string> findRule(const std::vector<RulesFile>& files, const UsbId& id,
+std::optional<std::string> findRule(std::span<const RulesFile> files, const UsbId& id,
                                     RuleEffect effect, std::string_view release) {
     for (const RulesFile& file : files) {
         for (const Rule& rule : parseRules(file.text)) {
@@ -245,6 +245,23 @@ std::optional<std::string> findRule(const std::vector<RulesFile>& files, const U
                 return file.path;
             }
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<SeatRule> findSeatRule(const std::vector<RulesFile>& files, const UsbId& id,
+                                     std::string_view release) {
+    // The files come in udev's order, so those in time are the ones before the seat rules.
+    const auto late = std::find_if(files.begin(), files.end(), [](const RulesFile& file) {
+        return fileName(file.path) > kSeatLateRules;
+    });
+    const std::span<const RulesFile> inTime(files.begin(), late);
+    const std::span<const RulesFile> after(late, files.end());
+    if (std::optional<std::string> path = findRule(inTime, id, RuleEffect::SeatAccess, release)) {
+        return SeatRule{std::move(*path), false};
+    }
+    if (std::optional<std::string> path = findRule(after, id, RuleEffect::SeatAccess, release)) {
+        return SeatRule{std::move(*path), true};
     }
     return std::nullopt;
 }

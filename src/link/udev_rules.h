@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,22 @@ enum class RuleEffect {
 // effect; release is the device's bcdDevice ("0264"), which ENV{PRODUCT} rules may name.
 // Other conditions of a rule (subsystem, kernel name, action) are taken to hold: they say which
 // of the adapter's devices the rule acts on, not whether it does.
-std::optional<std::string> findRule(const std::vector<RulesFile>& files, const UsbId& id,
+std::optional<std::string> findRule(std::span<const RulesFile> files, const UsbId& id,
                                     RuleEffect effect, std::string_view release = "0");
+
+// systemd's rules file that gives a device tagged "uaccess" to the user at the desk. A tag set
+// in a file whose name sorts after it comes too late and gives nobody anything.
+inline constexpr std::string_view kSeatLateRules = "73-seat-late.rules";
+
+struct SeatRule {
+    std::string path;
+    bool tooLate = false;  // its name sorts after kSeatLateRules
+};
+
+// The rule that gives the adapter to the user at the desk (TAG+="uaccess"): the first one udev
+// reads in time, else the first that comes too late; nothing when no file has one.
+std::optional<SeatRule> findSeatRule(const std::vector<RulesFile>& files, const UsbId& id,
+                                     std::string_view release = "0");
 
 // The first rule of a brltty rules file (a name with "brltty" in it) that matches the id.
 std::optional<std::string> findBrlttyRule(const std::vector<RulesFile>& files, const UsbId& id,

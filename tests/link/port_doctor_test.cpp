@@ -115,6 +115,10 @@ const CauseCase kCauses[] = {
      [](FakeDeviceTree& t) { t.addFile(kOurRule, kSeatAndModemRule); },
      status(PortProblem::PermissionDenied),
      {kJoinDialout, {MessageId::PortSeatRuleInstalled, {kOurRule}}}},
+    {"a seat rule of the user's own comes after the seat rules and does nothing",
+     [](FakeDeviceTree& t) { t.addFile("/etc/udev/rules.d/99-cable.rules", kSeatAndModemRule); },
+     status(PortProblem::PermissionDenied),
+     {kJoinDialout, {MessageId::PortSeatRuleTooLate, {"/etc/udev/rules.d/99-cable.rules"}}}},
     {"the seat rule is switched off in /etc",
      [](FakeDeviceTree& t) {
          t.addFile(kOurRule, kSeatAndModemRule);
@@ -294,20 +298,44 @@ TEST(PortDoctor, ChecksACableThatWorks) {
 }
 
 TEST(PortDoctor, ChecksACableThatDoesNotOpen) {
-    FakeDeviceTree tree = cableTree();
-    tree.addProcess(880, "ModemManager", {});
-    const CableDevice cable = cableDevices(tree).at(0);
-    const std::vector<DoctorCheck> checks =
-        checkCable(tree, cable, {status(PortProblem::PermissionDenied)});
-    EXPECT_EQ(shapeOf(checks), (std::vector<Check>{
-                                   {CheckState::Ok, MessageId::DoctorSerialPort},
-                                   {CheckState::Failed, MessageId::PortNoPermission},
-                                   {CheckState::Warning, MessageId::PortSeatRuleMissing},
-                                   {CheckState::Warning, MessageId::PortModemManager},
-                                   {CheckState::Ok, MessageId::DoctorNoBrltty},
-                               }));
-    EXPECT_EQ(checks[1].details, std::vector<DoctorNote>{kJoinDialout})
-        << "the missing seat rule has a check of its own";
+    constexpr char kLateRule[] = "/etc/udev/rules.d/99-cable.rules";
+    struct RefusedCase {
+        const char* name;
+        std::function<void(FakeDeviceTree&)> arrange;
+        MessageId seatCheck;
+        std::vector<std::string> seatArgs;
+        Check modemManagerCheck;
+    };
+    const RefusedCase cases[] = {
+        {"no seat rule, and ModemManager runs",
+         [](FakeDeviceTree& t) { t.addProcess(880, "ModemManager", {}); },
+         MessageId::PortSeatRuleMissing,
+         {},
+         {CheckState::Warning, MessageId::PortModemManager}},
+        {"a seat rule that comes after the seat rules",
+         [&](FakeDeviceTree& t) { t.addFile(kLateRule, kSeatAndModemRule); },
+         MessageId::PortSeatRuleTooLate,
+         {kLateRule},
+         {CheckState::Ok, MessageId::DoctorModemManagerOff}},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDeviceTree tree = cableTree();
+        c.arrange(tree);
+        const CableDevice cable = cableDevices(tree).at(0);
+        const std::vector<DoctorCheck> checks =
+            checkCable(tree, cable, {status(PortProblem::PermissionDenied)});
+        EXPECT_EQ(shapeOf(checks), (std::vector<Check>{
+                                       {CheckState::Ok, MessageId::DoctorSerialPort},
+                                       {CheckState::Failed, MessageId::PortNoPermission},
+                                       {CheckState::Warning, c.seatCheck},
+                                       c.modemManagerCheck,
+                                       {CheckState::Ok, MessageId::DoctorNoBrltty},
+                                   }));
+        EXPECT_EQ(checks[1].details, std::vector<DoctorNote>{kJoinDialout})
+            << "the seat rule has a check of its own";
+        EXPECT_EQ(checks.at(2).note.args, c.seatArgs);
+    }
 }
 
 TEST(PortDoctor, ChecksACableWhosePortBrlttyTook) {

@@ -106,6 +106,49 @@ TEST(UdevRules, EarlierFoldersHideAndSwitchOffLaterFilesOfTheirName) {
               "/usr/local/lib/udev/rules.d/64-e.rules");
 }
 
+// systemd's 73-seat-late.rules acts on the uaccess tag: a tag set in a file read after it does
+// nothing, which the doctor must not take for a working rule.
+TEST(UdevRules, ASeatRuleCountsOnlyWhenItComesBeforeTheSeatRules) {
+    const std::string seat = "ATTRS{idVendor}==\"1a86\", TAG+=\"uaccess\"\n";
+    const std::string other = "ATTRS{idVendor}==\"10c4\", TAG+=\"uaccess\"\n";
+    struct SeatCase {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> files;  // in /etc/udev/rules.d
+        std::optional<SeatRule> rule;
+    };
+    const SeatCase cases[] = {
+        {"in time",
+         {{"70-cable.rules", seat}},
+         SeatRule{"/etc/udev/rules.d/70-cable.rules", false}},
+        {"after the seat rules",
+         {{"99-cable.rules", seat}},
+         SeatRule{"/etc/udev/rules.d/99-cable.rules", true}},
+        {"one in time wins over one too late",
+         {{"99-cable.rules", seat}, {"50-cable.rules", seat}},
+         SeatRule{"/etc/udev/rules.d/50-cable.rules", false}},
+        {"a name just after the seat rules",
+         {{"73-z.rules", seat}},
+         SeatRule{"/etc/udev/rules.d/73-z.rules", true}},
+        {"a rule for another chip", {{"70-cable.rules", other}}, std::nullopt},
+        {"none", {}, std::nullopt},
+    };
+    for (const SeatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDeviceTree tree;
+        tree.addRulesFile("/usr/lib/udev/rules.d", "73-seat-late.rules",
+                          "TAG==\"uaccess\", ENV{MAJOR}!=\"\", RUN{builtin}+=\"uaccess\"\n");
+        for (const auto& [name, text] : c.files) {
+            tree.addRulesFile("/etc/udev/rules.d", name, text);
+        }
+        const std::optional<SeatRule> rule = findSeatRule(rulesInEffect(tree), kCh340);
+        ASSERT_EQ(rule.has_value(), c.rule.has_value());
+        if (rule) {
+            EXPECT_EQ(rule->path, c.rule->path);
+            EXPECT_EQ(rule->tooLate, c.rule->tooLate);
+        }
+    }
+}
+
 TEST(UdevRules, BrlttysRulesAreKnownByTheirFileName) {
     const std::string text = "ENV{PRODUCT}==\"1a86/7523/*\", GOTO=\"brltty_usb_run\"\n";
     EXPECT_EQ(findBrlttyRule({{"/usr/lib/udev/rules.d/85-brltty.rules", text}}, kCh340),
