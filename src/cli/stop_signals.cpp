@@ -6,7 +6,9 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "storage/save_signal_guard.h"
 
@@ -92,6 +94,10 @@ void StopSignals::takeSignal() {
 }
 
 void endBySignal(int signal) {
+    // The signal's default action ends the program without flushing anything: what it printed
+    // (a summary of the radios on standard output, often a pipe or a file) goes out first.
+    std::cout.flush();
+    std::fflush(nullptr);
     ::signal(signal, SIG_DFL);
     ::raise(signal);
     std::_Exit(128 + signal);  // only where the signal did not end the program

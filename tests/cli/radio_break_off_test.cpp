@@ -186,6 +186,24 @@ TEST(SignalDuringWrite, AHangUpTheProgramWasStartedToIgnoreLeavesTheWriteAlone) 
               firstBlocksWritten(images.radio, images.profile, kTotalBlocks));
 }
 
+// Radios stopped before any of them took a block: the program ends as the signal ends it, but
+// only after the summary it printed has reached standard output, here a file.
+TEST(SignalDuringWrite, IntoSeveralRadiosBeforeABlockKeepsTheSummaryItPrinted) {
+    Images images;
+    SimulatedRadioProgram first(images.radio, {"--fault", "no-answer"});
+    SimulatedRadioProgram second(images.radio, {"--fault", "no-answer"});
+    TerminalCli cli({"write", "--port", first.device(), "--port", second.device(),
+                     writeImageFile(first.path("profile.DAT"), images.profile)});
+    ASSERT_TRUE(first.waitForLog("qm310-sim: handshake"));
+    ASSERT_TRUE(second.waitForLog("qm310-sim: handshake"));
+    cli.signal(SIGTERM);
+    const CliRun run = cli.finish();
+    EXPECT_EQ(run.signal, SIGTERM) << run.err;
+    const std::string summary = std::regex_replace(run.out, std::regex(R"(, \d+\.\d s,)"), ", T,");
+    EXPECT_EQ(summary, first.device() + ": failed: stopped on request, T, not verified\n" +
+                           second.device() + ": failed: stopped on request, T, not verified\n");
+}
+
 TEST(SignalDuringRead, EndsTheReadWithTheEndCommandAndThenAsTheSignalDoes) {
     // Silent after five blocks, so the read cannot complete before the signal is taken.
     SimulatedRadioProgram radio(model::EncodeImage(model::RadioProfile{}),
