@@ -5,6 +5,8 @@
 #include "interchange/csv_text.h"
 #include "interchange/csv_tones.h"
 #include "interchange/csv_values.h"
+#include "model/channel_entry.h"
+#include "model/decimal_number.h"
 #include "model/value_tables.h"
 
 namespace qm310::interchange {
@@ -19,12 +21,6 @@ constexpr std::array<std::string_view, kCsvColumnCount> kColumnNames{
 };
 
 constexpr int kMHzDecimals = 6;  // as the peers write frequencies
-
-// A stored frequency in 10 Hz units; nothing for one that holds other than decimal digits.
-std::optional<long long> frequencyUnits(const model::FrequencyValue& value) {
-    const auto read = readDecimal(value, 5, false);
-    return read ? std::optional(read->units) : std::nullopt;
-}
 
 // The coarsest of the usual steps that both frequencies lie on, in kHz.
 std::string channelStep(long long rx, std::optional<long long> tx) {
@@ -43,7 +39,7 @@ void appendChannel(std::string& out, int location, const model::ChannelRecord& c
         return cells[static_cast<std::size_t>(column)];
     };
     at(CsvColumn::Location) = std::to_string(location);
-    at(CsvColumn::Frequency) = decimalText(rx * 10, kMHzDecimals);
+    at(CsvColumn::Frequency) = model::decimalText(rx * 10, kMHzDecimals);
     if (!tx) {
         at(CsvColumn::Duplex) = "off";
     } else if (*tx > rx) {
@@ -52,7 +48,7 @@ void appendChannel(std::string& out, int location, const model::ChannelRecord& c
         at(CsvColumn::Duplex) = "-";
     }
     at(CsvColumn::Offset) =
-        decimalText(tx ? (*tx > rx ? *tx - rx : rx - *tx) * 10 : 0, kMHzDecimals);
+        model::decimalText(tx ? (*tx > rx ? *tx - rx : rx - *tx) * 10 : 0, kMHzDecimals);
     const ToneColumns tones = toneColumns(c.rxTone, tx ? c.txTone : model::ToneCode());
     at(CsvColumn::Tone) = tones.tone;
     at(CsvColumn::RToneFreq) = tones.rToneFreq;
@@ -99,8 +95,8 @@ CsvExportResult exportChannelsCsv(const model::RadioProfile& profile) {
                                      value.empty() ? std::vector<std::string>{}
                                                    : std::vector<std::string>{std::move(value)}});
         };
-        const auto rx = frequencyUnits(c.rxFrequency);
-        const auto tx = c.txFrequency.empty() ? std::nullopt : frequencyUnits(c.txFrequency);
+        const auto rx = model::frequencyUnits(c.rxFrequency);
+        const auto tx = c.txFrequency.empty() ? std::nullopt : model::frequencyUnits(c.txFrequency);
         if (!rx || (!c.txFrequency.empty() && !tx)) {
             note(ReportOutcome::LeftOut, MessageId::CsvFrequencyNotDecimal,
                  rx ? c.txFrequency : c.rxFrequency);

@@ -7,6 +7,7 @@
 #include "interchange/csv_tones.h"
 #include "interchange/csv_values.h"
 #include "model/channel_entry.h"
+#include "model/decimal_number.h"
 #include "model/value_tables.h"
 
 namespace qm310::interchange {
@@ -108,13 +109,14 @@ bool RowReader::takeFrequency(CsvColumn column, long long hz, bool exact,
                               model::FrequencyValue& out) {
     const long long units = hz / 10;
     if (hz < 0 || !model::insideBand(file_.band, units)) {
-        return skip(column, MessageId::CsvOutOfBand,
-                    {decimalText(hz, kHzDecimals), std::string(model::bandText(file_.band))});
+        return skip(
+            column, MessageId::CsvOutOfBand,
+            {model::decimalText(hz, kHzDecimals), std::string(model::bandText(file_.band))});
     }
     const long long snapped = model::snapToChannelRaster(units);
     if (snapped * 10 != hz || !exact) {
         change(column, MessageId::CsvFrequencySnapped,
-               {decimalText(hz, kHzDecimals), model::formatFrequency(snapped)});
+               {model::decimalText(hz, kHzDecimals), model::formatFrequency(snapped)});
     }
     out = model::formatFrequency(snapped);
     return true;
@@ -125,7 +127,7 @@ bool RowReader::readFrequencies(ChannelRecord& channel) {
     if (rxText.empty()) {
         return skip(CsvColumn::Frequency, MessageId::CsvFrequencyMissing, {});
     }
-    const auto rx = readDecimal(rxText, kHzDecimals, commaDecimals());
+    const auto rx = model::readDecimal(rxText, kHzDecimals, commaDecimals());
     if (!rx) {
         return skip(CsvColumn::Frequency, MessageId::CsvNotANumber, {std::string(rxText)});
     }
@@ -149,7 +151,7 @@ bool RowReader::readFrequencies(ChannelRecord& channel) {
                     {std::string(duplex), "\"\", +, -, split, off"});
     }
     const std::string_view offsetText = text(CsvColumn::Offset);
-    const auto offset = readDecimal(offsetText, kHzDecimals, commaDecimals());
+    const auto offset = model::readDecimal(offsetText, kHzDecimals, commaDecimals());
     if (!offset) {
         return skip(CsvColumn::Offset, MessageId::CsvNotANumber, {std::string(offsetText)});
     }
@@ -197,7 +199,7 @@ std::optional<model::Power> powerFromWatts(std::string_view text, bool commaDeci
         return std::nullopt;
     }
     text.remove_suffix(1);
-    const auto tenths = readDecimal(trimmedCell(text), 1, commaDecimals);
+    const auto tenths = model::readDecimal(trimmedCell(text), 1, commaDecimals);
     if (!tenths) {
         return std::nullopt;
     }
@@ -263,7 +265,7 @@ model::ListPositions positionsOf(const ChannelRecord& c) {
 
 // The Location cell as a whole number; nothing for any other text.
 std::optional<int> readLocation(std::string_view text) {
-    const auto value = readDecimal(text, 0, false);
+    const auto value = model::readDecimal(text, 0, false);
     if (!value || !value->exact || text.find_first_of(".,") != std::string_view::npos ||
         value->units > 1'000'000) {
         return std::nullopt;

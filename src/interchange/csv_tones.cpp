@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "interchange/csv_values.h"
+#include "model/decimal_number.h"
 #include "model/value_tables.h"
 
 namespace qm310::interchange {
@@ -107,7 +108,7 @@ std::optional<ToneMode> toneMode(ToneCells& row) {
 
 std::optional<ToneCode> readCtcss(ToneCells& row, CsvColumn column) {
     const std::string_view text = row.cell(column).value_or("");
-    const auto tenths = readDecimal(text, 1, row.commaDecimals());
+    const auto tenths = model::readDecimal(text, 1, row.commaDecimals());
     if (!tenths) {
         row.skip(column, MessageId::CsvNotANumber, {std::string(text)});
         return std::nullopt;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/decimal_number.h"
 #include "model/value_tables.h"
 
 namespace qm310::model {
 namespace {
-
-// Far above any band; keeps the arithmetic away from overflow on long pasted numbers.
-constexpr long long kIntegerCeiling = 1'000'000;
 
 bool withinLimits(long long tensOfHertz, int lowerMHz, int upperMHz) {
     return tensOfHertz >= lowerMHz * kUnitsPerMHz && tensOfHertz < upperMHz * kUnitsPerMHz;
@@ -27,42 +25,6 @@ std::string_view trimmed(std::string_view s) {
         s.remove_suffix(1);
     }
     return s;
-}
-
-// The value of "digits[.digits]" in 10 Hz units, decimals after the fifth dropped; nothing for any
-// other text (two periods, letters, no digit at all).
-std::optional<long long> parseUnits(std::string_view s) {
-    long long whole = 0;
-    long long fraction = 0;
-    int decimals = 0;
-    bool anyDigit = false;
-    bool afterPoint = false;
-    for (char c : s) {
-        if (c == '.') {
-            if (afterPoint) {
-                return std::nullopt;
-            }
-            afterPoint = true;
-            continue;
-        }
-        if (!isDigit(c)) {
-            return std::nullopt;
-        }
-        anyDigit = true;
-        if (!afterPoint) {
-            whole = whole >= kIntegerCeiling ? whole : whole * 10 + (c - '0');
-        } else if (decimals < 5) {
-            fraction = fraction * 10 + (c - '0');
-            ++decimals;
-        }
-    }
-    if (!anyDigit) {
-        return std::nullopt;
-    }
-    for (; decimals < 5; ++decimals) {
-        fraction *= 10;
-    }
-    return whole * kUnitsPerMHz + fraction;
 }
 
 // --- tones ---
@@ -152,11 +114,16 @@ std::optional<long long> SnapToChannelStep(std::string_view fiveDecimals) {
     if (point == std::string_view::npos || point == 0 || fiveDecimals.size() - point != 6) {
         return std::nullopt;
     }
-    const auto units = parseUnits(fiveDecimals);
+    const auto units = frequencyUnits(fiveDecimals);
     if (!units) {
         return std::nullopt;
     }
     return snapToChannelRaster(*units);
+}
+
+std::optional<long long> frequencyUnits(std::string_view text) {
+    const auto read = readDecimal(text, 5);
+    return read ? std::optional(read->units) : std::nullopt;
 }
 
 FrequencyValue formatFrequency(long long tensOfHertz) {
@@ -171,7 +138,7 @@ FrequencyEntry readFrequencyEntry(std::string_view typed, int lowerMHz, int uppe
     if (text.empty()) {
         return {FrequencyEntryKind::Empty, {}};
     }
-    const auto units = parseUnits(text);
+    const auto units = frequencyUnits(text);
     if (!units) {
         return {FrequencyEntryKind::NotANumber, {}};
     }

@@ -24,8 +24,11 @@ long long snapToChannelRaster(long long tensOfHertz);
 // The same for a text with five decimals ("438.12345"); nothing when it is not one.
 std::optional<long long> SnapToChannelStep(std::string_view fiveDecimals);
 
-// "ddd.ddddd" for a frequency in 10 Hz units.
+// "ddd.ddddd" for a frequency in 10 Hz units, and back: the value of "digits[.digits]" in 10 Hz
+// units, decimals after the fifth dropped; nothing for any other text (two periods, letters, no
+// digit at all).
 FrequencyValue formatFrequency(long long tensOfHertz);
+std::optional<long long> frequencyUnits(std::string_view text);
 
 enum class FrequencyEntryKind {
     Empty,       // nothing typed: deletes an RX frequency, leaves a TX frequency alone
