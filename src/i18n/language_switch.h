@@ -30,8 +30,6 @@ class LanguageSwitch {
     // Puts Qt's own texts into i18n::currentLanguage() and visits every window with its texts.
     void ApplyLanguage() const;
 
-    std::size_t windowCount() const { return windows_.size(); }
-
   private:
     std::vector<Window> windows_;
 };

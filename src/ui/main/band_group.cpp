@@ -88,9 +88,7 @@ void BandGroup::showPassword() {
 
 void BandGroup::setLimits(int position) {
     const model::BandEntry& band = model::kBandTable[static_cast<std::size_t>(position)];
-    lowerMHz_ = band.lowerMHz;
-    upperMHz_ = band.upperMHz;
-    grid_.setBandLimits(lowerMHz_, upperMHz_);
+    grid_.setBandLimits(band.lowerMHz, band.upperMHz);
 }
 
 void BandGroup::Combo1_Click(int position) {

@@ -46,8 +46,6 @@ class BandGroup : public QGroupBox {
     // Shows the profile's password in the hidden field.
     void showPassword();
 
-    int lowerLimit() const { return lowerMHz_; }
-    int upperLimit() const { return upperMHz_; }
     int rememberedPosition() const { return remembered_; }
 
     // At least the group's classic size, and more where the texts of a language need it.
@@ -70,8 +68,6 @@ class BandGroup : public QGroupBox {
     model::RadioProfile& profile_;
     ChannelGrid& grid_;
     ChangeRunner runner_;
-    int lowerMHz_ = 400;
-    int upperMHz_ = 480;
     // The band position a user's choice is compared with.
     int remembered_ = 0;
     bool programMade_ = false;  // selectBand() is choosing

@@ -146,9 +146,9 @@ void MainWindow::registerLanguageWindows() {
 void MainWindow::startUp() {
     // 1. The channel table has set up its geometry and colours when it was built.
     // 2. The parameter file: lock, port number, language byte.
-    startupParameters_ = storage::readParameterFile(parameterFile_);
-    mnulock->setChecked(startupParameters_.locked);
-    portNumber_ = startupParameters_.portNumber;
+    const storage::ParameterValues parameters = storage::readParameterFile(parameterFile_);
+    mnulock->setChecked(parameters.locked);
+    portNumber_ = parameters.portNumber;
     // 3. The port dialog, loaded without being shown.
     loadPortDialog();
     // 4. The time-out list.
@@ -161,7 +161,7 @@ void MainWindow::startUp() {
     resetToDefaults();
     // 8. The language: a one-shot instruction in the user's settings, else the parameter byte.
     i18n::setLanguageMode(
-        i18n::ResolveLanguage(*settings_, i18n::kLanguageKeyPath, startupParameters_.languageByte));
+        i18n::ResolveLanguage(*settings_, i18n::kLanguageKeyPath, parameters.languageByte));
     languages_.ApplyLanguage();
     // What start-up set is where the window's history begins.
     history_->stack().clear();

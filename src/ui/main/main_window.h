@@ -76,9 +76,6 @@ class MainWindow : public QMainWindow, private SessionWindow {
     ~MainWindow() override;
 
     model::RadioProfile& profile() override { return profile_; }
-    // The main window first, then its dialogs in their fixed order.
-    i18n::LanguageSwitch& languageSwitch() { return languages_; }
-
     // After DecodeImage has filled the profile (a read or an opened file): service mode off,
     // then the channel table, the function settings, the band (chosen by the program, so no
     // question and no channel cleared), the hidden password and the views added below: the
@@ -128,8 +125,6 @@ class MainWindow : public QMainWindow, private SessionWindow {
     EmbeddedInfoDialog* embeddedInfoDialog() const;
     PasswordDialog* passwordDialog() const;
     AboutDialog* aboutDialog() const;
-    // The values the parameter file gave at start-up.
-    const storage::ParameterValues& startupParameters() const { return startupParameters_; }
 
     // The red status text over the grid's lower left corner, sized to its text and kept there;
     // the caller shows and hides it.
@@ -263,7 +258,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     model::RadioProfile profile_;
     std::filesystem::path parameterFile_;
     std::unique_ptr<i18n::SettingsStore> settings_;
-    i18n::LanguageSwitch languages_;
+    i18n::LanguageSwitch languages_;  // the main window first, then its dialogs in their order
     std::unique_ptr<ProfileFileCommands> files_;
     std::unique_ptr<ChannelExchangeCommands> exchange_;
     ProfileHistory* history_ = nullptr;  // a child of the window
@@ -278,7 +273,6 @@ class MainWindow : public QMainWindow, private SessionWindow {
     PortDialog* portDialog_ = nullptr;
     const link::DeviceTree* deviceTree_ = nullptr;
     std::vector<std::function<void()>> decodedViews_;
-    storage::ParameterValues startupParameters_;
     int portNumber_ = 0;
     ServiceMode serviceMode_;
     // Created by form2() ... frmAbout(). Form2, Form4 and the password dialog have no owner;
