@@ -7,6 +7,7 @@
 
 #include "i18n/channel_grid_texts.h"
 #include "interchange/channel_csv.h"
+#include "interchange/csv_values.h"
 #include "interchange/report_text.h"
 #include "model/channel_entry.h"
 #include "model/value_tables.h"
@@ -29,23 +30,17 @@ std::string trimmed(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-bool sameWords(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // --- which column each cell goes to -----------------------------------------------------------
 
 // The column a header names, in either language; the second tone header is the TX tone.
 std::optional<Column> headerColumn(const std::string& text, bool toneSeen) {
     for (i18n::Language mode : kLanguages) {
         for (int column = 0; column <= kLastColumn; ++column) {
-            if (sameWords(text, i18n::gridHeaderText(column, mode)) ||
-                (column > 0 && sameWords(text, i18n::gridFieldName(column, mode)))) {
+            if (interchange::sameWord(text, i18n::gridHeaderText(column, mode)) ||
+                (column > 0 && interchange::sameWord(text, i18n::gridFieldName(column, mode)))) {
                 const auto found = static_cast<Column>(column);
-                if (isToneColumn(found) && sameWords(text, i18n::gridHeaderText(column, mode))) {
+                if (isToneColumn(found) &&
+                    interchange::sameWord(text, i18n::gridHeaderText(column, mode))) {
                     return toneSeen ? Column::TxTone : Column::RxTone;
                 }
                 return found;
@@ -180,7 +175,7 @@ class ChannelPaste {
     CellResult pasteTone(Column column, const std::string& text) {
         std::optional<model::ToneCode> chosen;
         for (i18n::Language mode : kLanguages) {
-            if (sameWords(text, i18n::toneOffText(mode))) {
+            if (interchange::sameWord(text, i18n::toneOffText(mode))) {
                 chosen = model::ToneCode::off();
             }
         }
@@ -214,7 +209,7 @@ class ChannelPaste {
             static_cast<i18n::GridList>(static_cast<int>(column) - static_cast<int>(Column::Power));
         for (i18n::Language mode : kLanguages) {
             for (int position = 0; position < i18n::kGridListEntryCount; ++position) {
-                if (sameWords(text, i18n::gridListEntryText(list, position, mode))) {
+                if (interchange::sameWord(text, i18n::gridListEntryText(list, position, mode))) {
                     setListValue(channel_, column, position);
                     positionOf(positions_, column) = static_cast<std::int16_t>(position);
                     return CellResult::Done;
@@ -305,9 +300,10 @@ bool isCsvChannelList(const TextTable& rows) {
         return false;
     }
     const auto names = [&rows](std::string_view column) {
-        return std::any_of(
-            rows.front().begin(), rows.front().end(),
-            [column](const std::string& cell) { return sameWords(trimmed(cell), column); });
+        return std::any_of(rows.front().begin(), rows.front().end(),
+                           [column](const std::string& cell) {
+                               return interchange::sameWord(trimmed(cell), column);
+                           });
     };
     return names("Location") && names("Frequency");
 }
