@@ -1,5 +1,6 @@
 #include "cli/json_rules.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "model/channel_entry.h"
@@ -62,18 +63,10 @@ bool isCtcssForm(std::string_view t) {
     return true;
 }
 
+// Whether the word the radio stores for a CTCSS text reads back as a CTCSS tone.
 bool ctcssWordFits(std::string_view t) {
-    long tenths = 0;
-    for (char c : t) {
-        if (isDigit(c)) {
-            tenths = tenths * 10 + (c - '0');
-            if (tenths >= 0xFFFF) {
-                return false;
-            }
-        }
-    }
-    const long top = tenths >> 12;
-    return top != 0x2 && top != 0xA;
+    const std::uint16_t word = model::encodeTone(model::ToneCode::fromText(std::string(t)));
+    return model::decodeTone(word, true).form() == model::ToneCode::Form::Ctcss;
 }
 
 RuleMessage checkSeconds(std::string_view text, int most) {
