@@ -338,6 +338,10 @@ CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfi
         const std::string_view locationText = row.text(CsvColumn::Location);
         const std::optional<int> location = readLocation(locationText);
         const int channel = location ? *location + (fromZero ? 1 : 0) : 0;
+        const bool inRange = channel >= 1 && channel <= model::kChannelCount;
+        if (inRange) {
+            named[static_cast<std::size_t>(channel - 1)] = true;
+        }
         std::optional<ReportEntry> refusal;
         const auto refuse = [&](MessageId what, std::vector<std::string> values) {
             refusal = ReportEntry{record.row,
@@ -352,7 +356,7 @@ CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfi
                 record.row, 0, {}, ReportOutcome::Skipped, MessageId::CsvUnclosedQuote, {}};
         } else if (!location) {
             refuse(MessageId::CsvLocationNotANumber, {std::string(locationText)});
-        } else if (channel < 1 || channel > model::kChannelCount) {
+        } else if (!inRange) {
             refuse(MessageId::CsvLocationOutside, {std::to_string(*location)});
         } else if (takenFrom[static_cast<std::size_t>(channel - 1)] != 0) {
             refuse(MessageId::CsvLocationRepeated,
@@ -365,7 +369,6 @@ CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfi
             continue;
         }
         const auto index = static_cast<std::size_t>(channel - 1);
-        named[index] = true;
         RowReader reader(file, record, channel, base.channels[index]);
         const std::optional<ChannelRecord> taken = reader.read();
         if (!taken) {

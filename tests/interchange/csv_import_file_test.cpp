@@ -231,6 +231,18 @@ TEST(CsvImportFile, ReplaceKeepsTheChannelOfASkippedRow) {
     EXPECT_EQ(result.channelsTaken, 1);
 }
 
+TEST(CsvImportFile, ReplaceKeepsTheChannelOfARowWithAQuoteLeftOpen) {
+    // The quote opens after the location, which still names the channel.
+    const model::RadioProfile base = baseWithTwoChannels();
+    const CsvImportResult result = importChannelsCsv(
+        "Location,Frequency,Name\n3,443.0,ok\n2,442.0,\"open\n", base, {.replace = true});
+    EXPECT_EQ(result.channelsTaken, 1);
+    EXPECT_EQ(result.rowsSkipped, 1);
+    EXPECT_TRUE(result.profile.channels[0].isEmpty());
+    EXPECT_EQ(result.profile.channels[1], base.channels[1]);
+    EXPECT_EQ(result.profile.listPositions[1], base.listPositions[1]);
+}
+
 TEST(CsvImportFile, TheBaseBandDecides) {
     const std::string text = csvFile(fullHeader(), {{{"Frequency", "146.520000"}}});
     const CsvImportResult uhf = importChannelsCsv(text, model::RadioProfile{});
