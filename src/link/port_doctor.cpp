@@ -318,11 +318,18 @@ PortDiagnosis diagnosePort(const DeviceTree& tree, const PortStatus& status) {
 }
 
 std::vector<CableDevice> cableDevices(const DeviceTree& tree) {
+    // A port is its adapter's, the USB device nearest to it, and not the hubs' above that.
+    std::vector<std::pair<std::string, std::string>> portsByAdapter;  // sysfs path, device
+    for (const auto& [device, sysfs] : serialDevices(tree)) {
+        if (const std::optional<UsbAdapter> adapter = usbAncestor(tree, sysfs)) {
+            portsByAdapter.emplace_back(adapter->sysfsPath, device);
+        }
+    }
     std::vector<CableDevice> cables;
     for (const UsbAdapter& adapter : usbDevices(tree)) {
         CableDevice cable{adapter, {}};
-        for (const auto& [device, sysfs] : serialDevices(tree)) {
-            if (sysfs.starts_with(adapter.sysfsPath + "/")) {
+        for (const auto& [path, device] : portsByAdapter) {
+            if (path == adapter.sysfsPath) {
                 cable.ports.push_back(device);
             }
         }

@@ -270,6 +270,26 @@ TEST(PortDoctor, FindsAdaptersThatHaveNoSerialPort) {
     EXPECT_EQ(cables[2].ports, std::vector<std::string>{kDevice});
 }
 
+// Every USB device lies below a hub, the root hub at least, and a hub has ids of its own: the
+// port is the adapter's, never also the hubs' above it.
+TEST(PortDoctor, APortBelongsToItsAdapterNotToTheHubsAboveIt) {
+    FakeDeviceTree tree;
+    tree.addUsbDevice("/sys/devices/pci0000:00/usb1", "1d6b", "0002");
+    tree.addUsbDevice("/sys/devices/pci0000:00/usb1/1-7", "05e3", "0608");
+    tree.addUsbDevice("/sys/devices/pci0000:00/usb1/1-7/1-7.1", "0403", "6001");
+    tree.addSerialPort("ttyUSB1", "/sys/devices/pci0000:00/usb1/1-7/1-7.1", kDialout, 0660, true);
+    tree.addUsbDevice("/sys/devices/pci0000:00/usb1/1-7/1-7.2", "10c4", "ea60");
+    tree.addSerialPort("ttyUSB0", "/sys/devices/pci0000:00/usb1/1-7/1-7.2", kDialout, 0660, true);
+
+    const std::vector<CableDevice> cables = cableDevices(tree);
+    ASSERT_EQ(cables.size(), 2u) << "the hubs are no cables";
+    EXPECT_EQ(cables[0].adapter.id, (UsbId{"0403", "6001"}));
+    EXPECT_EQ(cables[0].ports, std::vector<std::string>{"/dev/ttyUSB1"});
+    EXPECT_EQ(cables[1].adapter.id, (UsbId{"10c4", "ea60"}));
+    EXPECT_EQ(cables[1].ports, std::vector<std::string>{kDevice});
+    EXPECT_TRUE(adaptersWithoutPort(tree).empty());
+}
+
 using Check = std::pair<CheckState, MessageId>;
 
 std::vector<Check> shapeOf(const std::vector<DoctorCheck>& checks) {
