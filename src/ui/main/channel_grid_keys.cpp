@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include "ui/main/channel_grid.h"
@@ -56,6 +57,14 @@ bool isRowCommandKey(const QKeyEvent* key) {
            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
 }
 
+// The keys of Undo and Redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y).
+bool isUndoKey(QKeyEvent* key) {
+    const QKeyCombination combination = key->keyCombination();
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 bool isForwardTab(const QKeyEvent* key) {
     return key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
 }
@@ -78,6 +87,13 @@ bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
         isRowCommandKey(static_cast<QKeyEvent*>(event))) {
         // An open editor keeps these keys: typing in a cell never moves or deletes channels.
         event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && isEditing() && !inList &&
+        isUndoKey(static_cast<QKeyEvent*>(event))) {
+        // The editors take no control keys into their text, so their own undo has nothing to
+        // take back: Undo and Redo are the window's, which store the open edit first.
+        event->ignore();
         return true;
     }
     if (event->type() == QEvent::KeyPress) {

@@ -413,6 +413,39 @@ TEST_F(ChannelsTest, AnOpenEditorKeepsTheKeysOfTheRowCommands) {
     EXPECT_EQ(stack().undoText(), QString::fromUtf8("编辑信道02接收频率"));
 }
 
+// A click on a cell opens its editor, which takes no control keys into its text: Undo and Redo
+// still work, storing the open edit first as the Edit menu does.
+TEST_F(ChannelsTest, UndoAndRedoKeysWorkWhileAnEditorIsOpen) {
+    const model::RadioProfile start = window->profile();
+    typeIntoCell(window->Grid1, 3, static_cast<int>(Column::RxFrequency), QStringLiteral("435"));
+    const model::RadioProfile typed = window->profile();
+    const auto openEditorOnChannelOne = [this] {
+        clickCell(window->Grid1, 1, static_cast<int>(Column::RxFrequency));
+        ASSERT_TRUE(window->Grid1->isEditing());
+    };
+    for (const QKeyCombination redo :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
+          QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)}) {
+        openEditorOnChannelOne();
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(window->profile() == start) << "the step before the click was not undone";
+        EXPECT_FALSE(window->Grid1->isEditing());
+        openEditorOnChannelOne();
+        press(redo.key(), redo.keyboardModifiers());
+        EXPECT_TRUE(window->profile() == typed);
+    }
+
+    // What was typed into the open editor is a step of its own, and Undo takes it back.
+    clickCell(window->Grid1, 2, static_cast<int>(Column::TxFrequency));
+    ASSERT_TRUE(window->Grid1->isEditing());
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("441"));
+    ASSERT_EQ(openCellEditor(window->Grid1)->text(), QStringLiteral("441"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window->profile() == typed);
+    EXPECT_EQ(stack().redoText(), QString::fromUtf8("编辑信道02发射频率"));
+}
+
 TEST_F(ChannelsTest, ALockedWindowCopiesButChangesNothing) {
     trigger(window->mnulock);
     for (QAction* command :
