@@ -137,15 +137,17 @@ void MainWindow::updateEditCommands() {
     mnuMoveDown->setEnabled(editable && Grid1->canMoveChannels(false));
 }
 
-// Undo and Redo name the step they would take back or make again.
+// Undo and Redo name the step they would take back or make again. A "&" in the name (a file's)
+// is shown as it is, not as the mark of a shortcut letter.
 void MainWindow::showUndoTexts() {
     const QUndoStack& stack = history_->stack();
-    mnuUndo->setText(stack.canUndo()
-                         ? i18n::catalogText(i18n::MessageId::UndoMenuItem).arg(stack.undoText())
-                         : caption("mnuUndo"));
-    mnuRedo->setText(stack.canRedo()
-                         ? i18n::catalogText(i18n::MessageId::RedoMenuItem).arg(stack.redoText())
-                         : caption("mnuRedo"));
+    const auto itemText = [](i18n::MessageId item, QString step) {
+        return i18n::catalogText(item).arg(step.replace(u'&', QStringLiteral("&&")));
+    };
+    mnuUndo->setText(stack.canUndo() ? itemText(i18n::MessageId::UndoMenuItem, stack.undoText())
+                                     : caption("mnuUndo"));
+    mnuRedo->setText(stack.canRedo() ? itemText(i18n::MessageId::RedoMenuItem, stack.redoText())
+                                     : caption("mnuRedo"));
 }
 
 // The title set by the language or a save, with a "*" in front while there are unsaved changes.

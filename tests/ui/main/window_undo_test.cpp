@@ -223,5 +223,19 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"MoveUp", &UndoTest::moveAChannelUp, "上移信道02", "Move CH02 up"}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.label); });
 
+// A "&" in a step's name (a file's) is shown in Undo and Redo, not taken as a shortcut letter.
+TEST_F(EditWindowTest, AnAmpersandInAFileNameShowsInUndoAndRedo) {
+    const QString file = path(QStringLiteral("Tom&Jerry.DAT"));
+    ASSERT_FALSE(
+        storage::writeProfileFile(toPath(file), model::EncodeImage(model::RadioProfile{})));
+    fileAnswers = {file};
+    press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(window->mnuUndo->text(), QString::fromUtf8("撤销 打开Tom&&Jerry.DAT(&U)"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->mnuRedo->text(), QString::fromUtf8("重做 打开Tom&&Jerry.DAT(&R)"));
+    trigger(window->mnuEnglish);
+    EXPECT_EQ(window->mnuRedo->text(), QStringLiteral("Redo Open Tom&&Jerry.DAT(&R)"));
+}
+
 }  // namespace
 }  // namespace qm310::ui::test
