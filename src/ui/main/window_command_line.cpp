@@ -51,6 +51,8 @@ std::string windowUsage() {
            "Environment:\n"
            "  QM310_CONFIG_DIR  a folder for the parameter file and the settings, instead of\n"
            "                    the user's own (the demo and the tests use it)\n"
+           "  QM310_DATA_DIR    a folder whose backups folder takes the backups of reads and\n"
+           "                    writes, instead of ~/.local/share/qm310/backups\n"
            "\n"
            "Exit status: 0 when the window was closed, 2 bad options.\n";
 }
