@@ -220,6 +220,16 @@ TEST_F(ChannelsTest, RowsBeyondChannelSixteenAreLeftOutAndSaidSo) {
     EXPECT_EQ(channel(16).rxFrequency, "442.00000");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("超出信道16的1行未粘贴。"));
+
+    // In English the count reads right for one line as for many.
+    trigger(window->mnuEnglish);
+    focusGrid();
+    setClipboard(QStringLiteral("441\n442\n443\n444\n"));
+    goToChannel(15);
+    answers = {i18n::Ok};
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Lines beyond channel 16 that were not pasted: 2"));
 }
 
 // --- the row commands at the first and the last channel -----------------------------------------
