@@ -49,6 +49,8 @@ struct RadioRun {
     explicit RadioRun(std::string name) : port(std::move(name)) {}
 
     std::string port;
+    // The device the port opened, every link followed; empty until it opened.
+    std::string device;
     link::SerialLink link;
     std::unique_ptr<TerminalSession> session;
     Clock::time_point started;
@@ -59,6 +61,12 @@ struct RadioRun {
     std::string_view verify = kNotVerified;
     std::vector<std::string> differences;  // the lines of a check that found some
 };
+
+std::string canonicalDevice(const std::string& device) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(device, error);
+    return error ? device : resolved.string();
+}
 
 std::string secondsText(double seconds) {
     char text[32];
@@ -136,6 +144,17 @@ class FleetWrite {
             say(refusal.str());
             end(i, kExitFile, "failed: the port cannot be opened", kNotVerified);
             return;
+        }
+        // Two names for one port (a /dev/serial/by-id link and its device, a COM slot and its
+        // device): the system lets root open it twice, and two sessions would mix their commands
+        // in the one radio.
+        radio.device = canonicalDevice(radio.link.device().toStdString());
+        for (std::size_t j = 0; j < i; ++j) {
+            if (radios_[j]->device == radio.device) {
+                radio.link.close();
+                end(i, kExitUsage, "failed: the same port as " + radios_[j]->port, kNotVerified);
+                return;
+            }
         }
         ++running_;
         setStage(i, kWriting);

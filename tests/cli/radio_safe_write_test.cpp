@@ -3,6 +3,7 @@
 // profile written into several radios at once with their summary, exit code and record.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -321,6 +322,31 @@ TEST_F(SafeWrite, ASilentRadioAndAMissingPortNeverStopTheOthers) {
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                             [](const std::string& row) { return row.starts_with("time,"); }),
               1);
+}
+
+// A link to a port (as /dev/serial/by-id gives) beside the port itself is one radio: it gets
+// one session, whose commands no second session mixes with its own.
+TEST_F(SafeWrite, TwoNamesForOnePortWriteTheRadioOnce) {
+    const model::MemoryImage before = model::EncodeImage(model::RadioProfile{});
+    SimulatedRadioProgram radio(before);
+    const fs::path alias = temp / "cable";
+    fs::create_symlink(radio.device(), alias);
+    const model::MemoryImage profile = model::EncodeImage(profileToWrite());
+    const std::string file = writeImageFile(temp / "profile.DAT", profile);
+
+    const CliRun write =
+        runCli({"write", "--port", radio.device(), "--port", alias.string(), file}, withData());
+    EXPECT_EQ(write.code, 1) << write.out << write.err;
+    EXPECT_EQ(summaryOf(write.out, radio.device()), radio.device() + ": ok, T, not verified");
+    // Root may open a port that another program holds; anyone else finds it busy.
+    EXPECT_EQ(summaryOf(write.out, alias.string()),
+              alias.string() +
+                  (::geteuid() == 0 ? ": failed: the same port as " + radio.device()
+                                    : std::string(": failed: the port cannot be opened")) +
+                  ", T, not verified")
+        << write.out;
+    EXPECT_EQ(radio.stopAndSave(), afterWrite(before, profile));
+    EXPECT_EQ(radio.log().find("(not served)"), std::string::npos) << radio.log();
 }
 
 // The way back that a broken write names is what was kept before the job: the image the job
