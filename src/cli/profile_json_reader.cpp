@@ -247,8 +247,12 @@ class ProfileReader {
         channelFrequency(value, path, kRxFrequency, false, c.rxFrequency);
         const bool filled = !c.rxFrequency.empty();
         tone(value, path, kRxTone, filled, c.rxTone);
-        channelFrequency(value, path, kTxFrequency, filled, c.txFrequency);
-        tone(value, path, kTxTone, filled, c.txTone);
+        // A channel with a receive frequency and none to transmit on is a receive-only channel,
+        // as a radio and a CSV list's Duplex "off" give it; its transmit tone may be empty too.
+        channelFrequency(value, path, kTxFrequency, false, c.txFrequency);
+        const bool transmits =
+            filled && (!c.txFrequency.empty() || !value.contains(std::string(kTxFrequency)));
+        tone(value, path, kTxTone, transmits, c.txTone);
         choice(value, path, kPower, kPowerWords, filled, c.power);
         choice(value, path, kBusyLockout, kBusyLockoutWords, filled, c.busyLockout);
         choice(value, path, kBandwidth, kBandwidthWords, filled, c.bandwidth);

@@ -436,6 +436,9 @@ TEST(ProfileJson, TheWindowsRulesTakeWhatTheGridStores) {
         {{"/channels/3/rxTone", "D754I"}},
         {{"/channels/3/txTone", "D777N"}},
         {{"/channels/3/power", "low"}, {"/channels/3/busyLockout", "carrier"}},
+        // A receive-only channel, as a radio or a CSV list's Duplex "off" gives it.
+        {{"/channels/3/txFrequency", ""}, {"/channels/3/txTone", ""}},
+        {{"/channels/3/txFrequency", ""}},
         // Test frequencies are not held to the band.
         {{"/testFrequencies/0/rxFrequency", "999.99999"}, {"/testFrequencies/0/txFrequency", ""}},
     };
@@ -497,8 +500,7 @@ TEST(ProfileJson, TheWindowsRulesRefuseWhatTheGridWouldNotStore) {
          "channels[3].rxFrequency: expected a frequency on the 5 kHz or 6.25 kHz channel raster, "
          "such as \"438.12000\" (the raster point below it, which the window stores)"},
         // A filled channel has every member.
-        {{{"/channels/3/txFrequency", ""}},
-         "channels[3].txFrequency: expected a frequency of the band 400-480MHz" + kNotEmpty},
+        {{{"/channels/3/txTone", ""}}, "channels[3].txTone: " + kTones + kNotEmpty},
         {{{"/channels/3/rxTone", ""}}, "channels[3].rxTone: " + kTones + kNotEmpty},
         {{{"/channels/3/scanAdd", ""}},
          "channels[3].scanAdd: expected \"no\" or \"yes\"" + kNotEmpty},
