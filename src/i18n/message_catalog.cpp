@@ -279,8 +279,8 @@ constexpr std::array kCatalog{
                 "写频中断：%2个数据块中已发送并确认%1个。对讲机现在可能新旧设置混杂，请重新写频。",
                 "Write broke off: %1 of the %2 blocks were sent and acknowledged. The radio may "
                 "now hold a mix of old and new settings; write again."},
-    MessageText{MessageId::WriteBrokenOffBackup, "也可以写回对讲机的最近备份：%1",
-                "Or write back the radio's last backup: %1"},
+    MessageText{MessageId::WriteBrokenOffBackup, "也可以写回本次写频前保存的最近备份：%1",
+                "Or write back the last backup kept before this write: %1"},
     MessageText{MessageId::QuitDuringWrite,
                 "写入对讲机尚未完成，现在退出会使对讲机只写入一半。仍要退出吗？",
                 "Writing to the radio is not finished: if you quit now, the radio will be left "

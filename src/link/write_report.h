@@ -10,8 +10,9 @@
 
 namespace qm310::link {
 
-// The report in the language. backup is the file of the radio's last backup, where there is
-// one; the report then names it as the way back.
+// The report in the language. backup is the newest backup kept before the write began, where
+// there is one; the report then names it as the way back. Backups are not kept per radio, so with
+// several radios in use it may be another radio's: the text says which backup it is, no more.
 std::string writeBreakOffReport(const WriteBreakOff& breakOff, i18n::Language language,
                                 const std::optional<std::string>& backup = std::nullopt);
 

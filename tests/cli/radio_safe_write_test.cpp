@@ -191,7 +191,7 @@ TEST_F(SafeWrite, AWriteThatBreaksOffNamesTheLastBackupAsTheWayBack) {
         writeImageFile(radio.path("profile.DAT"), model::EncodeImage(profileToWrite()));
     const CliRun write = runCli({"write", "--port", radio.device(), file}, withData());
     EXPECT_EQ(write.code, 5) << write.err;
-    EXPECT_NE(write.err.find(" Or write back the radio's last backup: " +
+    EXPECT_NE(write.err.find(" Or write back the last backup kept before this write: " +
                              (backups() / reads[0]).string() + "\n"),
               std::string::npos)
         << write.err;
@@ -369,7 +369,7 @@ TEST_F(SafeWrite, ABrokenWriteAmongSeveralNamesTheBackupFromBeforeTheJob) {
     EXPECT_EQ(write.code, 5) << write.out << write.err;
     EXPECT_EQ(summaryOf(write.out, good.device()), good.device() + ": ok, T, not verified");
     ASSERT_EQ(backupsEndingIn("-written.DAT").size(), 1u) << "the good radio took the image";
-    EXPECT_NE(write.err.find(" Or write back the radio's last backup: " +
+    EXPECT_NE(write.err.find(" Or write back the last backup kept before this write: " +
                              (backups() / reads[0]).string() + "\n"),
               std::string::npos)
         << write.err;

@@ -34,13 +34,14 @@ TEST(WriteReport, SaysHowFarTheWriteGotAndWhatToDo) {
          i18n::Language::English,
          "/home/me/backups/radio 2026-01-01.DAT",
          "Write broke off: 1 of the 29 blocks were sent and acknowledged. The radio may now hold a "
-         "mix of old and new settings; write again. Or write back the radio's last backup: "
+         "mix of old and new settings; write again. Or write back the last backup kept before this "
+         "write: "
          "/home/me/backups/radio 2026-01-01.DAT"},
         {{0, 1, 29},
          i18n::Language::Chinese,
          "备份.DAT",
          "写频中断：29个数据块中已发送并确认0个。对讲机现在可能新旧设置混杂，请重新写频。"
-         "也可以写回对讲机的最近备份：备份.DAT"},
+         "也可以写回本次写频前保存的最近备份：备份.DAT"},
     };
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(c.report);
