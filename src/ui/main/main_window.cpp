@@ -12,6 +12,7 @@
 #include "i18n/language_mode.h"
 #include "i18n/localised_msg_box.h"
 #include "i18n/main_window_texts.h"
+#include "storage/parameter_file.h"
 #include "ui/common/twips.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"

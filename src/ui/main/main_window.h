@@ -16,7 +16,6 @@
 #include "link/com_slot_map.h"
 #include "link/device_tree.h"
 #include "model/radio_profile.h"
-#include "storage/parameter_file.h"
 #include "ui/dialogs/service_mode.h"
 #include "ui/main/profile_change.h"
 #include "ui/main/session_window.h"
