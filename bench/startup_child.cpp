@@ -21,9 +21,9 @@
 #include <unordered_map>
 
 #include "i18n/language_preference.h"
-#include "i18n/localised_msg_box.h"
-#include "link/com_slot_map.h"
+#include "ports/com_slot_map.h"
 #include "storage/parameter_file.h"
+#include "ui/language/localised_msg_box.h"
 #include "ui/main/main_window.h"
 #include "ui/main/port_dialog.h"
 
@@ -133,7 +133,7 @@ std::unique_ptr<ui::MainWindow> mainWindow(const std::filesystem::path& folder) 
     ui::MainWindowSetup setup;
     setup.parameterFile = parameterFile;
     setup.settings = std::make_unique<EmptySettingsStore>();
-    setup.slotMap = link::ComSlotMap{};
+    setup.slotMap = ports::ComSlotMap{};
     return std::make_unique<ui::MainWindow>(std::move(setup));
 }
 
@@ -178,9 +178,9 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
     QApplication::setApplicationName(QStringLiteral("qm310"));
     // A box at start-up would wait for a click that never comes: it is counted and answered.
     int boxes = 0;
-    i18n::setMsgBoxAnswerer([&boxes](const i18n::MsgBoxRequest&) {
+    ui::setMsgBoxAnswerer([&boxes](const ui::MsgBoxRequest&) {
         ++boxes;
-        return static_cast<int>(i18n::Ok);
+        return static_cast<int>(ui::Ok);
     });
     StartupWatch watch;
     app.installEventFilter(&watch);
@@ -232,7 +232,7 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
     // The main window writes its parameter file into the scratch folder as it closes.
     window->close();
     window.reset();
-    i18n::setMsgBoxAnswerer({});
+    ui::setMsgBoxAnswerer({});
     return 0;
 }
 

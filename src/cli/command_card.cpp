@@ -9,7 +9,7 @@
 #include "cli/command.h"
 #include "cli/file_options.h"
 #include "interchange/channel_card.h"
-#include "ui/main/channel_card_print.h"
+#include "ui/print/channel_card_print.h"
 
 namespace qm310::cli {
 

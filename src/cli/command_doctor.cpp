@@ -6,7 +6,8 @@
 #include "cli/command.h"
 #include "cli/port_report.h"
 #include "link/serial_link.h"
-#include "link/settings_port_map_store.h"
+#include "ports/settings_port_map_store.h"
+#include "ports/system_ports.h"
 
 namespace qm310::cli {
 
@@ -15,7 +16,7 @@ namespace {
 int runDoctor(const CommandIo& io) {
     const std::unique_ptr<QCoreApplication> application = ensureApplication();
     const bool healthy = printDoctorReport(
-        io.out, link::systemDeviceTree(), link::systemComSlotMap(link::SettingsPortMapStore()),
+        io.out, ports::systemDeviceTree(), ports::systemComSlotMap(ports::SettingsPortMapStore()),
         [](const std::string& device) {
             link::SerialLink serialLink;
             serialLink.openDevice(QString::fromStdString(device));

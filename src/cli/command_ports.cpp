@@ -6,7 +6,8 @@
 #include "cli/command.h"
 #include "cli/port_report.h"
 #include "link/serial_link.h"
-#include "link/settings_port_map_store.h"
+#include "ports/settings_port_map_store.h"
+#include "ports/system_ports.h"
 
 namespace qm310::cli {
 
@@ -14,10 +15,10 @@ namespace {
 
 int runPorts(const CommandIo& io) {
     const std::unique_ptr<QCoreApplication> application = ensureApplication();
-    const link::SettingsPortMapStore store;
+    const ports::SettingsPortMapStore store;
     link::SerialLink serialLink;
-    serialLink.setSlotMap(link::systemComSlotMap(store));
-    printSlotReports(io.out, link::systemDeviceTree(), link::probeSlots(serialLink));
+    serialLink.setSlotMap(ports::systemComSlotMap(store));
+    printSlotReports(io.out, ports::systemDeviceTree(), link::probeSlots(serialLink));
     return kExitSuccess;
 }
 

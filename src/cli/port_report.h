@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "link/com_slot_map.h"
-#include "link/port_doctor.h"
-#include "link/port_probe.h"
+#include "link/slot_probe.h"
+#include "ports/com_slot_map.h"
+#include "ports/port_doctor.h"
 
 namespace qm310::cli {
 
-std::string englishNote(const link::DoctorNote& note);
+std::string englishNote(const ports::DoctorNote& note);
 
 // The adapter's line, then the notes.
-std::vector<std::string> portDetailLines(const link::PortDiagnosis& diagnosis);
+std::vector<std::string> portDetailLines(const ports::PortDiagnosis& diagnosis);
 
 // Each line after the prefix.
 void printLines(std::ostream& out, const std::string& prefix,
@@ -24,15 +24,15 @@ void printLines(std::ostream& out, const std::string& prefix,
 
 // The ports table: a line per slot with its device and status, the details under it, and the
 // adapters that have no port at the end.
-void printSlotReports(std::ostream& out, const link::DeviceTree& tree,
+void printSlotReports(std::ostream& out, const ports::DeviceTree& tree,
                       const std::vector<link::SlotReport>& reports);
 
 // Opens a device and closes it again, telling how that went.
-using PortTrial = std::function<link::PortStatus(const std::string& device)>;
+using PortTrial = std::function<ports::PortStatus(const std::string& device)>;
 
 // The doctor's check list for every cable of the tree. True when a cable was found and no
 // check failed.
-bool printDoctorReport(std::ostream& out, const link::DeviceTree& tree,
-                       const link::ComSlotMap& slotMap, const PortTrial& tryPort);
+bool printDoctorReport(std::ostream& out, const ports::DeviceTree& tree,
+                       const ports::ComSlotMap& slotMap, const PortTrial& tryPort);
 
 }  // namespace qm310::cli

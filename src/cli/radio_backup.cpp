@@ -2,13 +2,13 @@
 
 #include "cli/cli_files.h"
 #include "cli/command.h"
-#include "storage/user_folders.h"
+#include "platform/user_folders.h"
 
 namespace qm310::cli {
 
 std::optional<std::filesystem::path> keepBackup(const model::MemoryImage& image,
                                                 storage::BackupKind kind, std::ostream& err) {
-    const std::filesystem::path folder = storage::backupFolder();
+    const std::filesystem::path folder = platform::backupFolder();
     const auto saved = storage::saveBackup(folder, image, kind);
     if (saved.ok()) {
         return saved.value();

@@ -9,11 +9,11 @@
 #include "cli/cli_application.h"
 #include "cli/port_report.h"
 #include "cli/stop_signals.h"
-#include "link/com_slot_map.h"
-#include "link/port_probe.h"
-#include "link/port_status.h"
 #include "link/serial_link.h"
-#include "link/settings_port_map_store.h"
+#include "ports/com_slot_map.h"
+#include "ports/port_status.h"
+#include "ports/settings_port_map_store.h"
+#include "ports/system_ports.h"
 
 namespace qm310::cli {
 
@@ -29,24 +29,24 @@ int exitCodeOf(const std::optional<link::SessionOutcome>& outcome) {
 }  // namespace
 
 bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err) {
-    const std::optional<int> slot = link::parseSlotName(port);
+    const std::optional<int> slot = ports::parseSlotName(port);
     if (slot) {
-        link.setSlotMap(link::systemComSlotMap(link::SettingsPortMapStore()));
+        link.setSlotMap(ports::systemComSlotMap(ports::SettingsPortMapStore()));
     }
     if (link.openByName(QString::fromStdString(port))) {
         return true;
     }
-    const link::PortStatus& status = link.lastStatus();
+    const ports::PortStatus& status = link.lastStatus();
     errorLine(err) << englishText(i18n::MessageId::PortNotOpen) << '\n';
     errorLine(err) << port;
     if (slot && !status.device.empty()) {
         err << " (" << status.device << ")";
     }
-    err << ": " << link::describePortStatus(status) << '\n';
+    err << ": " << ports::describePortStatus(status) << '\n';
     std::ostringstream prefix;
     errorLine(prefix);
     printLines(err, prefix.str(),
-               portDetailLines(link::diagnosePort(link::systemDeviceTree(), status)));
+               portDetailLines(ports::diagnosePort(ports::systemDeviceTree(), status)));
     return false;
 }
 

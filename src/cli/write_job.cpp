@@ -23,8 +23,8 @@
 #include "link/write_report.h"
 #include "model/memory_image.h"
 #include "model/profile_diff.h"
+#include "platform/user_folders.h"
 #include "storage/backup_store.h"
-#include "storage/user_folders.h"
 
 namespace qm310::cli {
 
@@ -91,7 +91,7 @@ class FleetWrite {
     int run() {
         // The way back for a radio whose write breaks off: the last backup from before this job.
         // What the job keeps itself (the written image, the radios read back) is no way back.
-        wayBack_ = storage::newestBackup(storage::backupFolder());
+        wayBack_ = storage::newestBackup(platform::backupFolder());
         // Ctrl+C and the like: every radio finishes the block on its line and is told to leave
         // programming mode; nothing new starts.
         const StopSignals stopSignals([this] { stopAll(); });

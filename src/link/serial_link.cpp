@@ -3,7 +3,7 @@
 #include <QSerialPort>
 #include <QtGlobal>
 
-#include "link/port_probe.h"
+#include "ports/system_ports.h"
 
 #ifdef Q_OS_UNIX
 #include <termios.h>
@@ -17,14 +17,14 @@ namespace {
 // the driver, which then sends them out on its own.
 constexpr int kCloseFlushMs = 500;
 
-OpenRefusal refusalOf(QSerialPort::SerialPortError error) {
+ports::OpenRefusal refusalOf(QSerialPort::SerialPortError error) {
     switch (error) {
         case QSerialPort::DeviceNotFoundError:
-            return OpenRefusal::NotFound;
+            return ports::OpenRefusal::NotFound;
         case QSerialPort::PermissionError:
-            return OpenRefusal::Permission;
+            return ports::OpenRefusal::Permission;
         default:
-            return OpenRefusal::Other;
+            return ports::OpenRefusal::Other;
     }
 }
 
@@ -73,7 +73,7 @@ bool SerialLink::open() {
     }
     const std::string device = slotMap_.device(portNumber_);
     if (device.empty()) {
-        lastStatus_ = PortStatus{PortProblem::NoDevice, {}, {}, {}};
+        lastStatus_ = ports::PortStatus{ports::PortProblem::NoDevice, {}, {}, {}};
         return false;
     }
     return openPort(QString::fromStdString(device));
@@ -84,7 +84,7 @@ bool SerialLink::openDevice(const QString& device) {
 }
 
 bool SerialLink::openByName(const QString& name) {
-    if (const std::optional<int> slot = parseSlotName(name.toStdString())) {
+    if (const std::optional<int> slot = ports::parseSlotName(name.toStdString())) {
         return setPortNumber(*slot) && open();
     }
     return openDevice(name);
@@ -93,7 +93,7 @@ bool SerialLink::openByName(const QString& name) {
 bool SerialLink::openPort(const QString& device) {
     const std::string deviceName = device.toStdString();
     if (device.isEmpty()) {
-        lastStatus_ = PortStatus{PortProblem::NoDevice, {}, {}, {}};
+        lastStatus_ = ports::PortStatus{ports::PortProblem::NoDevice, {}, {}, {}};
         return false;
     }
     port_->setPortName(device);
@@ -104,9 +104,9 @@ bool SerialLink::openPort(const QString& device) {
     port_->setStopBits(QSerialPort::OneStop);
     port_->setFlowControl(QSerialPort::NoFlowControl);
     if (!port_->open(QIODevice::ReadWrite)) {
-        lastStatus_ =
-            classifyOpenRefusal(deviceName, refusalOf(port_->error()), inspectDevice(deviceName),
-                                port_->errorString().toStdString());
+        lastStatus_ = ports::classifyOpenRefusal(deviceName, refusalOf(port_->error()),
+                                                 ports::inspectDevice(deviceName),
+                                                 port_->errorString().toStdString());
         port_->clearError();
         return false;
     }
@@ -119,7 +119,7 @@ bool SerialLink::openPort(const QString& device) {
     decoder_.reset();
     port_->clearError();
     device_ = device;
-    lastStatus_ = PortStatus{PortProblem::None, deviceName, {}, {}};
+    lastStatus_ = ports::PortStatus{ports::PortProblem::None, deviceName, {}, {}};
     return true;
 }
 

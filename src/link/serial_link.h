@@ -10,10 +10,10 @@
 #include <memory>
 #include <span>
 
-#include "link/com_slot_map.h"
 #include "link/marked_input_decoder.h"
 #include "link/output_queue.h"
-#include "link/port_status.h"
+#include "ports/com_slot_map.h"
+#include "ports/port_status.h"
 
 class QSerialPort;
 
@@ -29,8 +29,8 @@ class SerialLink : public QObject {
     ~SerialLink() override;
 
     // Where the slots lead; taken at the next open.
-    void setSlotMap(ComSlotMap map) { slotMap_ = std::move(map); }
-    const ComSlotMap& slotMap() const { return slotMap_; }
+    void setSlotMap(ports::ComSlotMap map) { slotMap_ = std::move(map); }
+    const ports::ComSlotMap& slotMap() const { return slotMap_; }
 
     // The port number only changes while the link is closed; false (and no change) while open.
     bool setPortNumber(int slot);
@@ -48,7 +48,7 @@ class SerialLink : public QObject {
     // The device the link is open on; empty when closed.
     QString device() const;
     // How the last open went.
-    const PortStatus& lastStatus() const { return lastStatus_; }
+    const ports::PortStatus& lastStatus() const { return lastStatus_; }
 
     // Hands the whole buffer to the port in one write; false when the link is closed or the
     // port refused it.
@@ -82,9 +82,9 @@ class SerialLink : public QObject {
 
     QSerialPort* port_;
     QString device_;  // as it was opened; Qt shortens /dev/ names
-    ComSlotMap slotMap_;
+    ports::ComSlotMap slotMap_;
     int portNumber_ = 0;
-    PortStatus lastStatus_;
+    ports::PortStatus lastStatus_;
     MarkedInputDecoder decoder_;
     std::unique_ptr<DriverOutputQueue> outputQueue_;
     bool marksBreaks_ = false;

@@ -10,9 +10,9 @@
 namespace qm310::cli {
 namespace {
 
-using link::PortProblem;
-using link::PortStatus;
-using link::test::FakeDeviceTree;
+using ports::PortProblem;
+using ports::PortStatus;
+using ports::test::FakeDeviceTree;
 
 constexpr char kCh340[] = "/sys/devices/pci0000:00/usb1/1-2";
 constexpr char kFtdi[] = "/sys/devices/pci0000:00/usb1/1-3";
@@ -80,8 +80,8 @@ TEST(PortReport, PortsNamesTheAdapterAndTheCauseUnderEachSlot) {
 
 TEST(PortReport, DoctorChecksEveryCable) {
     const FakeDeviceTree tree = machine();
-    link::ComSlotMap slotMap;
-    slotMap.assign(4, "/dev/ttyUSB1", link::SlotSource::System);
+    ports::ComSlotMap slotMap;
+    slotMap.assign(4, "/dev/ttyUSB1", ports::SlotSource::System);
     std::vector<std::string> tried;
     std::ostringstream out;
     const bool healthy = printDoctorReport(out, tree, slotMap, [&](const std::string& device) {

@@ -18,10 +18,10 @@
 #include <fstream>
 #include <map>
 
-#include "link/port_probe.h"
-#include "link/port_selection.h"
 #include "link/serial_link.h"
-#include "link/settings_port_map_store.h"
+#include "link/slot_probe.h"
+#include "ports/port_selection.h"
+#include "ports/settings_port_map_store.h"
 
 namespace qm310::link {
 namespace {
@@ -105,15 +105,15 @@ class SerialLinkTest : public ::testing::Test {
         ensureApplication();
         ASSERT_TRUE(dir_.isValid());
         ASSERT_FALSE(pty_.slave().empty());
-        store_ = std::make_unique<SettingsPortMapStore>(dir_.filePath("qm310.ini"));
+        store_ = std::make_unique<ports::SettingsPortMapStore>(dir_.filePath("qm310.ini"));
     }
 
     // COM3 is the pseudo-terminal; the system's own ports take no part.
-    void mapSlots(const std::vector<PortMapEntry>& entries) {
-        for (const PortMapEntry& entry : entries) {
+    void mapSlots(const std::vector<ports::PortMapEntry>& entries) {
+        for (const ports::PortMapEntry& entry : entries) {
             store_->setEntry(entry.slot, entry.device);
         }
-        link_.setSlotMap(buildComSlotMap(store_->entries(), {}));
+        link_.setSlotMap(ports::buildComSlotMap(store_->entries(), {}));
     }
 
     bool openCom3() {
@@ -123,7 +123,7 @@ class SerialLinkTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     Pty pty_;
-    std::unique_ptr<SettingsPortMapStore> store_;
+    std::unique_ptr<ports::SettingsPortMapStore> store_;
     SerialLink link_;
 };
 
@@ -202,7 +202,7 @@ TEST_F(SerialLinkTest, OpensDevicesByNameOrSlot) {
     EXPECT_EQ(link_.portNumber(), 3);
     link_.close();
     EXPECT_FALSE(link_.openByName(QStringLiteral("COM4")));
-    EXPECT_EQ(link_.lastStatus().problem, PortProblem::NoDevice);
+    EXPECT_EQ(link_.lastStatus().problem, ports::PortProblem::NoDevice);
 }
 
 TEST_F(SerialLinkTest, LostWhenTheOtherSideGoesAway) {
@@ -224,13 +224,14 @@ TEST_F(SerialLinkTest, RefusedOpensSayWhy) {
 
     struct Refusal {
         int slot;
-        PortProblem problem;
+        ports::PortProblem problem;
     };
     SerialLink holder;
     holder.setSlotMap(link_.slotMap());
     ASSERT_TRUE(holder.setPortNumber(3) && holder.open());
-    for (const Refusal& r : {Refusal{1, PortProblem::NoDevice}, Refusal{5, PortProblem::Missing},
-                             Refusal{6, PortProblem::Other}, Refusal{3, PortProblem::Busy}}) {
+    for (const Refusal& r :
+         {Refusal{1, ports::PortProblem::NoDevice}, Refusal{5, ports::PortProblem::Missing},
+          Refusal{6, ports::PortProblem::Other}, Refusal{3, ports::PortProblem::Busy}}) {
         SCOPED_TRACE(r.slot);
         EXPECT_FALSE(openSlot(link_, r.slot));
         EXPECT_FALSE(link_.isOpen());
@@ -249,7 +250,7 @@ TEST_F(SerialLinkTest, PermissionDeniedNamesTheGroup) {
     ASSERT_TRUE(createFile(locked));
     ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
     EXPECT_FALSE(link_.openDevice(QString::fromStdString(locked)));
-    EXPECT_EQ(link_.lastStatus().problem, PortProblem::PermissionDenied);
+    EXPECT_EQ(link_.lastStatus().problem, ports::PortProblem::PermissionDenied);
     EXPECT_FALSE(link_.lastStatus().group.empty());
 }
 
@@ -261,7 +262,7 @@ TEST_F(SerialLinkTest, DialogLoadOpensTheSavedPort) {
               {9, "/nonexistent/ttyX", {}},
               {20, twentieth.slave(), {}}});
     std::vector<SlotReport> reports;
-    PortSelection selection = probeAndSelect(link_, 7, &reports);
+    ports::PortSelection selection = probeAndSelect(link_, 7, &reports);
     EXPECT_EQ(selection.enabledSlots(), (std::vector<int>{2, 7, 20}));
     EXPECT_EQ(selection.selectedSlot(), 7);
     EXPECT_EQ(link_.portNumber(), 7);
@@ -272,7 +273,7 @@ TEST_F(SerialLinkTest, DialogLoadOpensTheSavedPort) {
     EXPECT_TRUE(other.setPortNumber(20) && other.open());
     other.close();
     ASSERT_EQ(reports.size(), 20u);
-    EXPECT_EQ(reports[8].status.problem, PortProblem::Missing);
+    EXPECT_EQ(reports[8].status.problem, ports::PortProblem::Missing);
 
     // A click moves the link; a click on a port that does not open leaves it closed with the
     // new number.
@@ -287,7 +288,7 @@ TEST_F(SerialLinkTest, DialogLoadOpensTheSavedPort) {
 TEST_F(SerialLinkTest, DialogLoadWithoutAUsablePortLeavesTheLinkClosed) {
     Pty second;
     mapSlots({{2, second.slave(), {}}, {20, pty_.slave(), {}}});
-    const PortSelection selection = probeAndSelect(link_, 5);
+    const ports::PortSelection selection = probeAndSelect(link_, 5);
     EXPECT_EQ(selection.selectedSlot(), std::nullopt);
     EXPECT_FALSE(link_.isOpen());
     EXPECT_EQ(link_.portNumber(), 5);
@@ -300,9 +301,9 @@ TEST_F(SerialLinkTest, ProbeReportsEverySlot) {
     ASSERT_EQ(reports.size(), 20u);
     for (const SlotReport& report : reports) {
         SCOPED_TRACE(report.slot);
-        const PortProblem expected = report.slot == 2   ? PortProblem::None
-                                     : report.slot == 5 ? PortProblem::Missing
-                                                        : PortProblem::NoDevice;
+        const ports::PortProblem expected = report.slot == 2   ? ports::PortProblem::None
+                                            : report.slot == 5 ? ports::PortProblem::Missing
+                                                               : ports::PortProblem::NoDevice;
         EXPECT_EQ(report.status.problem, expected);
         EXPECT_EQ(report.device, link_.slotMap().device(report.slot));
     }
@@ -315,7 +316,7 @@ TEST(SettingsPortMapStore, KeepsTheEntriesInItsFile) {
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("scratch.ini");
     {
-        SettingsPortMapStore store(file);
+        ports::SettingsPortMapStore store(file);
         store.setEntry(3, "/dev/ttyUSB0");
         store.setEntry(20, "/dev/serial/by-id/usb-cable");
         store.setEntry(7, "/dev/ttyS1");
@@ -329,8 +330,8 @@ TEST(SettingsPortMapStore, KeepsTheEntriesInItsFile) {
     raw.setValue("ports/COM5", "");
     raw.sync();
 
-    const SettingsPortMapStore store(file);
-    const std::vector<PortMapEntry> entries = store.entries();
+    const ports::SettingsPortMapStore store(file);
+    const std::vector<ports::PortMapEntry> entries = store.entries();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].slot, 3);
     EXPECT_EQ(entries[0].device, "/dev/ttyUSB0");
@@ -349,7 +350,7 @@ TEST(PortsCommand, ListsEverySlotAndWhyItDoesNotOpen) {
     Pty free;
     Pty held;
     {
-        SettingsPortMapStore store(config.filePath("qm310/qm310.ini"));
+        ports::SettingsPortMapStore store(config.filePath("qm310/qm310.ini"));
         store.setEntry(3, free.slave());
         store.setEntry(4, config.filePath("ttyGONE").toStdString());
         store.setEntry(5, held.slave());

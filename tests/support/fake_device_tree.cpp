@@ -1,6 +1,6 @@
 #include "support/fake_device_tree.h"
 
-namespace qm310::link::test {
+namespace qm310::ports::test {
 
 FakeDeviceTree::FakeDeviceTree() {
     addNode("/dev/null", NodeFacts{0, 0666, true});
@@ -145,4 +145,4 @@ void FakeDeviceTree::addProcess(int id, const std::string& program,
     }
 }
 
-}  // namespace qm310::link::test
+}  // namespace qm310::ports::test

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "link/device_tree.h"
+#include "ports/device_tree.h"
 
-namespace qm310::link::test {
+namespace qm310::ports::test {
 
 class FakeDeviceTree : public DeviceTree {
   public:
@@ -53,4 +53,4 @@ class FakeDeviceTree : public DeviceTree {
     UserFacts user_;
 };
 
-}  // namespace qm310::link::test
+}  // namespace qm310::ports::test

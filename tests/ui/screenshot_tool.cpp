@@ -21,7 +21,6 @@
 
 #include "cli/profile_json.h"
 #include "i18n/language_preference.h"
-#include "i18n/localised_msg_box.h"
 #include "model/memory_image.h"
 #include "storage/parameter_file.h"
 #include "storage/profile_file.h"
@@ -32,6 +31,7 @@
 #include "ui/dialogs/password_dialog.h"
 #include "ui/dialogs/service_calibration_dialog.h"
 #include "ui/dialogs/test_frequency_dialog.h"
+#include "ui/language/localised_msg_box.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
@@ -204,17 +204,17 @@ int main(int argc, char** argv) {
     }
     // No box may wait for a click that never comes; one that shows up is a fault in the pictures.
     bool boxShown = false;
-    i18n::setMsgBoxAnswerer([&boxShown](const i18n::MsgBoxRequest& request) {
+    ui::setMsgBoxAnswerer([&boxShown](const ui::MsgBoxRequest& request) {
         std::fprintf(stderr, "qm310_screenshot: message box: %s\n", qPrintable(request.text));
         boxShown = true;
-        return static_cast<int>(i18n::Cancel);
+        return static_cast<int>(ui::Cancel);
     });
     ui::setFileDialogAnswerer([&profileFile](const ui::FileDialogRequest&) { return profileFile; });
 
     ui::MainWindowSetup setup;
     setup.parameterFile = ui::toPath(scratch.filePath(QStringLiteral("parameter")));
     setup.settings = std::make_unique<EmptySettings>();
-    setup.slotMap = link::ComSlotMap{};
+    setup.slotMap = ports::ComSlotMap{};
     ui::MainWindow window(std::move(setup));
     window.show();
     window.mnuOpen->trigger();

@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "i18n/about_box_texts.h"
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "ui/dialogs/dialog_pictures.h"
 #include "ui/dialogs/dialog_place.h"
+#include "ui/language/apply_captions.h"
 #include "ui/pictures/svg_picture.h"
 
 namespace qm310::ui {
@@ -57,7 +57,7 @@ AboutDialog::AboutDialog(QWidget* parent) : HidingDialog(parent, kDialogWindowFl
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
 
-    i18n::applyWindowTexts(this, i18n::aboutBoxTexts(), i18n::currentLanguage());
+    ui::applyWindowTexts(this, i18n::aboutBoxTexts(), i18n::currentLanguage());
     place(lblTitle, 840, 360, 4890, 315);
     place(lblVersion, 1800, 1200, 3885, 225);
     place(cmdOK, 2160, 2640, 1380, 465);

@@ -7,13 +7,13 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "i18n/apply_captions.h"
 #include "i18n/embedded_info_texts.h"
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
-#include "i18n/qstring_text.h"
 #include "model/codecs.h"
 #include "ui/dialogs/dialog_place.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -100,7 +100,7 @@ EmbeddedInfoDialog::EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* pa
     connect(Command1, &QPushButton::clicked, this, &EmbeddedInfoDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 
-    i18n::applyWindowTexts(this, i18n::embeddedInfoTexts(), i18n::currentLanguage());
+    ui::applyWindowTexts(this, i18n::embeddedInfoTexts(), i18n::currentLanguage());
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
     refreshFromProfile();
 }
@@ -131,7 +131,7 @@ bool EmbeddedInfoDialog::acceptUnstorableCharacters() const {
     for (const QLineEdit* line : {Text1, Text2}) {
         const QString characters = unstorableCharacters(line->text());
         if (!characters.isEmpty()) {
-            lines << i18n::catalogText(i18n::MessageId::UnstorableLine)
+            lines << ui::catalogText(i18n::MessageId::UnstorableLine)
                          .arg(line == Text1 ? 1 : 2)
                          .arg(characters);
         }
@@ -140,9 +140,9 @@ bool EmbeddedInfoDialog::acceptUnstorableCharacters() const {
         return true;
     }
     const QString text =
-        i18n::catalogText(i18n::MessageId::UnstorableCharacters).arg(lines.join(u'\n'));
-    return i18n::LocalisedMsgBox(
-               text, i18n::MsgBoxStyle::OkCancel | i18n::MsgBoxStyle::IconWarning) == i18n::Ok;
+        ui::catalogText(i18n::MessageId::UnstorableCharacters).arg(lines.join(u'\n'));
+    return ui::LocalisedMsgBox(text, ui::MsgBoxStyle::OkCancel | ui::MsgBoxStyle::IconWarning) ==
+           ui::Ok;
 }
 
 void EmbeddedInfoDialog::Command1_Click() {

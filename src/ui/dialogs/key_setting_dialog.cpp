@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "i18n/apply_captions.h"
 #include "i18n/key_setting_texts.h"
 #include "i18n/language_mode.h"
 #include "ui/dialogs/dialog_pictures.h"
 #include "ui/dialogs/dialog_place.h"
+#include "ui/language/apply_captions.h"
 #include "ui/pictures/svg_picture.h"
 
 namespace qm310::ui {
@@ -35,7 +35,7 @@ KeySettingDialog::KeySettingDialog(model::RadioProfile& profile, QWidget* parent
     Combo1->installEventFilter(this);
     Combo2->installEventFilter(this);
 
-    i18n::applyWindowTexts(this, i18n::keySettingTexts(), i18n::currentLanguage());
+    ui::applyWindowTexts(this, i18n::keySettingTexts(), i18n::currentLanguage());
     Label1->adjustSize();
     Label2->adjustSize();
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
@@ -54,7 +54,7 @@ void KeySettingDialog::buildControls() {
         const char* name = list == &Combo1 ? "Combo1" : "Combo2";
         *list = makeControl<QComboBox>(this, name);
         for (int position = 0; position < i18n::kKeyFunctionCount; ++position) {
-            (*list)->addItem(i18n::listEntry(i18n::keySettingTexts(), name, position, language));
+            (*list)->addItem(ui::listEntry(i18n::keySettingTexts(), name, position, language));
         }
     }
     place(Combo1, 1080, 900, 3135, 360);

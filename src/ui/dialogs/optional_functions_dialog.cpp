@@ -11,16 +11,16 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
 #include "i18n/optional_functions_texts.h"
-#include "i18n/qstring_text.h"
 #include "model/setting_table.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/dialog_size.h"
 #include "ui/dialogs/service_mode.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -94,7 +94,7 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(model::RadioProfile& profile,
     buildControls();
     fillLists();
     connectControls();
-    i18n::applyWindowTexts(this, i18n::optionalFunctionsTexts(), i18n::currentLanguage());
+    ui::applyWindowTexts(this, i18n::optionalFunctionsTexts(), i18n::currentLanguage());
     fixDialogSize(this, kWidthTwips, kHeightTwips);
     refreshFromProfile();
 }
@@ -158,7 +158,7 @@ void OptionalFunctionsDialog::fillLists() {
         const std::string name = list->objectName().toStdString();
         const int count = i18n::listLength(texts, name);
         for (int position = 0; position < count; ++position) {
-            list->addItem(i18n::listEntry(texts, name, position, language));
+            list->addItem(ui::listEntry(texts, name, position, language));
         }
         list->setCurrentIndex(0);
     }
@@ -225,9 +225,8 @@ void OptionalFunctionsDialog::Combo11_Click() {
             return;
         }
     }
-    i18n::LocalisedMsgBox(i18n::catalogText(i18n::MessageId::FixedNeedsChannel),
-                          i18n::MsgBoxStyle::Ok,
-                          i18n::catalogText(i18n::MessageId::FixedNeedsTitle));
+    ui::LocalisedMsgBox(ui::catalogText(i18n::MessageId::FixedNeedsChannel), ui::MsgBoxStyle::Ok,
+                        ui::catalogText(i18n::MessageId::FixedNeedsTitle));
     Combo11->setCurrentIndex(kPriorityNone);
 }
 
@@ -244,8 +243,7 @@ void OptionalFunctionsDialog::checkPriorityChannel() {
         !profile_.channels[static_cast<std::size_t>(chosen - 1)].isEmpty()) {
         return;
     }
-    i18n::LocalisedMsgBox(i18n::catalogText(i18n::MessageId::EmptyChannelChosen),
-                          i18n::MsgBoxStyle::Ok);
+    ui::LocalisedMsgBox(ui::catalogText(i18n::MessageId::EmptyChannelChosen), ui::MsgBoxStyle::Ok);
     // Back to the channel "Fixed" picked, not to the user's previous choice; no further check,
     // even if that channel has been emptied since.
     if (fallbackChannel_ >= 1 && fallbackChannel_ <= model::kChannelCount) {

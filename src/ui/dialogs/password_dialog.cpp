@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
 #include "i18n/password_dialog_texts.h"
-#include "i18n/qstring_text.h"
 #include "ui/dialogs/dialog_place.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -42,7 +42,7 @@ bool isEditingKey(int key) {
 }
 
 void showMessage(i18n::MessageId id) {
-    i18n::LocalisedMsgBox(i18n::catalogText(id), i18n::MsgBoxStyle::Ok);
+    ui::LocalisedMsgBox(ui::catalogText(id), ui::MsgBoxStyle::Ok);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ PasswordDialog::PasswordDialog(model::RadioProfile& profile, SetPasswordField se
     connect(Command3, &QPushButton::clicked, this, &PasswordDialog::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &PasswordDialog::Command2_Click);
 
-    i18n::applyWindowTexts(this, i18n::passwordDialogTexts(), i18n::currentLanguage());
+    ui::applyWindowTexts(this, i18n::passwordDialogTexts(), i18n::currentLanguage());
 }
 
 QLineEdit* PasswordDialog::passwordBox(const char* name) {

@@ -7,13 +7,13 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "i18n/service_calibration_texts.h"
 #include "model/setting_table.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/dialog_size.h"
 #include "ui/dialogs/service_mode.h"
+#include "ui/language/apply_captions.h"
 
 namespace qm310::ui {
 namespace {
@@ -62,7 +62,7 @@ ServiceCalibrationDialog::ServiceCalibrationDialog(model::RadioProfile& profile,
     connect(&serviceMode, &ServiceMode::unlocked, this, [this] { enableSliders(true); });
     connect(&serviceMode, &ServiceMode::left, this, [this] { enableSliders(false); });
 
-    i18n::applyWindowTexts(this, i18n::serviceCalibrationTexts(), i18n::currentLanguage());
+    ui::applyWindowTexts(this, i18n::serviceCalibrationTexts(), i18n::currentLanguage());
     fixDialogSize(this, kWidthTwips, kHeightTwips);
     enableSliders(serviceMode.flag() == 1);
     refreshFromProfile();

@@ -6,15 +6,15 @@
 #include <array>
 #include <optional>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
 #include "i18n/test_frequency_texts.h"
 #include "ui/dialogs/dialog_place.h"
 #include "ui/dialogs/test_frequency_delegate.h"
 #include "ui/dialogs/test_frequency_rules.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -50,7 +50,7 @@ TestFrequencyDialog::TestFrequencyDialog(model::RadioProfile& profile, QWidget* 
     connect(Command1, &QPushButton::clicked, this, &TestFrequencyDialog::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 
-    i18n::applyWindowTexts(this, i18n::testFrequencyTexts(), i18n::currentLanguage());
+    ui::applyWindowTexts(this, i18n::testFrequencyTexts(), i18n::currentLanguage());
     applyHeaderTexts();
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
     refreshFromProfile();
@@ -109,7 +109,7 @@ void TestFrequencyDialog::applyHeaderTexts() {
     const i18n::Language language = i18n::currentLanguage();
     for (int column = 0; column < kColumns; ++column) {
         mfgrid1->item(0, column)->setText(
-            i18n::toQString(i18n::testFrequencyHeader(column, language)));
+            ui::toQString(i18n::testFrequencyHeader(column, language)));
     }
 }
 
@@ -163,8 +163,8 @@ void TestFrequencyDialog::Command1_Click() {
             if (!stored) {
                 // The radio's four bytes cannot hold it: nothing is stored, and the cell waits
                 // for a better value.
-                const QString message = i18n::catalogText(i18n::MessageId::TestFrequencyTooHigh);
-                i18n::LocalisedMsgBox(message.arg(twoDigits(row)), i18n::MsgBoxStyle::Ok);
+                const QString message = ui::catalogText(i18n::MessageId::TestFrequencyTooHigh);
+                ui::LocalisedMsgBox(message.arg(twoDigits(row)), ui::MsgBoxStyle::Ok);
                 mfgrid1->setFocus();
                 mfgrid1->setCurrentCell(row, column);
                 if (delegate_->openEditor() == nullptr) {

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "i18n/user_settings_store.h"
+#include "platform/user_settings_store.h"
 
 namespace qm310::ui {
 namespace {
@@ -56,9 +56,9 @@ std::filesystem::path parameterFilePath() {
 
 std::unique_ptr<i18n::SettingsStore> userSettingsStore() {
     if (const std::optional<QString> scratch = configFolderOverride()) {
-        return std::make_unique<i18n::UserSettingsStore>(*scratch);
+        return std::make_unique<platform::UserSettingsStore>(*scratch);
     }
-    return std::make_unique<i18n::UserSettingsStore>();
+    return std::make_unique<platform::UserSettingsStore>();
 }
 
 }  // namespace qm310::ui

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "i18n/language_preference.h"
-#include "storage/user_folders.h"
+#include "platform/user_folders.h"
 
 namespace qm310::ui {
 
@@ -29,7 +29,7 @@ bool keepsParameterFileBeside(const QString& programFolder, const QString& insta
 // otherwise the user's own.
 std::unique_ptr<i18n::SettingsStore> userSettingsStore();
 
-using storage::fromPath;
-using storage::toPath;
+using platform::fromPath;
+using platform::toPath;
 
 }  // namespace qm310::ui

@@ -6,20 +6,20 @@
 #include <QSignalBlocker>
 
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
 #include "model/value_tables.h"
 #include "ui/common/twips.h"
-#include "ui/main/channel_grid.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 #include "ui/pictures/svg_picture.h"
 
 namespace qm310::ui {
 namespace {
 
-constexpr int kBandQuestionStyle = i18n::MsgBoxStyle::OkCancel | i18n::MsgBoxStyle::IconQuestion |
-                                   i18n::MsgBoxStyle::DefaultButton2 |
-                                   i18n::MsgBoxStyle::SystemModal;  // 4385
+constexpr int kBandQuestionStyle = ui::MsgBoxStyle::OkCancel | ui::MsgBoxStyle::IconQuestion |
+                                   ui::MsgBoxStyle::DefaultButton2 |
+                                   ui::MsgBoxStyle::SystemModal;  // 4385
 
 }  // namespace
 
@@ -43,7 +43,7 @@ BandGroup::BandGroup(model::RadioProfile& profile, ChannelGrid& grid, QWidget* p
     Combo1 = new BandList(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (const model::BandEntry& band : model::kBandTable) {
-        Combo1->addItem(i18n::toQString(band.text));
+        Combo1->addItem(ui::toQString(band.text));
     }
     Label3->setBuddy(Combo1);
 
@@ -112,10 +112,10 @@ void BandGroup::changeBand(int position) {
     if (position == remembered_) {
         return;
     }
-    const int answer = i18n::LocalisedMsgBox(i18n::catalogText(i18n::MessageId::BandChangeQuestion),
-                                             kBandQuestionStyle,
-                                             i18n::catalogText(i18n::MessageId::BandChangeTitle));
-    if (answer == i18n::Ok) {
+    const int answer =
+        ui::LocalisedMsgBox(ui::catalogText(i18n::MessageId::BandChangeQuestion),
+                            kBandQuestionStyle, ui::catalogText(i18n::MessageId::BandChangeTitle));
+    if (answer == ui::Ok) {
         setLimits(position);
         grid_.ClearGrid();
         remembered_ = position;

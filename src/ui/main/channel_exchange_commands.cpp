@@ -4,14 +4,14 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "i18n/localised_msg_box.h"
-#include "i18n/qstring_text.h"
 #include "interchange/channel_card.h"
 #include "interchange/channel_csv.h"
 #include "interchange/report_text.h"
 #include "storage/atomic_file.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/import_report_dialog.h"
 #include "ui/main/print_preview.h"
@@ -20,20 +20,19 @@ namespace qm310::ui {
 namespace {
 
 using i18n::MessageId;
-namespace Style = i18n::MsgBoxStyle;
+namespace Style = ui::MsgBoxStyle;
 
 // The text of a chosen CSV file; nothing when it cannot be read, which the user has been told.
 std::optional<std::string> readCsvFile(const QString& path) {
     const auto read = storage::readFilePrefix(toPath(path), interchange::kMaxCsvBytes + 1);
     if (!read.ok()) {
-        i18n::LocalisedMsgBox(fileFailureText(MessageId::FileReadFailed, path, read.error()),
-                              Style::IconStop);
+        ui::LocalisedMsgBox(fileFailureText(MessageId::FileReadFailed, path, read.error()),
+                            Style::IconStop);
         return std::nullopt;
     }
     if (read.value().size() > interchange::kMaxCsvBytes) {
-        i18n::LocalisedMsgBox(
-            i18n::catalogText(MessageId::CsvTooLarge).arg(interchange::kMaxCsvBytes),
-            Style::IconStop);
+        ui::LocalisedMsgBox(ui::catalogText(MessageId::CsvTooLarge).arg(interchange::kMaxCsvBytes),
+                            Style::IconStop);
         return std::nullopt;
     }
     return std::string(read.value().begin(), read.value().end());
@@ -42,7 +41,7 @@ std::optional<std::string> readCsvFile(const QString& path) {
 QString reportText(const interchange::Report& report) {
     QString text;
     for (const std::string& line : interchange::reportLines(report, i18n::currentLanguage())) {
-        text += u'\n' + i18n::toQString(line);
+        text += u'\n' + ui::toQString(line);
     }
     return text;
 }
@@ -65,8 +64,8 @@ void ChannelExchangeCommands::importChannels() {
     const interchange::CsvImportResult result =
         interchange::importChannelsCsv(*text, *host_.profile);
     if (!result.channelList) {
-        i18n::LocalisedMsgBox(i18n::catalogText(MessageId::CsvNotAChannelList) + u'\n' + path,
-                              Style::IconWarning);
+        ui::LocalisedMsgBox(ui::catalogText(MessageId::CsvNotAChannelList) + u'\n' + path,
+                            Style::IconWarning);
         return;
     }
     // Modal to the window but not blocking, so the report stays in front until it is answered.
@@ -78,8 +77,8 @@ void ChannelExchangeCommands::importChannels() {
                      [shown = host_.profile, setProfile = host_.setProfile, base = *host_.profile,
                       profile = result.profile] {
                          if (!(*shown == base)) {
-                             i18n::LocalisedMsgBox(i18n::catalogText(MessageId::ImportDataChanged),
-                                                   Style::IconWarning);
+                             ui::LocalisedMsgBox(ui::catalogText(MessageId::ImportDataChanged),
+                                                 Style::IconWarning);
                              return;
                          }
                          setProfile(profile);
@@ -97,13 +96,13 @@ void ChannelExchangeCommands::exportChannels() {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(exported.text.data());
     if (const auto error =
             storage::writeFileAtomically(toPath(path), {bytes, exported.text.size()})) {
-        i18n::LocalisedMsgBox(fileFailureText(MessageId::FileSaveFailed, path, *error),
-                              Style::IconStop);
+        ui::LocalisedMsgBox(fileFailureText(MessageId::FileSaveFailed, path, *error),
+                            Style::IconStop);
         return;
     }
     if (!exported.report.empty()) {
-        i18n::LocalisedMsgBox(
-            i18n::catalogText(MessageId::CsvExportNotes) + reportText(exported.report),
+        ui::LocalisedMsgBox(
+            ui::catalogText(MessageId::CsvExportNotes) + reportText(exported.report),
             Style::IconInformation);
     }
 }
@@ -113,8 +112,8 @@ void ChannelExchangeCommands::printChannelCard() {
     const interchange::ChannelCard card = interchange::buildChannelCard(
         *host_.profile, QFileInfo(host_.currentFile()).fileName().toStdString(),
         QDate::currentDate().toString(Qt::ISODate).toStdString(), i18n::currentLanguage());
-    showPrintPreview(host_.window, {i18n::catalogText(MessageId::CardPreviewTitle),
-                                    i18n::toQString(interchange::channelCardHtml(card))});
+    showPrintPreview(host_.window, {ui::catalogText(MessageId::CardPreviewTitle),
+                                    ui::toQString(interchange::channelCardHtml(card))});
 }
 
 }  // namespace qm310::ui

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
-#include "i18n/qstring_text.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -69,25 +69,25 @@ QString askSaveFileName(QWidget* parent, const QString& filter) {
         if (path.isEmpty() || !QFileInfo::exists(path)) {
             return path;
         }
-        const int answer = i18n::LocalisedMsgBox(
-            i18n::catalogText(i18n::MessageId::OverwriteQuestion),
-            i18n::MsgBoxStyle::YesNo | i18n::MsgBoxStyle::IconQuestion);  // 36
-        if (answer == i18n::Yes) {
+        const int answer =
+            ui::LocalisedMsgBox(ui::catalogText(i18n::MessageId::OverwriteQuestion),
+                                ui::MsgBoxStyle::YesNo | ui::MsgBoxStyle::IconQuestion);  // 36
+        if (answer == ui::Yes) {
             return path;
         }
     }
 }
 
 QString profileFileFilter() {
-    return i18n::toQString(i18n::kApplicationTitle) + QStringLiteral("(*.DAT)");
+    return ui::toQString(i18n::kApplicationTitle) + QStringLiteral("(*.DAT)");
 }
 
 QString csvFileFilter() {
-    return i18n::catalogText(i18n::MessageId::CsvFileFilter);
+    return ui::catalogText(i18n::MessageId::CsvFileFilter);
 }
 
 QString fileFailureText(i18n::MessageId id, const QString& path, const storage::FileError& error) {
-    QString text = i18n::catalogText(id) + u'\n' + path;
+    QString text = ui::catalogText(id) + u'\n' + path;
     if (!error.detail.empty()) {
         text += u'\n' + QString::fromStdString(error.detail);
     }

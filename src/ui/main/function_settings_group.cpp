@@ -5,10 +5,10 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "i18n/apply_captions.h"
 #include "i18n/main_window_texts.h"
 #include "model/setting_table.h"
 #include "ui/common/twips.h"
+#include "ui/language/apply_captions.h"
 
 namespace qm310::ui {
 
@@ -89,9 +89,10 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::RadioProfile& profile, QWidg
         layout->addWidget(label, place.row, 2 * place.column);
         layout->addWidget(list, place.row, 2 * place.column + 1);
         const model::Setting& setting = shownSetting(place.listName);
-        connect(list, &QComboBox::currentIndexChanged, this, [this, &place, &setting](int position) {
-            store(place.labelName, setting.integerAt(profile_), position);
-        });
+        connect(list, &QComboBox::currentIndexChanged, this,
+                [this, &place, &setting](int position) {
+                    store(place.labelName, setting.integerAt(profile_), position);
+                });
     }
     Check3 = new QCheckBox(this);
     Check3->setObjectName(QStringLiteral("Check3"));
@@ -117,7 +118,7 @@ void FunctionSettingsGroup::store(const char* captionName, int& setting, int val
                         [name](i18n::Language mode) {
                             const auto caption = i18n::captionText(i18n::mainWindowTexts(), name,
                                                                    i18n::CaptionTarget::Text, mode);
-                            return i18n::toQString(caption.value_or(std::string_view()));
+                            return ui::toQString(caption.value_or(std::string_view()));
                         }),
               [&] { setting = value; });
 }
@@ -128,7 +129,7 @@ void FunctionSettingsGroup::fillList(QComboBox* list) {
     for (int position = 0; position < count; ++position) {
         // The lists are built with their Chinese texts; the language switch sets the others.
         list->addItem(
-            i18n::listEntry(i18n::mainWindowTexts(), name, position, i18n::Language::Chinese));
+            ui::listEntry(i18n::mainWindowTexts(), name, position, i18n::Language::Chinese));
     }
 }
 

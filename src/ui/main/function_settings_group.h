@@ -5,7 +5,7 @@
 #include <QGroupBox>
 
 #include "model/radio_profile.h"
-#include "ui/main/profile_change.h"
+#include "ui/grid/profile_change.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "i18n/qstring_text.h"
 #include "interchange/report_text.h"
+#include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -22,13 +22,13 @@ QString resultText(interchange::ReportOutcome outcome) {
     switch (outcome) {
         case interchange::ReportOutcome::Skipped:
         case interchange::ReportOutcome::LeftOut:
-            return i18n::catalogText(MessageId::ImportResultSkipped);
+            return ui::catalogText(MessageId::ImportResultSkipped);
         case interchange::ReportOutcome::Changed:
-            return i18n::catalogText(MessageId::ImportResultChanged);
+            return ui::catalogText(MessageId::ImportResultChanged);
         case interchange::ReportOutcome::Note:
             break;
     }
-    return i18n::catalogText(MessageId::ImportResultNote);
+    return ui::catalogText(MessageId::ImportResultNote);
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -47,19 +47,19 @@ ImportReportDialog::ImportReportDialog(const interchange::CsvImportResult& resul
                                        const QString& fileName, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormImportReport"));
-    setWindowTitle(i18n::catalogText(MessageId::ImportTitle));
+    setWindowTitle(ui::catalogText(MessageId::ImportTitle));
 
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
     QString text = result.channelsTaken == 0
-                       ? i18n::catalogText(MessageId::ImportNothingTaken).arg(fileName)
+                       ? ui::catalogText(MessageId::ImportNothingTaken).arg(fileName)
                        // One pass, so that a "%" in the file's name stays as it is.
-                       : i18n::catalogText(MessageId::ImportSummary)
+                       : ui::catalogText(MessageId::ImportSummary)
                              .arg(QString::number(result.channelsTaken), fileName,
                                   QString::number(result.rowsSkipped));
     if (result.report.empty()) {
-        text += u'\n' + i18n::catalogText(MessageId::ImportNoChanges);
+        text += u'\n' + ui::catalogText(MessageId::ImportNoChanges);
     }
     summary->setText(text);
 
@@ -70,12 +70,12 @@ ImportReportDialog::ImportReportDialog(const interchange::CsvImportResult& resul
 
     auto* buttons = new QDialogButtonBox(this);
     okButton =
-        buttons->addButton(i18n::catalogText(MessageId::ImportOk), QDialogButtonBox::AcceptRole);
+        buttons->addButton(ui::catalogText(MessageId::ImportOk), QDialogButtonBox::AcceptRole);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setEnabled(result.channelsTaken > 0);
     okButton->setDefault(result.channelsTaken > 0);
-    cancelButton = buttons->addButton(i18n::catalogText(MessageId::ImportCancel),
-                                      QDialogButtonBox::RejectRole);
+    cancelButton =
+        buttons->addButton(ui::catalogText(MessageId::ImportCancel), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -110,10 +110,10 @@ int ImportReportDialog::tableWidth() const {
 
 void ImportReportDialog::fillReport(const interchange::Report& report) {
     reportTable->setColumnCount(4);
-    reportTable->setHorizontalHeaderLabels({i18n::catalogText(MessageId::ImportColumnRow),
-                                            i18n::catalogText(MessageId::ImportColumnChannel),
-                                            i18n::catalogText(MessageId::ImportColumnResult),
-                                            i18n::catalogText(MessageId::ImportColumnDetails)});
+    reportTable->setHorizontalHeaderLabels({ui::catalogText(MessageId::ImportColumnRow),
+                                            ui::catalogText(MessageId::ImportColumnChannel),
+                                            ui::catalogText(MessageId::ImportColumnResult),
+                                            ui::catalogText(MessageId::ImportColumnDetails)});
     reportTable->setRowCount(static_cast<int>(report.size()));
     const i18n::Language language = i18n::currentLanguage();
     for (int row = 0; row < reportTable->rowCount(); ++row) {
@@ -122,7 +122,7 @@ void ImportReportDialog::fillReport(const interchange::Report& report) {
         reportTable->setItem(row, 1, cell(numberOrEmpty(entry.channel)));
         reportTable->setItem(row, 2, cell(resultText(entry.outcome)));
         reportTable->setItem(row, 3,
-                             cell(i18n::toQString(interchange::reportEntryText(entry, language))));
+                             cell(ui::toQString(interchange::reportEntryText(entry, language))));
     }
     reportTable->verticalHeader()->hide();
     reportTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -10,14 +10,14 @@
 #include <utility>
 
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
 #include "i18n/main_window_texts.h"
 #include "storage/parameter_file.h"
 #include "ui/common/twips.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/localised_msg_box.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
 #include "ui/main/channel_exchange_commands.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/port_dialog.h"
 #include "ui/main/profile_file_commands.h"
@@ -42,7 +42,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
                                                  : std::move(setup.parameterFile)),
       settings_(setup.settings ? std::move(setup.settings) : userSettingsStore()) {
     setObjectName(QStringLiteral("Form1"));
-    i18n::setMsgBoxOwner(this);
+    ui::setMsgBoxOwner(this);
     buildMenus();
     buildToolbar();
     buildCentralArea();
@@ -50,7 +50,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     files_ = std::make_unique<ProfileFileCommands>(ProfileFileCommands::Host{
         this, &profile_, Grid1, [this] { showDecodedProfile(); }, history_->runner(),
         [this] { return hasUnsavedChanges(); }, [this] { history_->markClean(); }});
-    deviceTree_ = setup.deviceTree != nullptr ? setup.deviceTree : &link::systemDeviceTree();
+    deviceTree_ = setup.deviceTree != nullptr ? setup.deviceTree : &ports::systemDeviceTree();
     setUpChannelExchange();
     setUpLink(std::move(setup.slotMap));
     setUpSafeWriting(std::move(setup.backupFolder));

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "i18n/language_preference.h"
-#include "i18n/language_switch.h"
-#include "link/com_slot_map.h"
-#include "link/device_tree.h"
 #include "model/radio_profile.h"
+#include "ports/com_slot_map.h"
+#include "ports/device_tree.h"
 #include "ui/dialogs/service_mode.h"
-#include "ui/main/profile_change.h"
+#include "ui/grid/profile_change.h"
+#include "ui/language/language_switch.h"
 #include "ui/main/session_window.h"
 
 class QAction;
@@ -58,11 +58,11 @@ struct MainWindowSetup {
     std::unique_ptr<i18n::SettingsStore> settings;
     // Empty: the port map of the settings file (the scratch folder's when one is set) with the
     // system's serial ports.
-    std::optional<link::ComSlotMap> slotMap;
+    std::optional<ports::ComSlotMap> slotMap;
     // Null: the running system's. What the port dialog asks why a port does not open; it must
     // outlive the window.
-    const link::DeviceTree* deviceTree = nullptr;
-    // Empty: storage::backupFolder(). Where the backups of reads and writes go.
+    const ports::DeviceTree* deviceTree = nullptr;
+    // Empty: platform::backupFolder(). Where the backups of reads and writes go.
     std::filesystem::path backupFolder;
 };
 
@@ -231,7 +231,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     AboutDialog* frmAbout();
 
     void setUpHistory();
-    void setUpLink(std::optional<link::ComSlotMap> slotMap);
+    void setUpLink(std::optional<ports::ComSlotMap> slotMap);
     // SessionWindow (main_window_link.cpp), for the programming session.
     bool programmingCommandsEnabled() const override;
     void setProgrammingControlsEnabled(bool enabled) override;
@@ -257,7 +257,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     model::RadioProfile profile_;
     std::filesystem::path parameterFile_;
     std::unique_ptr<i18n::SettingsStore> settings_;
-    i18n::LanguageSwitch languages_;  // the main window first, then its dialogs in their order
+    ui::LanguageSwitch languages_;  // the main window first, then its dialogs in their order
     std::unique_ptr<ProfileFileCommands> files_;
     std::unique_ptr<ChannelExchangeCommands> exchange_;
     ProfileHistory* history_ = nullptr;  // a child of the window
@@ -270,7 +270,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     link::SerialLink* link_ = nullptr;
     WindowSession* windowSession_ = nullptr;
     PortDialog* portDialog_ = nullptr;
-    const link::DeviceTree* deviceTree_ = nullptr;
+    const ports::DeviceTree* deviceTree_ = nullptr;
     std::vector<std::function<void()>> decodedViews_;
     int portNumber_ = 0;
     ServiceMode serviceMode_;

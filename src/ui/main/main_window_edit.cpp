@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "i18n/main_window_texts.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/main_window.h"
 #include "ui/main/profile_file_commands.h"
@@ -31,9 +31,9 @@ QAction* addEditItem(QMenu* menu, QObject* owner, const char* name, QKeySequence
 }
 
 QString caption(const char* objectName) {
-    return i18n::toQString(i18n::captionText(i18n::mainWindowTexts(), objectName,
-                                             i18n::CaptionTarget::Text, i18n::currentLanguage())
-                               .value_or(std::string_view()));
+    return ui::toQString(i18n::captionText(i18n::mainWindowTexts(), objectName,
+                                           i18n::CaptionTarget::Text, i18n::currentLanguage())
+                             .value_or(std::string_view()));
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void MainWindow::updateEditCommands() {
 void MainWindow::showUndoTexts() {
     const QUndoStack& stack = history_->stack();
     const auto itemText = [](i18n::MessageId item, QString step) {
-        return i18n::catalogText(item).arg(step.replace(u'&', QStringLiteral("&&")));
+        return ui::catalogText(item).arg(step.replace(u'&', QStringLiteral("&&")));
     };
     mnuUndo->setText(stack.canUndo() ? itemText(i18n::MessageId::UndoMenuItem, stack.undoText())
                                      : caption("mnuUndo"));

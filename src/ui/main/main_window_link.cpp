@@ -9,12 +9,12 @@
 #include <QProgressBar>
 #include <QToolBar>
 
-#include "link/port_probe.h"
 #include "link/serial_link.h"
-#include "link/settings_port_map_store.h"
+#include "ports/settings_port_map_store.h"
+#include "ports/system_ports.h"
+#include "ui/grid/channel_grid.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/main_window.h"
 #include "ui/main/port_dialog.h"
 #include "ui/main/window_session.h"
@@ -27,17 +27,17 @@ constexpr char kPortMapFileName[] = "qm310.ini";
 
 // The COM slots as the user's port map and the system's ports give them; with a scratch folder
 // (the demo, the tests) its own port map is read instead of the user's.
-link::ComSlotMap settingsSlotMap() {
+ports::ComSlotMap settingsSlotMap() {
     if (const std::optional<QString> scratch = configFolderOverride()) {
-        return link::systemComSlotMap(
-            link::SettingsPortMapStore(QDir(*scratch).filePath(QLatin1String(kPortMapFileName))));
+        return ports::systemComSlotMap(
+            ports::SettingsPortMapStore(QDir(*scratch).filePath(QLatin1String(kPortMapFileName))));
     }
-    return link::systemComSlotMap(link::SettingsPortMapStore());
+    return ports::systemComSlotMap(ports::SettingsPortMapStore());
 }
 
 }  // namespace
 
-void MainWindow::setUpLink(std::optional<link::ComSlotMap> slotMap) {
+void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
     link_ = new link::SerialLink(this);
     link_->setSlotMap(slotMap ? std::move(*slotMap) : settingsSlotMap());
     windowSession_ = new WindowSession(*this, *link_, this);

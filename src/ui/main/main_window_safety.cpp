@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "storage/user_folders.h"
+#include "platform/user_folders.h"
 #include "ui/main/main_window.h"
 #include "ui/main/safe_write_commands.h"
 #include "ui/main/window_session.h"
@@ -30,7 +30,7 @@ QAction* itemAfter(QMenu* menu, QAction* item) {
 }  // namespace
 
 void MainWindow::setUpSafeWriting(std::filesystem::path backupFolder) {
-    windowSession_->setBackupFolder(backupFolder.empty() ? storage::backupFolder()
+    windowSession_->setBackupFolder(backupFolder.empty() ? platform::backupFolder()
                                                          : std::move(backupFolder));
 
     // Behind Save, as a group of their own.

@@ -6,9 +6,9 @@
 
 #include "i18n/language_mode.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
 #include "link/serial_link.h"
 #include "ui/common/twips.h"
+#include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -28,44 +28,44 @@ constexpr std::array kTopEdges{240, 720, 1200, 1680};
 constexpr int kDialogWidth = 5152 - 2 * 60;
 constexpr int kDialogHeight = 3000 - 375 - 2 * 60;
 
-QString tipLine(const link::DoctorNote& note, i18n::Language language) {
-    return QString::fromStdString(link::noteText(note, language));
+QString tipLine(const ports::DoctorNote& note, i18n::Language language) {
+    return QString::fromStdString(ports::noteText(note, language));
 }
 
 }  // namespace
 
-QString portOptionTip(const link::SlotReport& report, const link::PortDiagnosis& diagnosis,
-                      const std::vector<link::DoctorNote>& unported, i18n::Language language) {
+QString portOptionTip(const link::SlotReport& report, const ports::PortDiagnosis& diagnosis,
+                      const std::vector<ports::DoctorNote>& unported, i18n::Language language) {
     QStringList lines;
     if (!report.device.empty()) {
         lines.append(QString::fromStdString(report.device));
     }
     if (diagnosis.adapter) {
-        lines.append(tipLine(link::adapterNote(*diagnosis.adapter), language));
+        lines.append(tipLine(ports::adapterNote(*diagnosis.adapter), language));
     }
-    if (const std::optional<link::DoctorNote> problem = link::problemNote(report.status)) {
+    if (const std::optional<ports::DoctorNote> problem = ports::problemNote(report.status)) {
         lines.append(tipLine(*problem, language));
     }
-    for (const link::DoctorNote& note : diagnosis.notes) {
+    for (const ports::DoctorNote& note : diagnosis.notes) {
         lines.append(tipLine(note, language));
     }
-    const link::PortProblem problem = report.status.problem;
-    if (problem == link::PortProblem::NoDevice || problem == link::PortProblem::Missing) {
-        for (const link::DoctorNote& note : unported) {
+    const ports::PortProblem problem = report.status.problem;
+    if (problem == ports::PortProblem::NoDevice || problem == ports::PortProblem::Missing) {
+        for (const ports::DoctorNote& note : unported) {
             lines.append(tipLine(note, language));
         }
     }
     return lines.join(u'\n');
 }
 
-PortDialog::PortDialog(link::SerialLink& link, const link::DeviceTree& tree, QWidget* owner)
+PortDialog::PortDialog(link::SerialLink& link, const ports::DeviceTree& tree, QWidget* owner)
     : QDialog(owner), link_(link), tree_(tree) {
     setObjectName(QStringLiteral("FormCOM"));
     setModal(false);
     setWindowTitle(QString::fromLatin1(kTitle));
     for (int index = 0; index < kOptionCount; ++index) {
         auto* option = new QRadioButton(
-            QString::fromStdString(link::slotName(index + link::kFirstSlot)), this);
+            QString::fromStdString(ports::slotName(index + ports::kFirstSlot)), this);
         option->setObjectName(QStringLiteral("OptionCOM_%1").arg(index));
         // One group for all twenty: exactly one port can be chosen, or none before the first
         // choice.
@@ -102,16 +102,16 @@ void PortDialog::load(int savedPort) {
     selection_ = link::probeAndSelect(link_, savedPort, &reports_);
     diagnoses_.clear();
     for (const link::SlotReport& report : reports_) {
-        diagnoses_.push_back(link::diagnosePort(tree_, report.status));
+        diagnoses_.push_back(ports::diagnosePort(tree_, report.status));
     }
-    unported_ = link::adaptersWithoutPort(tree_);
+    unported_ = ports::adaptersWithoutPort(tree_);
     for (int index = 0; index < kOptionCount; ++index) {
         OptionCOM[static_cast<std::size_t>(index)]->setEnabled(
-            selection_.isEnabled(index + link::kFirstSlot));
+            selection_.isEnabled(index + ports::kFirstSlot));
     }
     // Checking an option by code is no click: the link was opened by the load itself.
     if (const std::optional<int> selected = selection_.selectedSlot()) {
-        OptionCOM[static_cast<std::size_t>(*selected - link::kFirstSlot)]->setChecked(true);
+        OptionCOM[static_cast<std::size_t>(*selected - ports::kFirstSlot)]->setChecked(true);
     }
     applyLanguage();
 }
@@ -126,22 +126,22 @@ void PortDialog::applyLanguage() {
     const i18n::Language language = i18n::currentLanguage();
     for (std::size_t k = 0; k < reports_.size(); ++k) {
         const link::SlotReport& report = reports_[k];
-        if (link::isSlotNumber(report.slot)) {
-            OptionCOM[static_cast<std::size_t>(report.slot - link::kFirstSlot)]->setToolTip(
+        if (ports::isSlotNumber(report.slot)) {
+            OptionCOM[static_cast<std::size_t>(report.slot - ports::kFirstSlot)]->setToolTip(
                 portOptionTip(report, diagnoses_[k], unported_, language));
         }
     }
 }
 
 void PortDialog::OptionCOM_Click(int index) {
-    const int slot = index + link::kFirstSlot;
+    const int slot = index + ports::kFirstSlot;
     link::selectPort(link_, selection_, slot);
     // The option stays as the start-up probe left it; its tooltip tells how this open went.
     for (std::size_t k = 0; k < reports_.size(); ++k) {
         if (reports_[k].slot == slot) {
             reports_[k].device = link_.slotMap().device(slot);
             reports_[k].status = link_.lastStatus();
-            diagnoses_[k] = link::diagnosePort(tree_, reports_[k].status);
+            diagnoses_[k] = ports::diagnosePort(tree_, reports_[k].status);
         }
     }
     applyLanguage();

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "i18n/language_mode.h"
-#include "link/port_doctor.h"
-#include "link/port_probe.h"
-#include "link/port_selection.h"
+#include "link/slot_probe.h"
+#include "ports/port_doctor.h"
+#include "ports/port_selection.h"
 
 class QRadioButton;
 
@@ -25,18 +25,18 @@ namespace qm310::ui {
 // What the option of a slot says when the pointer rests on it: the device and the USB adapter
 // behind it, and for a slot that does not open, why not and the port doctor's causes and fixes;
 // a slot without a device also names the adapters plugged in without a port (unported).
-QString portOptionTip(const link::SlotReport& report, const link::PortDiagnosis& diagnosis,
-                      const std::vector<link::DoctorNote>& unported, i18n::Language language);
+QString portOptionTip(const link::SlotReport& report, const ports::PortDiagnosis& diagnosis,
+                      const std::vector<ports::DoctorNote>& unported, i18n::Language language);
 
 class PortDialog : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kOptionCount = link::kSlotCount;
+    static constexpr int kOptionCount = ports::kSlotCount;
 
     // The dialog switches link and asks tree why a port does not open; both belong to owner
     // (the main window) and outlive the dialog.
-    PortDialog(link::SerialLink& link, const link::DeviceTree& tree, QWidget* owner);
+    PortDialog(link::SerialLink& link, const ports::DeviceTree& tree, QWidget* owner);
 
     // The start-up load, once: probes COM1 to COM20 on the link, enables the options of the
     // slots that opened and applies the saved port number from the parameter file. The dialog
@@ -64,13 +64,13 @@ class PortDialog : public QDialog {
     void placeOptions();
 
     link::SerialLink& link_;
-    const link::DeviceTree& tree_;
-    link::PortSelection selection_;
+    const ports::DeviceTree& tree_;
+    ports::PortSelection selection_;
     // The probe's finding for every slot, in slot order, with the doctor's; a click updates its
     // slot's.
     std::vector<link::SlotReport> reports_;
-    std::vector<link::PortDiagnosis> diagnoses_;
-    std::vector<link::DoctorNote> unported_;
+    std::vector<ports::PortDiagnosis> diagnoses_;
+    std::vector<ports::DoctorNote> unported_;
 };
 
 }  // namespace qm310::ui

@@ -4,7 +4,7 @@
 #include <QPrinter>
 #include <utility>
 
-#include "ui/main/channel_card_print.h"
+#include "ui/print/channel_card_print.h"
 
 namespace qm310::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "i18n/profile_field_texts.h"
-#include "i18n/qstring_text.h"
+#include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
 namespace {
@@ -31,7 +31,7 @@ ProfileDifferencesDialog::ProfileDifferencesDialog(const ProfileDifferences& dif
                                                    QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormDifferences"));
-    setWindowTitle(i18n::catalogText(differences.title));
+    setWindowTitle(ui::catalogText(differences.title));
 
     summary = new QLabel(differences.summary, this);
     summary->setObjectName(QStringLiteral("summary"));
@@ -40,25 +40,24 @@ ProfileDifferencesDialog::ProfileDifferencesDialog(const ProfileDifferences& dif
     differencesTable = new QTableWidget(this);
     differencesTable->setObjectName(QStringLiteral("differencesTable"));
     differencesTable->setColumnCount(3);
-    differencesTable->setHorizontalHeaderLabels({i18n::catalogText(MessageId::DiffColumnField),
-                                                 i18n::catalogText(MessageId::DiffColumnWindow),
-                                                 i18n::catalogText(differences.otherColumn)});
+    differencesTable->setHorizontalHeaderLabels({ui::catalogText(MessageId::DiffColumnField),
+                                                 ui::catalogText(MessageId::DiffColumnWindow),
+                                                 ui::catalogText(differences.otherColumn)});
     const i18n::Language language = i18n::currentLanguage();
     const auto rows = static_cast<int>(differences.fields.size() + differences.bytes.size());
     differencesTable->setRowCount(rows);
     int row = 0;
     for (const model::FieldDifference& d : differences.fields) {
-        differencesTable->setItem(row, 0,
-                                  cell(i18n::toQString(i18n::fieldName(d.field, language))));
+        differencesTable->setItem(row, 0, cell(ui::toQString(i18n::fieldName(d.field, language))));
         differencesTable->setItem(
-            row, 1, cell(i18n::toQString(i18n::fieldValueText(d.field, d.before, language))));
+            row, 1, cell(ui::toQString(i18n::fieldValueText(d.field, d.before, language))));
         differencesTable->setItem(
-            row, 2, cell(i18n::toQString(i18n::fieldValueText(d.field, d.after, language))));
+            row, 2, cell(ui::toQString(i18n::fieldValueText(d.field, d.after, language))));
         ++row;
     }
     for (const model::WriteCheck::Byte& byte : differences.bytes) {
         differencesTable->setItem(
-            row, 0, cell(i18n::catalogText(MessageId::DiffByte).arg(hexByte(byte.address, 4))));
+            row, 0, cell(ui::catalogText(MessageId::DiffByte).arg(hexByte(byte.address, 4))));
         differencesTable->setItem(row, 1, cell(hexByte(byte.sent, 2)));
         differencesTable->setItem(row, 2, cell(hexByte(byte.readBack, 2)));
         ++row;
@@ -74,7 +73,7 @@ ProfileDifferencesDialog::ProfileDifferencesDialog(const ProfileDifferences& dif
 
     auto* buttons = new QDialogButtonBox(this);
     closeButton =
-        buttons->addButton(i18n::catalogText(MessageId::DiffClose), QDialogButtonBox::RejectRole);
+        buttons->addButton(ui::catalogText(MessageId::DiffClose), QDialogButtonBox::RejectRole);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -5,20 +5,20 @@
 #include <utility>
 
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/file_dialogs.h"
 
 namespace qm310::ui {
 namespace {
 
 using i18n::MessageId;
-namespace Style = i18n::MsgBoxStyle;
+namespace Style = ui::MsgBoxStyle;
 
 }  // namespace
 
@@ -29,11 +29,11 @@ bool ProfileFileCommands::settleUnsavedChanges() {
     host_.grid->commitEdit();
     while (host_.hasUnsavedChanges && host_.hasUnsavedChanges()) {
         const model::RadioProfile asked = *host_.profile;
-        switch (i18n::LocalisedMsgBox(i18n::catalogText(MessageId::UnsavedChanges),
-                                      Style::SaveDiscardCancel | Style::IconWarning)) {
-            case i18n::Save:
+        switch (ui::LocalisedMsgBox(ui::catalogText(MessageId::UnsavedChanges),
+                                    Style::SaveDiscardCancel | Style::IconWarning)) {
+            case ui::Save:
                 return saveProfile();
-            case i18n::Discard:
+            case ui::Discard:
                 // A read from the radio that ended while the question was open brought data the
                 // answer was not about: they are asked about in turn.
                 if (*host_.profile == asked) {
@@ -57,10 +57,10 @@ void ProfileFileCommands::newProfile() {
     }
     const model::RadioProfile settled = *host_.profile;
     const int answer =
-        i18n::LocalisedMsgBox(i18n::catalogText(MessageId::NewProfileWarning),
-                              Style::OkCancel | Style::IconWarning | Style::DefaultButton2,  // 305
-                              i18n::catalogText(MessageId::NewProfileTitle));
-    if (answer != i18n::Cancel && settledAfter(settled)) {
+        ui::LocalisedMsgBox(ui::catalogText(MessageId::NewProfileWarning),
+                            Style::OkCancel | Style::IconWarning | Style::DefaultButton2,  // 305
+                            ui::catalogText(MessageId::NewProfileTitle));
+    if (answer != ui::Cancel && settledAfter(settled)) {
         runChange(host_.runChange, namedStep(MessageId::StepNewProfile),
                   [this] { host_.grid->ClearGrid1(); });
         currentFile_.clear();
@@ -85,10 +85,10 @@ std::optional<model::MemoryImage> ProfileFileCommands::readProfileImage(const QS
         return std::move(read.value());
     }
     if (read.error().code == storage::FileErrorCode::NotAProfile) {
-        i18n::LocalisedMsgBox(i18n::catalogText(MessageId::WrongFileType), Style::Ok);
+        ui::LocalisedMsgBox(ui::catalogText(MessageId::WrongFileType), Style::Ok);
     } else {
-        i18n::LocalisedMsgBox(fileFailureText(MessageId::FileReadFailed, path, read.error()),
-                              Style::IconStop);
+        ui::LocalisedMsgBox(fileFailureText(MessageId::FileReadFailed, path, read.error()),
+                            Style::IconStop);
     }
     return std::nullopt;
 }
@@ -119,15 +119,15 @@ bool ProfileFileCommands::saveProfile() {
     }
     const model::MemoryImage image = model::EncodeImage(*host_.profile);
     if (const auto error = storage::writeProfileFile(toPath(path), image)) {
-        i18n::LocalisedMsgBox(fileFailureText(MessageId::FileSaveFailed, path, *error),
-                              Style::IconStop);
+        ui::LocalisedMsgBox(fileFailureText(MessageId::FileSaveFailed, path, *error),
+                            Style::IconStop);
         return false;
     }
     currentFile_ = path;
     if (host_.markSaved) {
         host_.markSaved();
     }
-    host_.window->setWindowTitle(i18n::toQString(i18n::kApplicationTitle) + u'-' + path);
+    host_.window->setWindowTitle(ui::toQString(i18n::kApplicationTitle) + u'-' + path);
     return true;
 }
 

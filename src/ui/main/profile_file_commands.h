@@ -9,7 +9,7 @@
 
 #include "model/memory_image.h"
 #include "model/radio_profile.h"
-#include "ui/main/profile_change.h"
+#include "ui/grid/profile_change.h"
 
 class QWidget;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/radio_profile.h"
-#include "ui/main/profile_change.h"
+#include "ui/grid/profile_change.h"
 
 namespace qm310::ui {
 

@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <utility>
 
-#include "i18n/localised_msg_box.h"
-#include "i18n/qstring_text.h"
 #include "model/memory_image.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/profile_differences_dialog.h"
 #include "ui/main/profile_file_commands.h"
@@ -18,7 +18,7 @@ namespace qm310::ui {
 namespace {
 
 using i18n::MessageId;
-namespace Style = i18n::MsgBoxStyle;
+namespace Style = ui::MsgBoxStyle;
 
 }  // namespace
 
@@ -32,9 +32,9 @@ void SafeWriteCommands::verifyRadio() {
     host_.session->verifyRadio([this, image, service](const std::vector<std::uint8_t>& readBack) {
         model::WriteCheck check = model::checkWrite(image, readBack, service);
         if (check.matches()) {
-            i18n::LocalisedMsgBox(i18n::catalogText(MessageId::VerifySame),
-                                  Style::Ok | Style::IconInformation,
-                                  i18n::catalogText(MessageId::VerifyTitle));
+            ui::LocalisedMsgBox(ui::catalogText(MessageId::VerifySame),
+                                Style::Ok | Style::IconInformation,
+                                ui::catalogText(MessageId::VerifyTitle));
             return;
         }
         showDifferences(true, {}, std::move(check.fields), std::move(check.bytes));
@@ -61,9 +61,9 @@ void SafeWriteCommands::compareWithFile() {
     std::vector<model::FieldDifference> fields = model::diffProfiles(shown, file);
     const QString fileName = QFileInfo(path).fileName();
     if (fields.empty()) {
-        i18n::LocalisedMsgBox(i18n::catalogText(MessageId::CompareSame).arg(fileName),
-                              Style::Ok | Style::IconInformation,
-                              i18n::catalogText(MessageId::CompareTitle));
+        ui::LocalisedMsgBox(ui::catalogText(MessageId::CompareSame).arg(fileName),
+                            Style::Ok | Style::IconInformation,
+                            ui::catalogText(MessageId::CompareTitle));
         return;
     }
     showDifferences(false, fileName, std::move(fields), {});
@@ -83,9 +83,9 @@ void SafeWriteCommands::showDifferences(bool radio, const QString& fileName,
     const QString count = QString::number(fields.size() + bytes.size());
     ProfileDifferences differences{
         radio ? MessageId::VerifyTitle : MessageId::CompareTitle,
-        radio ? i18n::catalogText(MessageId::VerifyDiffers).arg(count)
+        radio ? ui::catalogText(MessageId::VerifyDiffers).arg(count)
               // One pass, so that a "%" in the file's name stays as it is.
-              : i18n::catalogText(MessageId::CompareDiffers).arg(count, fileName),
+              : ui::catalogText(MessageId::CompareDiffers).arg(count, fileName),
         radio ? MessageId::DiffColumnRadio : MessageId::DiffColumnFile, std::move(fields),
         std::move(bytes)};
     // Modal to the window but not blocking, as the import report.

@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
-#include "i18n/qstring_text.h"
 #include "link/serial_link.h"
 #include "link/write_report.h"
 #include "model/memory_image.h"
+#include "ui/grid/profile_change.h"
+#include "ui/language/localised_msg_box.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
-#include "ui/main/profile_change.h"
 
 namespace qm310::ui {
 namespace {
 
-namespace Style = i18n::MsgBoxStyle;
+namespace Style = ui::MsgBoxStyle;
 
 int styleOf(link::MessageIcon icon) {
     switch (icon) {
@@ -79,14 +79,14 @@ void WindowSession::mnuwriteFre_Click() {
 
 bool WindowSession::confirmQuit() {
     if (session_.isChangingRadio()) {
-        i18n::MsgBoxRequest question =
-            i18n::msgBoxRequest(i18n::catalogText(i18n::MessageId::QuitDuringWrite),
-                                Style::OkCancel | Style::IconWarning | Style::DefaultButton2, {});
+        ui::MsgBoxRequest question =
+            ui::msgBoxRequest(ui::catalogText(i18n::MessageId::QuitDuringWrite),
+                              Style::OkCancel | Style::IconWarning | Style::DefaultButton2, {});
         // The system's own captions (an unusual language setting) stay as they are.
         if (!question.buttons.isEmpty()) {
-            question.buttons.front() = i18n::catalogText(i18n::MessageId::QuitAnyway);
+            question.buttons.front() = ui::catalogText(i18n::MessageId::QuitAnyway);
         }
-        return i18n::LocalisedMsgBox(question) == i18n::Ok;
+        return ui::LocalisedMsgBox(question) == ui::Ok;
     }
     return true;
 }
@@ -116,7 +116,7 @@ void WindowSession::keepBackup() {
         lastBackup_ = saved.value();
         return;
     }
-    backupWarning_ = i18n::catalogText(i18n::MessageId::BackupFailed)
+    backupWarning_ = ui::catalogText(i18n::MessageId::BackupFailed)
                          .arg(fromPath(backupFolder_) + QStringLiteral(": ") +
                               QString::fromStdString(saved.error().detail));
 }
@@ -167,7 +167,7 @@ void WindowSession::setProgress(bool visible, int maximum, int value) {
 }
 
 void WindowSession::setStatusText(i18n::MessageId text) {
-    window_.setStatusText(i18n::catalogText(text));
+    window_.setStatusText(ui::catalogText(text));
 }
 
 void WindowSession::setStatusVisible(bool visible) {
@@ -186,7 +186,7 @@ void WindowSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
 void WindowSession::showMessage(i18n::MessageId message, link::MessageIcon icon) {
     // The status line tells what the box cannot: how far a broken write got.
     showWriteBreakOff();
-    i18n::LocalisedMsgBox(i18n::catalogText(message), styleOf(icon));
+    ui::LocalisedMsgBox(ui::catalogText(message), styleOf(icon));
 }
 
 model::MemoryImage WindowSession::encodeImage() {
@@ -251,7 +251,7 @@ void WindowSession::showWriteBreakOff() {
     if (const std::optional<link::WriteBreakOff> breakOff = session_.writeBreakOff()) {
         // It stays, without blinking, until the next session puts its own text there.
         const std::optional<std::filesystem::path> backup = lastBackup();
-        window_.setStatusText(i18n::toQString(link::writeBreakOffReport(
+        window_.setStatusText(ui::toQString(link::writeBreakOffReport(
             *breakOff, i18n::currentLanguage(),
             backup ? std::optional<std::string>(fromPath(*backup).toStdString()) : std::nullopt)));
         window_.setStatusVisible(true);

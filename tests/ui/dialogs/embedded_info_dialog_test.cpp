@@ -125,11 +125,11 @@ TEST_F(EmbeddedInfoDialogTest, AnInputMethodStopsAtThirtyTwoCharactersToo) {
 
 class UnstorableTextTest : public EmbeddedInfoDialogTest {
   protected:
-    int answerBox(const i18n::MsgBoxRequest& request) override {
+    int answerBox(const ui::MsgBoxRequest& request) override {
         (void)request;
         return answer;
     }
-    int answer = i18n::Cancel;
+    int answer = ui::Cancel;
 };
 
 TEST_F(UnstorableTextTest, OkSaysWhichLineBecomesQuestionMarksAndCancelGoesBack) {
@@ -137,7 +137,7 @@ TEST_F(UnstorableTextTest, OkSaysWhichLineBecomesQuestionMarksAndCancelGoesBack)
     dialog->Text2->setText(QString::fromUtf8("ÿes 文"));
     QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].style, i18n::MsgBoxStyle::OkCancel | i18n::MsgBoxStyle::IconWarning);
+    EXPECT_EQ(boxes[0].style, ui::MsgBoxStyle::OkCancel | ui::MsgBoxStyle::IconWarning);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("对讲机无法保存以下字符，它们将变为“?”：\n"
                                                "第1行：中文\n第2行：ÿ文\n"
                                                "按“确定”保存，按“取消”返回修改。"));
@@ -146,7 +146,7 @@ TEST_F(UnstorableTextTest, OkSaysWhichLineBecomesQuestionMarksAndCancelGoesBack)
     EXPECT_EQ(profile.embeddedInfo, model::EmbeddedInfo{});
     EXPECT_EQ(dialog->Text1->text(), QString::fromUtf8("café 中文 ok"));
 
-    answer = i18n::Ok;
+    answer = ui::Ok;
     i18n::setLanguageMode(i18n::Language::English);
     QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 2u);

@@ -10,10 +10,8 @@
 #include <memory>
 
 #include "i18n/about_box_texts.h"
-#include "i18n/apply_captions.h"
 #include "i18n/embedded_info_texts.h"
 #include "i18n/key_setting_texts.h"
-#include "i18n/language_switch.h"
 #include "i18n/password_dialog_texts.h"
 #include "i18n/test_frequency_texts.h"
 #include "ui/dialogs/about_dialog.h"
@@ -22,6 +20,8 @@
 #include "ui/dialogs/key_setting_dialog.h"
 #include "ui/dialogs/password_dialog.h"
 #include "ui/dialogs/test_frequency_dialog.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/language_switch.h"
 #include "ui/support/window_texts_check.h"
 
 namespace qm310::ui::test {
@@ -85,7 +85,7 @@ class InfoDialogsLanguageTest : public DialogTest {
         expectWindowTextsShown(form4, i18n::testFrequencyTexts(), mode);
         for (int column = 0; column < 3; ++column) {
             EXPECT_EQ(form4->cellText(0, column),
-                      i18n::toQString(i18n::testFrequencyHeader(column, mode)));
+                      ui::toQString(i18n::testFrequencyHeader(column, mode)));
         }
         expectWindowTextsShown(form6, i18n::keySettingTexts(), mode);
         expectWindowTextsShown(form7, i18n::embeddedInfoTexts(), mode);
@@ -94,7 +94,7 @@ class InfoDialogsLanguageTest : public DialogTest {
     }
 
     std::unique_ptr<QWidget> owner;
-    i18n::LanguageSwitch languages;
+    ui::LanguageSwitch languages;
     TestFrequencyDialog* form4 = nullptr;
     KeySettingDialog* form6 = nullptr;
     EmbeddedInfoDialog* form7 = nullptr;

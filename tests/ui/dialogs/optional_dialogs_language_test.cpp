@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <span>
 
-#include "i18n/apply_captions.h"
-#include "i18n/language_switch.h"
 #include "i18n/optional_functions_texts.h"
 #include "i18n/service_calibration_texts.h"
 #include "ui/dialogs/dialog_harness.h"
 #include "ui/dialogs/dialog_size.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/language_switch.h"
 #include "ui/support/window_texts_check.h"
 
 namespace qm310::ui::test {
@@ -81,7 +81,7 @@ const Entry kForm5Entries[] = {
 void expectTexts(QWidget* window, std::span<const Text> texts, i18n::Language language) {
     for (const Text& text : texts) {
         EXPECT_EQ(
-            shownText(window, i18n::findControl(window, text.control)),
+            shownText(window, ui::findControl(window, text.control)),
             QString::fromUtf8(language == i18n::Language::Chinese ? text.chinese : text.english))
             << text.control;
     }
@@ -89,7 +89,7 @@ void expectTexts(QWidget* window, std::span<const Text> texts, i18n::Language la
 
 void expectEntries(QWidget* window, i18n::Language language) {
     for (const Entry& entry : kForm5Entries) {
-        auto* list = qobject_cast<QComboBox*>(i18n::findControl(window, entry.list));
+        auto* list = qobject_cast<QComboBox*>(ui::findControl(window, entry.list));
         ASSERT_NE(list, nullptr) << entry.list;
         EXPECT_EQ(
             list->itemText(entry.position),
@@ -112,7 +112,7 @@ class OptionalDialogsLanguageTest : public OptionalDialogsTest {
         languages.ApplyLanguage();
     }
 
-    i18n::LanguageSwitch languages;
+    ui::LanguageSwitch languages;
 };
 
 TEST_F(OptionalDialogsLanguageTest, RoundTripRestoresEveryTextAndKeepsTheChoices) {

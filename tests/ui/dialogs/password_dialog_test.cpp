@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "i18n/apply_captions.h"
 #include "i18n/language_mode.h"
 #include "ui/dialogs/dialog_harness.h"
 #include "ui/dialogs/password_dialog.h"
+#include "ui/language/apply_captions.h"
 
 namespace qm310::ui::test {
 namespace {
@@ -108,7 +108,7 @@ TEST_P(CreateMessages, StopBeforeAnythingIsSet) {
         EXPECT_EQ(boxes[0].text,
                   QString::fromUtf8(language == i18n::Language::Chinese ? c.chinese : c.english));
         EXPECT_EQ(boxes[0].style, 0);
-        EXPECT_EQ(boxes[0].title, i18n::toQString(i18n::kApplicationTitle));
+        EXPECT_EQ(boxes[0].title, ui::toQString(i18n::kApplicationTitle));
         EXPECT_EQ(dialog->Text1->text(), QString::fromUtf8(c.old));
         EXPECT_EQ(dialog->Text2->text(), QString::fromUtf8(c.fresh));
         EXPECT_EQ(dialog->Text3->text(), QString::fromUtf8(c.confirmAfter));

@@ -171,7 +171,7 @@ TEST_F(TestFrequencyDialogTest, OkRefusesAThousandMegahertzNamingTheRowAndStores
 
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("第12行的测试频率必须小于1000MHz，请重输！"));
-    EXPECT_EQ(boxes[0].style, i18n::MsgBoxStyle::Ok);
+    EXPECT_EQ(boxes[0].style, ui::MsgBoxStyle::Ok);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(profile.testFrequencies, before);
     EXPECT_EQ(grid->currentRow(), 12);

@@ -11,10 +11,10 @@
 
 #include "ui/dialogs/embedded_info_dialog.h"
 #include "ui/dialogs/key_setting_dialog.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/grid/grid_cells.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
-#include "ui/main/grid_cells.h"
 #include "ui/main/main_window_harness.h"
 
 namespace qm310::ui::test {

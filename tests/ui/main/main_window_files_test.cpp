@@ -7,12 +7,12 @@
 
 #include <sys/stat.h>
 
-#include "i18n/localised_msg_box.h"
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/localised_msg_box.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/main_window_harness.h"
 
@@ -55,7 +55,7 @@ class FileCommandsTest : public MainWindowTest {
 TEST_F(FileCommandsTest, NewAsksAndOkEmptiesTheChannelsOnly) {
     fillChannels();
     window->Frame1->selectBand(2);
-    answers = {i18n::Cancel};
+    answers = {ui::Cancel};
     trigger(window->mnuNew);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].style, kNewStyle);
@@ -63,7 +63,7 @@ TEST_F(FileCommandsTest, NewAsksAndOkEmptiesTheChannelsOnly) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("所有信道的数据将被清除！"));
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500")) << "Cancel keeps them";
 
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     trigger(window->mnuEnglish);
     trigger(window->mnuNew);
     EXPECT_EQ(boxes.back().title, QStringLiteral("Warnning"));
@@ -107,7 +107,7 @@ TEST_F(FileCommandsTest, OpenRefusesAFileOfAnotherKind) {
     const QString file = path(QStringLiteral("lower.DAT"));
     writeBytes(toPath(file), bytes);
     fileAnswers = {file};
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     trigger(window->mnuOpen);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("文件类型不对，无法打开。"));
@@ -128,7 +128,7 @@ TEST_F(FileCommandsTest, OpenTellsWhyAFileCannotBeRead) {
     for (const QString& file : {path(QStringLiteral("missing.DAT")), pipe, folder}) {
         boxes.clear();
         fileAnswers = {file};
-        answers = {i18n::Ok};
+        answers = {ui::Ok};
         trigger(window->mnuOpen);
         ASSERT_EQ(boxes.size(), 1u) << file.toStdString();
         EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("无法读取该文件")))
@@ -187,7 +187,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAndNoShowsTheDialogAgain) {
     const QString title = window->windowTitle();
 
     fileAnswers = {file, QString()};  // No, then the dialog is cancelled
-    answers = {i18n::No};
+    answers = {ui::No};
     trigger(window->mnuAssave);
     EXPECT_EQ(dialogs.size(), 2u);
     ASSERT_EQ(boxes.size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAndNoShowsTheDialogAgain) {
     EXPECT_EQ(window->windowTitle(), title);
 
     fileAnswers = {file};
-    answers = {i18n::Yes};
+    answers = {ui::Yes};
     trigger(window->mnuAssave);
     const Bytes written = readBytes(toPath(file));
     EXPECT_EQ(written.size(), 853u);
@@ -213,7 +213,7 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsTheTitle) {
     const QString file = plainFile + QStringLiteral("/inside.DAT");
     const QString title = window->windowTitle();
     fileAnswers = {file};
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     trigger(window->mnuAssave);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("无法保存该文件")))
@@ -230,11 +230,11 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresTheProfile) {
     const QString file = path(QStringLiteral("round.DAT"));
     fileAnswers = {file};
     trigger(window->mnuAssave);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     trigger(window->mnuNew);
     window->Frame2->Combo12->setCurrentIndex(0);
     fileAnswers = {file};
-    answers = {i18n::Discard};  // New and the list are unsaved changes
+    answers = {ui::Discard};  // New and the list are unsaved changes
     trigger(window->mnuOpen);
     EXPECT_TRUE(window->profile().channels == saved.channels);
     EXPECT_EQ(window->profile().functionSettings, saved.functionSettings);
@@ -268,7 +268,7 @@ class BandChangeTest : public FileCommandsTest {
 };
 
 TEST_F(BandChangeTest, ConfirmedChangeEmptiesEveryChannel) {
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     chooseFromList(5);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].style, kBandStyle);
@@ -286,7 +286,7 @@ TEST_F(BandChangeTest, ConfirmedChangeEmptiesEveryChannel) {
 }
 
 TEST_F(BandChangeTest, CancelKeepsTheChannelsButTheNewBandStays) {
-    answers = {i18n::Cancel};
+    answers = {ui::Cancel};
     trigger(window->mnuEnglish);
     chooseFromList(1);
     ASSERT_EQ(boxes.size(), 1u);
@@ -313,7 +313,7 @@ TEST_F(BandChangeTest, ChoosingTheShownBandAsksNothing) {
 }
 
 TEST_F(BandChangeTest, OpeningTheListTakesTheShownBandAsRemembered) {
-    answers = {i18n::Cancel, i18n::Cancel};
+    answers = {ui::Cancel, ui::Cancel};
     chooseFromList(3);  // cancelled: 3 shown, 0 remembered
     chooseFromList(0);  // opening remembers 3, so going back to 0 asks again
     EXPECT_EQ(boxes.size(), 2u);

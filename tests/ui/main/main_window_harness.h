@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "i18n/apply_captions.h"
 #include "i18n/main_window_texts.h"
-#include "i18n/qstring_text.h"
 #include "storage/temp_folder.h"
 #include "support/fake_device_tree.h"
 #include "support/fake_settings_store.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/profile_history.h"
@@ -43,7 +43,7 @@ using storage::test::writeBytes;
 inline std::map<std::string, QString> mainWindowStateTexts(MainWindow& window,
                                                            i18n::Language language) {
     const auto caption = [language](std::string_view name) {
-        return i18n::toQString(
+        return ui::toQString(
             *i18n::captionText(i18n::mainWindowTexts(), name, i18n::CaptionTarget::Text, language));
     };
     const QUndoStack& stack = window.history().stack();
@@ -52,11 +52,11 @@ inline std::map<std::string, QString> mainWindowStateTexts(MainWindow& window,
          (window.hasUnsavedChanges() ? QStringLiteral("*") : QString()) + caption("Form1")},
         {"mnuUndo",
          stack.canUndo()
-             ? i18n::catalogText(i18n::MessageId::UndoMenuItem, language).arg(stack.undoText())
+             ? ui::catalogText(i18n::MessageId::UndoMenuItem, language).arg(stack.undoText())
              : caption("mnuUndo")},
         {"mnuRedo",
          stack.canRedo()
-             ? i18n::catalogText(i18n::MessageId::RedoMenuItem, language).arg(stack.redoText())
+             ? ui::catalogText(i18n::MessageId::RedoMenuItem, language).arg(stack.redoText())
              : caption("mnuRedo")},
     };
 }
@@ -87,10 +87,10 @@ class MainWindowTest : public WidgetTest {
     }
 
     // Every box is one the test expects: it takes the next of the scripted answers.
-    int answerBox(const i18n::MsgBoxRequest& request) override {
+    int answerBox(const ui::MsgBoxRequest& request) override {
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected box: " << request.text.toStdString();
-            return static_cast<int>(i18n::Cancel);
+            return static_cast<int>(ui::Cancel);
         }
         const int answer = answers.front();
         answers.pop_front();
@@ -136,9 +136,9 @@ class MainWindowTest : public WidgetTest {
 
     QTemporaryDir folder;
     // Outlives the window, which asks it.
-    link::test::FakeDeviceTree deviceTree;
+    ports::test::FakeDeviceTree deviceTree;
     std::unique_ptr<MainWindow> window;
-    link::ComSlotMap slotMap;
+    ports::ComSlotMap slotMap;
     std::map<std::string, std::string> settings;
     std::vector<std::string> deletedSettings;
     std::deque<int> answers;

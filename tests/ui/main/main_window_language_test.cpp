@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "i18n/apply_captions.h"
 #include "i18n/main_window_texts.h"
-#include "ui/main/channel_grid.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/apply_captions.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/main_window_harness.h"
 #include "ui/support/window_texts_check.h"

@@ -15,8 +15,8 @@
 #include <QTreeView>
 #include <functional>
 
-#include "i18n/localised_msg_box.h"
 #include "i18n/main_window_texts.h"
+#include "ui/language/localised_msg_box.h"
 #include "ui/main/main_window_harness.h"
 #include "ui/support/window_texts_check.h"
 
@@ -111,7 +111,7 @@ class QtTextsTest : public MainWindowTest {
     // The captions of a real OK/Cancel box of the program, which a click on Cancel closes.
     QStringList boxCaptions() {
         QStringList captions;
-        i18n::setMsgBoxAnswerer({});
+        ui::setMsgBoxAnswerer({});
         WhenShown<QMessageBox> inspect([&captions](QMessageBox& box) {
             QAbstractButton* cancel = nullptr;
             for (QAbstractButton* button : box.buttons()) {
@@ -123,8 +123,7 @@ class QtTextsTest : public MainWindowTest {
             ASSERT_NE(cancel, nullptr);
             QTest::mouseClick(cancel, Qt::LeftButton);
         });
-        EXPECT_EQ(i18n::LocalisedMsgBox(QStringLiteral("?"), i18n::MsgBoxStyle::OkCancel),
-                  i18n::Cancel);
+        EXPECT_EQ(ui::LocalisedMsgBox(QStringLiteral("?"), ui::MsgBoxStyle::OkCancel), ui::Cancel);
         EXPECT_TRUE(inspect.shown()) << "no message box";
         captions.sort();
         return captions;

@@ -11,9 +11,9 @@
 #include <QToolButton>
 
 #include "model/value_tables.h"
+#include "ui/grid/channel_grid.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/main_window_harness.h"
 #include "ui/support/picture_check.h"
@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, EachToolbarButtonTriggersItsMenuItem) {
         spies.push_back(std::make_unique<QSignalSpy>(c.item, &QAction::triggered));
     }
     // The New question, then the port message of read and write: no port is open.
-    answers = {i18n::Cancel, i18n::Ok, i18n::Ok};
+    answers = {ui::Cancel, ui::Ok, ui::Ok};
     fileAnswers = {{}, {}};  // the open and save dialogs, cancelled
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         SCOPED_TRACE(cases[k].key);
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, CtrlRAndCtrlWTriggerReadAndWrite) {
     start();
     QSignalSpy read(window->mnureadFre, &QAction::triggered);
     QSignalSpy write(window->mnuwriteFre, &QAction::triggered);
-    answers = {i18n::Ok, i18n::Ok};  // no port is open
+    answers = {ui::Ok, ui::Ok};  // no port is open
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(read.count(), 1);
     EXPECT_EQ(write.count(), 0);

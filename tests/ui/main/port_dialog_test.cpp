@@ -5,17 +5,17 @@
 #include <QWindow>
 #include <fstream>
 
-#include "i18n/apply_captions.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/radio_window_harness.h"
 
 namespace qm310::ui::test {
 namespace {
 
-using i18n::catalogText;
 using i18n::MessageId;
+using ui::catalogText;
 
 struct LoadCase {
     const char* name;
@@ -61,7 +61,7 @@ TEST_F(PortDialogTest, LoadEnablesSelectsAndOpensAsThePortsAllow) {
 
 TEST_F(PortDialogTest, ReadWithoutAnyPortShowsThePortMessage) {
     startWithSavedPort(1);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
@@ -170,7 +170,7 @@ TEST_F(PortDialogTest, TooltipsNameTheDeviceAndWhyItDoesNotOpen) {
     // COM5 is held by another program.
     link::SerialLink other;
     ASSERT_TRUE(other.openDevice(QString::fromStdString(ports.at(5).device())));
-    slotMap.assign(8, "/dev/qm310-no-such-device", link::SlotSource::PortMap);
+    slotMap.assign(8, "/dev/qm310-no-such-device", ports::SlotSource::PortMap);
     startWithSavedPort(1);
 
     const QString com1 = QString::fromStdString(ports.at(1).device());
@@ -231,11 +231,11 @@ TEST_F(PortDialogTest, TooltipsNameTheAdapterAndTheDoctorsCausesInBothLanguages)
     deviceTree.addFile(brltty, "ENV{PRODUCT}==\"67b/2303/*\", GOTO=\"brltty_usb_run\"\n");
     link::SerialLink other;
     ASSERT_TRUE(other.openDevice(QString::fromStdString(ports.at(5).device())));
-    slotMap.assign(8, "/dev/qm310-no-such-device", link::SlotSource::PortMap);
+    slotMap.assign(8, "/dev/qm310-no-such-device", ports::SlotSource::PortMap);
     startWithSavedPort(1);
 
     const auto note = [](MessageId id, std::vector<std::string> args, i18n::Language mode) {
-        return QString::fromStdString(link::noteText({id, std::move(args)}, mode));
+        return QString::fromStdString(ports::noteText({id, std::move(args)}, mode));
     };
     const auto expectTips = [&](i18n::Language mode) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -277,11 +277,11 @@ TEST_F(PortDialogTest, TooltipsNameTheAdapterAndTheDoctorsCausesInBothLanguages)
 
 TEST(PortOptionTip, PermissionNamesTheGroupToJoinAndOtherRefusalsTheSystemsReason) {
     struct Case {
-        link::PortStatus status;
+        ports::PortStatus status;
         i18n::Language mode;
         QString tip;
     };
-    using link::PortProblem;
+    using ports::PortProblem;
     const QString dev = QStringLiteral("/dev/ttyUSB0\n");
     const Case cases[] = {
         {{PortProblem::PermissionDenied, "/dev/ttyUSB0", "dialout", {}},
@@ -306,8 +306,8 @@ TEST(PortOptionTip, PermissionNamesTheGroupToJoinAndOtherRefusalsTheSystemsReaso
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip.toStdString());
         // A tree that knows nothing more than the port layer said.
-        const link::PortDiagnosis diagnosis =
-            link::diagnosePort(link::test::FakeDeviceTree{}, c.status);
+        const ports::PortDiagnosis diagnosis =
+            ports::diagnosePort(ports::test::FakeDeviceTree{}, c.status);
         EXPECT_EQ(portOptionTip({3, "/dev/ttyUSB0", c.status}, diagnosis, {}, c.mode), c.tip);
     }
     EXPECT_FALSE(catalogText(MessageId::PortGroupHint, i18n::Language::Chinese)

@@ -71,7 +71,7 @@ class RadioWindowTest : public MainWindowTest {
         for (int slot : numbers) {
             auto [entry, added] = ports.try_emplace(slot);
             ASSERT_FALSE(entry->second.device().empty()) << "no pseudo-terminal";
-            slotMap.assign(slot, entry->second.device(), link::SlotSource::PortMap);
+            slotMap.assign(slot, entry->second.device(), ports::SlotSource::PortMap);
         }
     }
 

@@ -36,7 +36,7 @@ class SimRadioWindowTest : public RadioWindowTest {
         args.insert(args.end(), extra.begin(), extra.end());
         radio = std::make_unique<sim::SimProcess>(args);
         ASSERT_FALSE(radio->devicePath().empty()) << "qm310-sim gave no device";
-        slotMap.assign(1, radio->devicePath(), link::SlotSource::PortMap);
+        slotMap.assign(1, radio->devicePath(), ports::SlotSource::PortMap);
         startWithParameters({lock, 1, language});
         ASSERT_TRUE(window->serialLink().isOpen()) << "COM1 opened at start-up";
         session = window->findChild<WindowSession*>();

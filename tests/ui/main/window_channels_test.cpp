@@ -153,7 +153,7 @@ TEST_F(ChannelsTest, ACsvChannelListPastesFromTheSelectedChannelOn) {
         "4,,999.000000,,0.000000,,88.5,88.5,023,NN,FM,12.50,,High\n"
         "5,,439.000000,+,5.000000,,88.5,88.5,023,NN,NFM,12.50,S,Low\n"));
     goToChannel(10);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(channel(10), withTones(typedChannel("438.12500", "438.12500"), "88.5", "88.5"));
     EXPECT_EQ(channel(11), typedChannel("450.00000", "450.00000")) << "the refused row's place";
@@ -182,7 +182,7 @@ TEST_F(ChannelsTest, SpreadsheetRowsPasteThroughTheTypingRulesAndTheRefusedCells
                           " 438.5 \t300\t438.5\td23n\tMedium\tOff\tWide\tNo\n"
                           "abc\t67.0\n"));
     goToChannel(4);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     press(Qt::Key_V, Qt::ControlModifier);
 
     model::ChannelRecord four = typedChannel("438.12000", "439.00000");
@@ -198,7 +198,7 @@ TEST_F(ChannelsTest, SpreadsheetRowsPasteThroughTheTypingRulesAndTheRefusedCells
     EXPECT_TRUE(channel(7).isEmpty());
 
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].style, i18n::MsgBoxStyle::Ok | i18n::MsgBoxStyle::IconWarning);
+    EXPECT_EQ(boxes[0].style, ui::MsgBoxStyle::Ok | ui::MsgBoxStyle::IconWarning);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("以下单元格的值不被接受，保持原样：\n"
                                                "信道05 接收频率：999\n"
                                                "信道06 接收亚音频：300\n"
@@ -214,7 +214,7 @@ TEST_F(ChannelsTest, SpreadsheetRowsPasteThroughTheTypingRulesAndTheRefusedCells
 TEST_F(ChannelsTest, RowsBeyondChannelSixteenAreLeftOutAndSaidSo) {
     setClipboard(QStringLiteral("441\n442\n443\n"));
     goToChannel(15);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(channel(15).rxFrequency, "441.00000");
     EXPECT_EQ(channel(16).rxFrequency, "442.00000");
@@ -226,7 +226,7 @@ TEST_F(ChannelsTest, RowsBeyondChannelSixteenAreLeftOutAndSaidSo) {
     focusGrid();
     setClipboard(QStringLiteral("441\n442\n443\n444\n"));
     goToChannel(15);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     press(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, QStringLiteral("Lines beyond channel 16 that were not pasted: 2"));
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChannelsTest, InsertIsRefusedWhileTheLastChannelHoldsOne) {
     fillNumbered(16);
     goToChannel(1);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     press(Qt::Key_Insert);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("信道16不为空，无法插入信道。"));

@@ -9,17 +9,17 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "i18n/apply_captions.h"
 #include "i18n/main_window_texts.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
 #include "link/programming_session.h"
 #include "link/serial_link.h"
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/main_window_harness.h"
 #include "ui/main/window_dialogs_harness.h"
@@ -28,8 +28,8 @@
 namespace qm310::ui::test {
 namespace {
 
-using i18n::catalogText;
 using i18n::MessageId;
+using ui::catalogText;
 
 class WindowDialogsTest : public MainWindowTest {
   protected:
@@ -54,7 +54,7 @@ class WindowDialogsTest : public MainWindowTest {
         QTableWidget* grid = window->testFrequencyDialog()->mfgrid1;
         for (int column = 0; column < TestFrequencyDialog::kColumns; ++column) {
             EXPECT_EQ(grid->item(0, column)->text(),
-                      i18n::toQString(i18n::testFrequencyHeader(column, mode)))
+                      ui::toQString(i18n::testFrequencyHeader(column, mode)))
                 << "Form4 header " << column;
         }
     }
@@ -300,7 +300,7 @@ TEST_P(DecodeOrderTest, PriorityMessageComesDuringOpenAfterEveryOtherView) {
     }
     contents.optionalFunctions.priorityChannel = 3;  // never filled
     bool othersShown = false;
-    i18n::setMsgBoxAnswerer([&](const i18n::MsgBoxRequest& request) {
+    ui::setMsgBoxAnswerer([&](const ui::MsgBoxRequest& request) {
         boxes.push_back(request);
         othersShown = window->keySettingDialog()->Combo2->currentIndex() == 7 &&
                       window->serviceCalibrationDialog()->Slider1->value() == 150 &&
@@ -308,7 +308,7 @@ TEST_P(DecodeOrderTest, PriorityMessageComesDuringOpenAfterEveryOtherView) {
                       window->embeddedInfoDialog()->Text2->text() == "second" &&
                       window->Grid1->item(1, 1)->text() ==
                           (c.filledChannels.empty() ? QString() : QStringLiteral("438.12500"));
-        return static_cast<int>(i18n::Ok);
+        return static_cast<int>(ui::Ok);
     });
     openProfileFile(contents);
     ASSERT_EQ(boxes.size(), 1u);
@@ -373,7 +373,7 @@ TEST_F(WindowDialogsTest, PasswordCreateWithoutAPortSetsBothPasswordsAndSaysSo) 
     QTest::keyClicks(dialog.Text1, "old1");
     QTest::keyClicks(dialog.Text2, "new2");
     QTest::keyClicks(dialog.Text3, "new2");
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     QTest::keyClick(dialog.Text3, Qt::Key_Return);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));

@@ -14,13 +14,13 @@
 #include <sstream>
 
 #include "interchange/channel_csv.h"
+#include "ui/grid/channel_grid.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_card_print.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/import_report_dialog.h"
 #include "ui/main/main_window_harness.h"
 #include "ui/main/print_preview.h"
 #include "ui/main/profile_history.h"
+#include "ui/print/channel_card_print.h"
 #include "ui/support/table_rows.h"
 
 namespace qm310::ui::test {
@@ -252,7 +252,7 @@ TEST_F(ExchangeTest, FilesThatAreNoChannelListAreRefusedWithAMessage) {
     const model::RadioProfile before = window->profile();
     const QString notes = writeCsv(QStringLiteral("notes.csv"), "Name,Comment\nA,B\n");
     fileAnswers = {notes};
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     trigger(window->mnuImportCsv);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
@@ -261,7 +261,7 @@ TEST_F(ExchangeTest, FilesThatAreNoChannelListAreRefusedWithAMessage) {
 
     const QString missing = path(QStringLiteral("missing.csv"));
     fileAnswers = {missing};
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     trigger(window->mnuImportCsv);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(
@@ -274,7 +274,7 @@ TEST_F(ExchangeTest, FilesThatAreNoChannelListAreRefusedWithAMessage) {
 TEST_F(ExchangeTest, ExportWritesTheListAndSaysWhatItCannotKeep) {
     const QString file = path(QStringLiteral("out.csv"));
     fileAnswers = {file};
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     trigger(window->mnuExportCsv);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogKind::Save);
@@ -294,14 +294,14 @@ TEST_F(ExchangeTest, ExportAsksBeforeReplacingAFile) {
     trigger(window->mnuEnglish);
     // No: the dialog comes again, and cancelling it writes nothing.
     fileAnswers = {file, QString()};
-    answers = {i18n::No};
+    answers = {ui::No};
     trigger(window->mnuExportCsv);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("This file already exists, whether to cover?"));
     EXPECT_EQ(readAll(file), "old");
     // Yes replaces it; everything fits, so no note follows.
     fileAnswers = {file};
-    answers = {i18n::Yes};
+    answers = {ui::Yes};
     trigger(window->mnuExportCsv);
     EXPECT_EQ(readAll(file), interchange::exportChannelsCsv(window->profile()).text);
     EXPECT_EQ(boxes.size(), 2u);

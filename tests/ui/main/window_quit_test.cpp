@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
-#include "ui/main/channel_grid.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/sim_radio_window_harness.h"
 #include "ui/support/user_input.h"
 
@@ -22,7 +22,7 @@ class BoxClicker {
   public:
     explicit BoxClicker(QString caption, std::function<void()> whileShown = {})
         : caption_(std::move(caption)), whileShown_(std::move(whileShown)) {
-        i18n::setMsgBoxAnswerer({});
+        ui::setMsgBoxAnswerer({});
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { poll(); });
         timer_.start();
@@ -94,7 +94,7 @@ TEST_F(WindowQuitTest, QuitDuringAWriteAsksAndCancelLetsTheWriteGoOn) {
         chooseMenuItem(window->menuBar(), window->mnuFile, window->mnuQuit);
         EXPECT_TRUE(cancel.clicked);
         EXPECT_EQ(cancel.text,
-                  i18n::catalogText(i18n::MessageId::QuitDuringWrite, i18n::Language::Chinese));
+                  ui::catalogText(i18n::MessageId::QuitDuringWrite, i18n::Language::Chinese));
         EXPECT_EQ(cancel.buttons,
                   (QStringList{QStringLiteral("仍然退出"), QStringLiteral("取消")}));
     }
@@ -109,7 +109,7 @@ TEST_F(WindowQuitTest, QuitDuringAWriteAsksAndCancelLetsTheWriteGoOn) {
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::TimedOut);
     EXPECT_TRUE(ok.clicked);
     EXPECT_EQ(ok.text,
-              i18n::catalogText(i18n::MessageId::CommunicationError, i18n::Language::Chinese));
+              ui::catalogText(i18n::MessageId::CommunicationError, i18n::Language::Chinese));
     const QString report = QStringLiteral(
         "写频中断：29个数据块中已发送并确认5个。对讲机现在可能新旧设置混杂，请重新写频。");
     EXPECT_EQ(statusWhileTheMessageShows, report);
@@ -131,7 +131,7 @@ TEST_F(WindowQuitTest, CloseBoxDuringAWriteAsksAndQuitAnywayEndsTheSessionWithTh
     window->windowHandle()->close();
     EXPECT_TRUE(quit.clicked);
     EXPECT_EQ(quit.text,
-              i18n::catalogText(i18n::MessageId::QuitDuringWrite, i18n::Language::English));
+              ui::catalogText(i18n::MessageId::QuitDuringWrite, i18n::Language::English));
     EXPECT_EQ(quit.buttons, (QStringList{QStringLiteral("Quit anyway"), QStringLiteral("Cancel")}));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->session().isRunning());
@@ -150,17 +150,17 @@ TEST_F(WindowQuitTest, TheWritesQuestionComesBeforeTheUnsavedChangesQuestion) {
     activate(window.get());
     typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
     ASSERT_TRUE(window->hasUnsavedChanges());
-    answers = {i18n::Ok, i18n::Cancel};
+    answers = {ui::Ok, ui::Cancel};
     window->close();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text,
-              i18n::catalogText(i18n::MessageId::QuitDuringWrite, i18n::Language::Chinese));
+              ui::catalogText(i18n::MessageId::QuitDuringWrite, i18n::Language::Chinese));
     EXPECT_EQ(boxes[1].text,
-              i18n::catalogText(i18n::MessageId::UnsavedChanges, i18n::Language::Chinese));
+              ui::catalogText(i18n::MessageId::UnsavedChanges, i18n::Language::Chinese));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->session().isRunning());
 
-    answers = {i18n::Ok, i18n::Discard};
+    answers = {ui::Ok, ui::Discard};
     window->close();
     EXPECT_EQ(boxes.size(), 4u);
     EXPECT_FALSE(window->isVisible());

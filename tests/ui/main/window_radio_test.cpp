@@ -10,14 +10,14 @@
 #include <QToolBar>
 #include <memory>
 
-#include "i18n/apply_captions.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
 #include "model/memory_image.h"
 #include "sim/sim_process.h"
 #include "storage/profile_file.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/sim_radio_window_harness.h"
 #include "ui/main/window_session.h"
@@ -25,8 +25,8 @@
 namespace qm310::ui::test {
 namespace {
 
-using i18n::catalogText;
 using i18n::MessageId;
+using ui::catalogText;
 
 model::ChannelRecord channel(const char* rx, const char* tx, const char* rxTone) {
     model::ChannelRecord record;
@@ -182,7 +182,7 @@ TEST_F(WindowRadioTest, RadioThatNeverAnswersGivesTheCommunicationErrorAndChange
     const model::RadioProfile before = window->profile();
     // Six supervision ticks without an answer end the session; they come quickly here.
     timer("Timer1")->setInterval(1);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
 
     window->mnureadFre->trigger();
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::TimedOut);
@@ -205,7 +205,7 @@ TEST_F(WindowRadioTest, PulledCableEndsTheSessionWithTheMessageAndTheNextReadAsk
     const model::RadioProfile before = window->profile();
     window->mnureadFre->trigger();
     ASSERT_TRUE(waitFor([this] { return window->ProgressBar1->value() >= 75; }));
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     radio->signal(SIGKILL);
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::LinkLost);
     ASSERT_EQ(boxes.size(), 1u);
@@ -214,7 +214,7 @@ TEST_F(WindowRadioTest, PulledCableEndsTheSessionWithTheMessageAndTheNextReadAsk
     EXPECT_FALSE(window->serialLink().isOpen());
     EXPECT_EQ(window->profile(), before);
 
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     window->mnureadFre->trigger();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));

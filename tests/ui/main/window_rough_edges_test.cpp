@@ -7,8 +7,8 @@
 
 #include "ui/dialogs/key_setting_dialog.h"
 #include "ui/dialogs/optional_functions_dialog.h"
+#include "ui/grid/channel_grid.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/main_window_harness.h"
 
@@ -57,15 +57,15 @@ TEST_F(RoughEdgesTest, TheWheelChangesAListOnlyWhileItHasTheFocus) {
     EXPECT_EQ(window->Frame2->Combo9->currentIndex(), 5);
     EXPECT_EQ(window->profile().functionSettings.squelchLevel, 5);
     window->Frame1->Combo1->setFocus();
-    answers = {i18n::Cancel};
+    answers = {ui::Cancel};
     turnWheel(window->Frame1->Combo1);
     EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 1);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, i18n::catalogText(i18n::MessageId::BandChangeQuestion));
+    EXPECT_EQ(boxes[0].text, ui::catalogText(i18n::MessageId::BandChangeQuestion));
 }
 
 TEST_F(RoughEdgesTest, TheStatusTextHidesTheLastRowsBehindTheWindowsBackground) {
-    window->setStatusText(i18n::catalogText(i18n::MessageId::CommunicatingStatus));
+    window->setStatusText(ui::catalogText(i18n::MessageId::CommunicatingStatus));
     const QPoint corner = window->Label->geometry().topLeft() + QPoint(1, 1);
     QWidget* central = window->centralWidget();
     const QColor background = window->palette().color(QPalette::Window);

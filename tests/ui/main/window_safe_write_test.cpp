@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/profile_differences_dialog.h"
 #include "ui/main/sim_radio_window_harness.h"
@@ -18,9 +18,9 @@
 namespace qm310::ui::test {
 namespace {
 
-using i18n::catalogText;
 using i18n::Language;
 using i18n::MessageId;
+using ui::catalogText;
 
 // What the simulated radio holds at the start: a channel, English voice prompts.
 model::RadioProfile radioContents() {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, VerifyInBothLanguages,
 TEST_F(SafeWriteWindowTest, VerifyOfARadioThatHoldsTheWindowSaysSo) {
     startOnRadio(radioContents());
     runToEnd(window->mnureadFre);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     runToEnd(window->mnuVerify);
     ASSERT_TRUE(waitFor([this] { return !boxes.empty(); }));
     EXPECT_EQ(boxes.back().text, catalogText(MessageId::VerifySame));
@@ -173,7 +173,7 @@ TEST_F(SafeWriteWindowTest, VerifyOfARadioThatDoesNotAnswerGivesTheCommunication
     startOnRadio(radioContents(), {"--fault", "no-answer"});
     const model::RadioProfile before = window->profile();
     timer("Timer1")->setInterval(1);
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     choose(window->mnupro, window->mnuVerify);
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::TimedOut);
     ASSERT_EQ(boxes.size(), 1u);
@@ -244,7 +244,7 @@ TEST_F(SafeWriteWindowTest, CompareWithTheWindowsOwnFileFindsNothing) {
     const QString file = path(QStringLiteral("same.DAT"));
     ASSERT_FALSE(storage::writeProfileFile(toPath(file), model::EncodeImage(window->profile())));
     fileAnswers = {file};
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     choose(window->mnuFile, window->mnuCompare);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::CompareSame).arg("same.DAT"));
@@ -259,7 +259,7 @@ TEST_F(SafeWriteWindowTest, OpenBackupStartsInTheBackupsFolderAndOpensTheChosenO
     window->profile().functionSettings.squelchLevel = 1;
 
     // The read's data are not saved: Open backup asks first, as Open does.
-    answers = {i18n::Discard};
+    answers = {ui::Discard};
     fileAnswers = {fromPath(reads[0])};
     choose(window->mnuFile, window->mnuOpenBackup);
     ASSERT_EQ(boxes.size(), 1u);

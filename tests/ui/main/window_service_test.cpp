@@ -9,9 +9,9 @@
 #include <QToolBar>
 #include <sstream>
 
-#include "i18n/apply_captions.h"
 #include "i18n/message_catalog.h"
-#include "i18n/qstring_text.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/band_group.h"
 #include "ui/main/sim_radio_window_harness.h"
 #include "ui/main/window_dialogs_harness.h"
@@ -19,8 +19,8 @@
 namespace qm310::ui::test {
 namespace {
 
-using i18n::catalogText;
 using i18n::MessageId;
+using ui::catalogText;
 
 // Where a write puts the power levels; the calibration block is 0x0180.
 constexpr char kCalibrationWrite[] = "qm310-sim: write 0x0180 16";
@@ -188,10 +188,10 @@ TEST_F(WindowServiceTest, PriorityMessageDuringAReadLetsTheReadSucceed) {
     memory.optionalFunctions.priorityChannel = 3;  // empty
     startOnRadio(memory);
     bool supervising = true;
-    i18n::setMsgBoxAnswerer([&](const i18n::MsgBoxRequest& request) {
+    ui::setMsgBoxAnswerer([&](const ui::MsgBoxRequest& request) {
         boxes.push_back(request);
         supervising = timer("Timer1")->isActive();
-        return static_cast<int>(i18n::Ok);
+        return static_cast<int>(ui::Ok);
     });
     runFromToolbar("read");
     ASSERT_EQ(boxes.size(), 1u);
@@ -221,7 +221,7 @@ TEST_P(PasswordChangeTest, CreateStartsThePasswordSessionWithTheRadio) {
     memory.commPassword = "1234";
     startOnRadio(memory);
     if (c.message) {
-        answers = {i18n::Ok};
+        answers = {ui::Ok};
     }
     choose(window->mnuset, window->mnuPass);
     PasswordDialog& dialog = *window->passwordDialog();

@@ -65,15 +65,15 @@ class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<Edi
         press(Qt::Key_Space);
     }
     void changeTheBandAndEmptyTheChannels() {
-        answers = {i18n::Ok};
+        answers = {ui::Ok};
         ui::test::choose(window->Frame1->Combo1, 5);
     }
     void changeTheBandButKeepTheChannels() {
-        answers = {i18n::Cancel};
+        answers = {ui::Cancel};
         ui::test::choose(window->Frame1->Combo1, 2);
     }
     void newProfile() {
-        answers = {i18n::Ok};
+        answers = {ui::Ok};
         press(Qt::Key_N, Qt::ControlModifier);
     }
     void openAFile() {
@@ -122,7 +122,7 @@ class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<Edi
         QTest::keyClicks(dialog.Text1, "old1");
         QTest::keyClicks(dialog.Text2, "new2");
         QTest::keyClicks(dialog.Text3, "new2");
-        answers = {i18n::Ok};  // no port open: said so, and both passwords are set
+        answers = {ui::Ok};  // no port open: said so, and both passwords are set
         QTest::keyClick(dialog.Text3, Qt::Key_Return);
         dialog.hide();
     }

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "i18n/qstring_text.h"
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
-#include "ui/main/channel_grid.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/import_report_dialog.h"
 #include "ui/main/sim_radio_window_harness.h"
@@ -29,8 +29,8 @@ struct UnsavedCase {
 
 std::string nameOf(const UnsavedCase& c) {
     constexpr const char* kTriggers[] = {"Close", "New", "Open", "Read"};
-    return std::string(kTriggers[static_cast<int>(c.trigger)]) + (c.answer == i18n::Save ? "Save"
-                                                                  : c.answer == i18n::Discard
+    return std::string(kTriggers[static_cast<int>(c.trigger)]) + (c.answer == ui::Save ? "Save"
+                                                                  : c.answer == ui::Discard
                                                                       ? "Discard"
                                                                       : "Cancel");
 }
@@ -70,7 +70,7 @@ class UnsavedTest : public SimRadioWindowTest, public ::testing::WithParamInterf
                 break;
             case Trigger::New:
                 if (goesOn) {
-                    answers.push_back(i18n::Ok);  // its own warning follows
+                    answers.push_back(ui::Ok);  // its own warning follows
                 }
                 press(Qt::Key_N, Qt::ControlModifier);
                 break;
@@ -117,18 +117,17 @@ class UnsavedTest : public SimRadioWindowTest, public ::testing::WithParamInterf
 TEST_P(UnsavedTest, TheQuestionComesFirstAndEachAnswerDoesWhatItSays) {
     const UnsavedCase& c = GetParam();
     answers = {c.answer};
-    if (c.answer == i18n::Save) {
+    if (c.answer == ui::Save) {
         fileAnswers = {savedFile};
     }
-    give(c.trigger, c.answer != i18n::Cancel);
+    give(c.trigger, c.answer != ui::Cancel);
 
     ASSERT_GE(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("当前数据已修改，是否保存？"));
-    EXPECT_EQ(boxes[0].style,
-              i18n::MsgBoxStyle::SaveDiscardCancel | i18n::MsgBoxStyle::IconWarning);
+    EXPECT_EQ(boxes[0].style, ui::MsgBoxStyle::SaveDiscardCancel | ui::MsgBoxStyle::IconWarning);
     EXPECT_EQ(boxes[0].buttons, (QStringList{"保存", "不保存", "取消"}));
     EXPECT_EQ(boxes[0].defaultButton, 0);
-    if (c.answer == i18n::Cancel) {
+    if (c.answer == ui::Cancel) {
         // Everything as it was: the window, its data, the mark, no file, no session.
         EXPECT_EQ(boxes.size(), 1u);
         EXPECT_TRUE(window->isVisible());
@@ -138,7 +137,7 @@ TEST_P(UnsavedTest, TheQuestionComesFirstAndEachAnswerDoesWhatItSays) {
         EXPECT_TRUE(dialogs.empty());
         return;
     }
-    if (c.answer == i18n::Save) {
+    if (c.answer == ui::Save) {
         const auto saved = storage::readProfileFile(toPath(savedFile));
         ASSERT_TRUE(saved.ok()) << "Save wrote the file first";
         EXPECT_EQ(saved.value(), model::EncodeImage(edited));
@@ -150,13 +149,14 @@ TEST_P(UnsavedTest, TheQuestionComesFirstAndEachAnswerDoesWhatItSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, UnsavedTest,
-    ::testing::Values(
-        UnsavedCase{Trigger::Close, i18n::Save}, UnsavedCase{Trigger::Close, i18n::Discard},
-        UnsavedCase{Trigger::Close, i18n::Cancel}, UnsavedCase{Trigger::New, i18n::Save},
-        UnsavedCase{Trigger::New, i18n::Discard}, UnsavedCase{Trigger::New, i18n::Cancel},
-        UnsavedCase{Trigger::Open, i18n::Save}, UnsavedCase{Trigger::Open, i18n::Discard},
-        UnsavedCase{Trigger::Open, i18n::Cancel}, UnsavedCase{Trigger::Read, i18n::Save},
-        UnsavedCase{Trigger::Read, i18n::Discard}, UnsavedCase{Trigger::Read, i18n::Cancel}),
+    ::testing::Values(UnsavedCase{Trigger::Close, ui::Save},
+                      UnsavedCase{Trigger::Close, ui::Discard},
+                      UnsavedCase{Trigger::Close, ui::Cancel}, UnsavedCase{Trigger::New, ui::Save},
+                      UnsavedCase{Trigger::New, ui::Discard}, UnsavedCase{Trigger::New, ui::Cancel},
+                      UnsavedCase{Trigger::Open, ui::Save}, UnsavedCase{Trigger::Open, ui::Discard},
+                      UnsavedCase{Trigger::Open, ui::Cancel}, UnsavedCase{Trigger::Read, ui::Save},
+                      UnsavedCase{Trigger::Read, ui::Discard},
+                      UnsavedCase{Trigger::Read, ui::Cancel}),
     [](const ::testing::TestParamInfo<UnsavedCase>& info) { return nameOf(info.param); });
 
 class UnsavedWindowTest : public SimRadioWindowTest {};
@@ -165,7 +165,7 @@ TEST_F(UnsavedWindowTest, ASaveThatDoesNotHappenKeepsTheWindowOpen) {
     startOnRadio(model::RadioProfile{});
     activate(window.get());
     typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
-    answers = {i18n::Save};
+    answers = {ui::Save};
     fileAnswers = {QString()};  // the save dialog cancelled
     window->close();
     EXPECT_TRUE(window->isVisible());
@@ -193,7 +193,7 @@ TEST_F(UnsavedWindowTest, SavedOrUndoneToTheStartNothingIsAsked) {
     EXPECT_TRUE(boxes.empty()) << "nothing asked before the read";
     // The read is an unsaved change itself.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("*QM310 Radio Software-") + file);
-    answers = {i18n::Discard};
+    answers = {ui::Discard};
     window->close();
     EXPECT_FALSE(window->isVisible());
 }
@@ -210,7 +210,7 @@ TEST_F(UnsavedWindowTest, UndoAfterAReadGivesBackExactlyWhatTheWindowHeld) {
     window->Frame1->Text2->setText(QStringLiteral("typed"));
     window->profile().commPassword = "1111";
     const model::RadioProfile before = window->profile();
-    answers = {i18n::Discard};
+    answers = {ui::Discard};
     press(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
     finishSuccessDisplay();
@@ -243,14 +243,14 @@ class ReadEndsMeanwhileTest : public UnsavedWindowTest {
         activate(window.get());
         // An edit, left behind at the read's question.
         typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
-        answers = {i18n::Discard};
+        answers = {ui::Discard};
         press(Qt::Key_R, Qt::ControlModifier);
         ASSERT_TRUE(window->session().isRunning());
         ASSERT_EQ(boxes.size(), 1u);
     }
 
     // The read ends before the user gets to the answer.
-    int answerBox(const i18n::MsgBoxRequest& request) override {
+    int answerBox(const ui::MsgBoxRequest& request) override {
         if (window != nullptr && window->session().isRunning()) {
             EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
         }
@@ -261,7 +261,7 @@ class ReadEndsMeanwhileTest : public UnsavedWindowTest {
 };
 
 TEST_F(ReadEndsMeanwhileTest, DiscardingWhatWasAskedAboutIsNoAnswerForTheDataTheReadBrought) {
-    answers = {i18n::Discard, i18n::Cancel};
+    answers = {ui::Discard, ui::Cancel};
     window->close();
     ASSERT_EQ(boxes.size(), 3u) << "asked again about the data read";
     EXPECT_EQ(boxes[2].text, QString::fromUtf8("当前数据已修改，是否保存？"));
@@ -274,7 +274,7 @@ TEST_F(ReadEndsMeanwhileTest, AFileChosenMeanwhileDoesNotReplaceTheDataReadWitho
     ASSERT_FALSE(
         storage::writeProfileFile(toPath(other), model::EncodeImage(elsewhere("460.00000"))));
     // The question about the edit, then the file dialog, which the read outlasts.
-    answers = {i18n::Discard, i18n::Cancel};
+    answers = {ui::Discard, ui::Cancel};
     setFileDialogAnswerer([&](const FileDialogRequest&) {
         EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
         return other;
@@ -304,7 +304,7 @@ TEST_F(ReadEndsMeanwhileTest, AnImportReportAnsweredAfterAReadTakesNothingFromTh
     // Started from its menu item, which the report (modal to the window) keeps from the mouse:
     // a user's read has started before the report opened, this one just after. Either ends
     // while the report is open.
-    answers = {i18n::Discard};
+    answers = {ui::Discard};
     trigger(window->mnureadFre);
     ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
     finishSuccessDisplay();
@@ -312,12 +312,12 @@ TEST_F(ReadEndsMeanwhileTest, AnImportReportAnsweredAfterAReadTakesNothingFromTh
     ASSERT_EQ(read.channels, readData().channels);
     ASSERT_NE(read.functionSettings.squelchLevel, 9);
 
-    answers = {i18n::Ok};
+    answers = {ui::Ok};
     QTest::mouseClick(report->okButton, Qt::LeftButton);
     EXPECT_TRUE(window->profile() == read) << "the report's old data came back";
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes.back().text,
-              i18n::catalogText(MessageId::ImportDataChanged, i18n::Language::Chinese));
+              ui::catalogText(MessageId::ImportDataChanged, i18n::Language::Chinese));
 }
 
 }  // namespace

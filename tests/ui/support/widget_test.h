@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "i18n/language_mode.h"
-#include "i18n/localised_msg_box.h"
+#include "ui/language/localised_msg_box.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -31,23 +31,21 @@ class WidgetTest : public ::testing::Test {
   protected:
     void SetUp() override {
         i18n::setLanguageMode(i18n::Language::Chinese);
-        i18n::setMsgBoxAnswerer([this](const i18n::MsgBoxRequest& request) {
+        ui::setMsgBoxAnswerer([this](const ui::MsgBoxRequest& request) {
             boxes.push_back(request);
             return answerBox(request);
         });
     }
 
     void TearDown() override {
-        i18n::setMsgBoxAnswerer({});
+        ui::setMsgBoxAnswerer({});
         i18n::setLanguageMode(i18n::Language::Chinese);
     }
 
     // The answer to a recorded box: OK, unless the fixture scripts its answers.
-    virtual int answerBox(const i18n::MsgBoxRequest& /*request*/) {
-        return static_cast<int>(i18n::Ok);
-    }
+    virtual int answerBox(const ui::MsgBoxRequest& /*request*/) { return static_cast<int>(ui::Ok); }
 
-    std::vector<i18n::MsgBoxRequest> boxes;
+    std::vector<ui::MsgBoxRequest> boxes;
 };
 
 }  // namespace qm310::ui::test

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "i18n/apply_captions.h"
 #include "i18n/caption_table.h"
+#include "ui/language/apply_captions.h"
 
 namespace qm310::ui::test {
 
@@ -49,7 +49,7 @@ inline QString shownText(QWidget* window, QObject* control) {
 
 // What a control shows for a caption: its tooltip or its caption text.
 inline QString shownCaption(QWidget* window, const i18n::Caption& caption) {
-    QObject* control = i18n::findControl(window, caption.objectName);
+    QObject* control = ui::findControl(window, caption.objectName);
     if (control != nullptr && control != window && caption.target == i18n::CaptionTarget::ToolTip) {
         if (auto* action = qobject_cast<QAction*>(control)) {
             return action->toolTip();
@@ -70,13 +70,13 @@ inline void expectWindowTextsShown(QWidget* window, const i18n::WindowTexts& tex
         const auto instead = stateTexts.find(std::string(caption.objectName));
         EXPECT_EQ(shownCaption(window, caption), instead != stateTexts.end()
                                                      ? instead->second
-                                                     : i18n::toQString(caption.in(language)))
+                                                     : ui::toQString(caption.in(language)))
             << name << "." << std::string(caption.objectName);
     }
     const auto expectEntry = [&](std::string_view list, int position) {
-        auto* combo = qobject_cast<QComboBox*>(i18n::findControl(window, list));
+        auto* combo = qobject_cast<QComboBox*>(ui::findControl(window, list));
         ASSERT_NE(combo, nullptr) << name << "." << std::string(list);
-        EXPECT_EQ(combo->itemText(position), i18n::listEntry(texts, list, position, language))
+        EXPECT_EQ(combo->itemText(position), ui::listEntry(texts, list, position, language))
             << name << "." << std::string(list) << " entry " << position;
     };
     for (const i18n::ListEntry& entry : texts.entries) {

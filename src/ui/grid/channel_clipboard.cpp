@@ -1,0 +1,102 @@
+#include "ui/grid/channel_clipboard.h"
+
+#include "i18n/channel_grid_texts.h"
+#include "ui/grid/grid_cells.h"
+
+namespace qm310::ui {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+char separatorOf(std::string_view text) {
+    if (text.find('\t') != std::string_view::npos) {
+        return '\t';
+    }
+    if (text.find(',') == std::string_view::npos && text.find(';') != std::string_view::npos) {
+        return ';';
+    }
+    return ',';
+}
+
+std::string channelNumber(int channel) {
+    std::string number = std::to_string(channel);
+    return number.size() < 2 ? "0" + number : number;
+}
+
+}  // namespace
+
+std::string channelsAsText(const model::RadioProfile& profile, const std::vector<int>& channels,
+                           i18n::Language language) {
+    std::string text;
+    for (int column = 0; column < i18n::kGridColumnCount; ++column) {
+        text += column == 0 ? "" : "\t";
+        text += i18n::gridHeaderText(column, language);
+    }
+    text += '\n';
+    for (int channel : channels) {
+        const model::ChannelRecord& record =
+            profile.channels[static_cast<std::size_t>(channel - 1)];
+        text += channelNumber(channel);
+        for (int column = 1; column < i18n::kGridColumnCount; ++column) {
+            text += '\t';
+            text += cellTextOf(record, static_cast<Column>(column), language);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+TextTable splitPastedText(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    const char separator = separatorOf(text);
+    TextTable rows;
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    auto endField = [&] {
+        row.push_back(std::move(field));
+        field.clear();
+        fieldStarted = false;
+    };
+    auto endRow = [&] {
+        endField();
+        rows.push_back(std::move(row));
+        row.clear();
+    };
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (quoted) {
+            if (c != '"') {
+                field += c;
+            } else if (k + 1 < text.size() && text[k + 1] == '"') {
+                field += '"';
+                ++k;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"' && !fieldStarted) {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == separator) {
+            endField();
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') {
+                ++k;
+            }
+            endRow();
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    // A last line without its newline still counts; the newline after the last line adds none.
+    if (fieldStarted || !field.empty() || !row.empty()) {
+        endRow();
+    }
+    return rows;
+}
+
+}  // namespace qm310::ui

@@ -1,0 +1,360 @@
+// The table itself: geometry, colours, rendering the cells from the profile, the clearing
+// operations and the keyboard and mouse handling of the grid. The editors are in
+// channel_grid_editors.cpp.
+#include "ui/grid/channel_grid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "i18n/channel_grid_texts.h"
+#include "i18n/language_mode.h"
+#include "ui/language/qstring_text.h"
+
+namespace qm310::ui {
+namespace {
+
+constexpr int kRowCount = model::kChannelCount + 1;
+constexpr int kColumnCount = 9;
+constexpr int kFirstColumn = static_cast<int>(Column::RxFrequency);
+constexpr int kLastColumn = static_cast<int>(Column::ScanAdd);
+
+// Column widths and the row height in twips; 1440 twips are one logical inch.
+constexpr std::array<int, kColumnCount> kColumnTwips{700, 1530, 1200, 1530, 1200,
+                                                     900, 950,  1200, 1200};
+constexpr int kRowTwips = 300;
+
+const QColor kEvenRowColour(192, 192, 255);
+
+int twipsToPixels(int twips, int logicalDpi) {
+    return qRound(twips * logicalDpi / 1440.0);
+}
+
+}  // namespace
+
+ChannelGrid::ChannelGrid(model::RadioProfile& profile, QWidget* parent)
+    : QTableWidget(kRowCount, kColumnCount, parent), profile_(profile) {
+    setObjectName(QStringLiteral("Grid1"));
+    setUpTable();
+    setUpEditors();
+    applyLanguage();
+    refresh();
+    setCurrentCell(1, kFirstColumn);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ChannelGrid::channelSelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ChannelGrid::channelSelectionChanged);
+}
+
+void ChannelGrid::setUpTable() {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Whole channels are selected through the number column and Shift with the arrows; a cell
+    // selects itself alone.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setTabKeyNavigation(true);
+
+    for (int column = 0; column < kColumnCount; ++column) {
+        setColumnWidth(
+            column, twipsToPixels(kColumnTwips[static_cast<std::size_t>(column)], logicalDpiX()));
+    }
+    // A locked (disabled) table keeps the normal text colour: grey text on the blue rows would
+    // be unreadable. The window shows the lock otherwise.
+    QPalette readable = palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    }
+    setPalette(readable);
+    const QBrush buttonFace = palette().brush(QPalette::Button);
+    for (int row = 0; row < kRowCount; ++row) {
+        setRowHeight(row, twipsToPixels(kRowTwips, logicalDpiY()));
+        const bool evenChannel = row > 0 && row % 2 == 0;
+        for (int column = 0; column < kColumnCount; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            const bool fixed = row == 0 || column == 0;
+            item->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (evenChannel) {
+                item->setBackground(kEvenRowColour);
+            } else if (fixed) {
+                item->setBackground(buttonFace);
+            }
+            if (column == 0 && row > 0) {
+                item->setText(QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
+            }
+            setItem(row, column, item);
+        }
+    }
+}
+
+QSize ChannelGrid::sizeHint() const {
+    int width = 2 * frameWidth();
+    for (int column = 0; column < kColumnCount; ++column) {
+        width += columnWidth(column);
+    }
+    int height = 2 * frameWidth();
+    for (int row = 0; row < kRowCount; ++row) {
+        height += rowHeight(row);
+    }
+    return {width, height};
+}
+
+void ChannelGrid::setBandLimits(int lowerMHz, int upperMHz) {
+    lowerMHz_ = lowerMHz;
+    upperMHz_ = upperMHz;
+}
+
+// --- rendering -------------------------------------------------------------------------------
+
+QString ChannelGrid::cellText(int row, Column column) const {
+    const model::ChannelRecord& channel = profile_.channels[static_cast<std::size_t>(row - 1)];
+    return QString::fromStdString(cellTextOf(channel, column, i18n::currentLanguage()));
+}
+
+void ChannelGrid::renderCell(int row, Column column) {
+    item(row, static_cast<int>(column))->setText(cellText(row, column));
+}
+
+void ChannelGrid::renderRow(int row) {
+    for (int column = kFirstColumn; column <= kLastColumn; ++column) {
+        renderCell(row, static_cast<Column>(column));
+    }
+}
+
+void ChannelGrid::refresh() {
+    cancelEditOnReplacedData();
+    for (int row = 1; row <= model::kChannelCount; ++row) {
+        renderRow(row);
+    }
+}
+
+void ChannelGrid::applyLanguage() {
+    const i18n::Language language = i18n::currentLanguage();
+    for (int column = 0; column < kColumnCount; ++column) {
+        item(0, column)->setText(ui::toQString(i18n::gridHeaderText(column, language)));
+    }
+    Combo8->setItemText(0, ui::toQString(i18n::toneOffText(language)));
+    for (std::size_t k = 0; k < Combo5.size(); ++k) {
+        for (int position = 0; position < i18n::kGridListEntryCount; ++position) {
+            Combo5[k]->setItemText(
+                position, ui::toQString(i18n::gridListEntryText(static_cast<i18n::GridList>(k),
+                                                                position, language)));
+        }
+    }
+}
+
+void ChannelGrid::SetGrid1Text() {
+    // The frequencies read the same in both languages; tones and list entries are rendered from
+    // their values, so a CTCSS or DCS tone stays as it is and only the words change.
+    for (int row = 1; row <= model::kChannelCount; ++row) {
+        if (profile_.channels[static_cast<std::size_t>(row - 1)].isEmpty()) {
+            continue;
+        }
+        for (Column column : {Column::RxTone, Column::TxTone, Column::Power, Column::BusyLockout,
+                              Column::Bandwidth, Column::ScanAdd}) {
+            renderCell(row, column);
+        }
+    }
+}
+
+void ChannelGrid::ClearNO(int row) {
+    if (row < 1 || row > model::kChannelCount) {
+        return;
+    }
+    if (row == editRow_) {
+        cancelEditOnReplacedData();
+    }
+    profile_.channels[static_cast<std::size_t>(row - 1)] = model::ChannelRecord{};
+    profile_.listPositions[static_cast<std::size_t>(row - 1)] = model::ListPositions{};
+    renderRow(row);
+}
+
+void ChannelGrid::ClearGrid() {
+    for (int row = 1; row <= model::kChannelCount; ++row) {
+        ClearNO(row);
+    }
+}
+
+void ChannelGrid::ClearGrid1() {
+    cancelEditOnReplacedData();
+    for (int row = 1; row <= model::kChannelCount; ++row) {
+        model::ChannelRecord& channel = profile_.channels[static_cast<std::size_t>(row - 1)];
+        if (!channel.isEmpty()) {
+            channel = model::ChannelRecord{};
+            renderRow(row);
+        }
+    }
+}
+
+// --- mouse and keyboard ------------------------------------------------------------------------
+
+void ChannelGrid::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) {
+        // The right button only brings the focus; it never opens an editor.
+        if (event->button() == Qt::RightButton) {
+            setFocus(Qt::MouseFocusReason);
+        }
+        return;
+    }
+    // The open editor stores its text before any other cell is looked at: it may delete the
+    // channel under the pointer.
+    finishEdit(Finish::FocusLost);
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || index.row() == 0) {
+        return;  // the header row opens nothing
+    }
+    if (index.column() == 0) {
+        // The number column selects whole channels and opens no editor.
+        pressNumberColumn(index.row(), event->modifiers());
+        draggingRows_ = true;
+        return;
+    }
+    // The editor opens on the press itself, so a press never becomes a drag selection.
+    setCurrentCell(index.row(), index.column(), QItemSelectionModel::ClearAndSelect);
+    anchorRow_ = index.row();
+    openEditor();
+    // The list opened under the pointer; releasing the button that opened it is no choice.
+    swallowRelease_ = editor_ == Editor::Tone || editor_ == Editor::List;
+}
+
+void ChannelGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (draggingRows_ && (event->buttons() & Qt::LeftButton)) {
+        const int row = rowAt(event->position().toPoint().y());
+        if (row >= 1) {
+            selectChannels(anchorRow_, row);
+        }
+        return;
+    }
+    if (event->buttons() == Qt::NoButton) {
+        QTableWidget::mouseMoveEvent(event);
+    }
+}
+
+void ChannelGrid::mouseReleaseEvent(QMouseEvent* event) {
+    draggingRows_ = false;
+    swallowRelease_ = false;
+    QTableWidget::mouseReleaseEvent(event);
+}
+
+void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ChannelGrid::keyPressEvent(QKeyEvent* event) {
+    if (isEditing()) {
+        // A key the open editor left alone; the grid must not move under it.
+        event->accept();
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            event->accept();
+            openEditor();
+            return;
+        default:
+            break;
+    }
+    if (extendSelectionByKey(event)) {
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+    if (!(event->modifiers() & Qt::ShiftModifier)) {
+        anchorRow_ = std::clamp(currentRow(), 1, model::kChannelCount);
+    }
+}
+
+// The current cell stays inside the channel cells: rows 1..16, columns 1..8.
+QModelIndex ChannelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    int row = std::clamp(currentRow(), 1, model::kChannelCount);
+    int column = std::clamp(currentColumn(), kFirstColumn, kLastColumn);
+    const bool control = modifiers & Qt::ControlModifier;
+    switch (action) {
+        case MoveUp:
+            row = std::max(1, row - 1);
+            break;
+        case MoveDown:
+            row = std::min(model::kChannelCount, row + 1);
+            break;
+        case MoveLeft:
+            column = std::max(kFirstColumn, column - 1);
+            break;
+        case MoveRight:
+            column = std::min(kLastColumn, column + 1);
+            break;
+        case MoveHome:
+            column = kFirstColumn;
+            row = control ? 1 : row;
+            break;
+        case MoveEnd:
+            column = kLastColumn;
+            row = control ? model::kChannelCount : row;
+            break;
+        case MovePageUp:
+            row = 1;
+            break;
+        case MovePageDown:
+            row = model::kChannelCount;
+            break;
+        case MoveNext:
+            if (column < kLastColumn) {
+                ++column;
+            } else if (row < model::kChannelCount) {
+                ++row, column = kFirstColumn;
+            }
+            break;
+        case MovePrevious:
+            if (column > kFirstColumn) {
+                --column;
+            } else if (row > 1) {
+                --row, column = kLastColumn;
+            }
+            break;
+    }
+    return model()->index(row, column);
+}
+
+bool ChannelGrid::focusNextPrevChild(bool next) {
+    // Tab walks the cells and leaves the grid after the last one (Shift+Tab before the first),
+    // so the keyboard is never trapped in it.
+    const bool atEnd = next ? currentRow() == model::kChannelCount && currentColumn() == kLastColumn
+                            : currentRow() == 1 && currentColumn() == kFirstColumn;
+    if (isEditing() || atEnd) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    return QTableWidget::focusNextPrevChild(next);
+}
+
+void ChannelGrid::keyboardSearch(const QString&) {
+    // Typing on the grid does not jump between cells.
+}
+
+void ChannelGrid::stepCurrentCell(bool next) {
+    const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    setCurrentCell(target.row(), target.column(), QItemSelectionModel::ClearAndSelect);
+    anchorRow_ = target.row();
+}
+
+void ChannelGrid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    placeEditor();
+}
+
+void ChannelGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    placeEditor();
+}
+
+}  // namespace qm310::ui

@@ -1,0 +1,56 @@
+// Pasting cells into the channel table: every value passes the rules that typing it or choosing
+// it from a list would apply (band, raster snap, tone rules, list words in either language), and
+// a value those rules refuse leaves its cell as it was. No Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "i18n/language_mode.h"
+#include "model/radio_profile.h"
+#include "ui/grid/channel_clipboard.h"
+#include "ui/grid/grid_cells.h"
+
+namespace qm310::ui {
+
+// Where a paste starts: the first selected channel, and the column that a row of fewer cells
+// than a whole channel starts in.
+struct PasteTarget {
+    int channel = 1;
+    Column column = Column::RxFrequency;
+};
+
+struct RefusedCell {
+    int channel;
+    Column column;
+    std::string value;  // as pasted
+};
+
+struct PasteOutcome {
+    std::vector<int> channels;  // the channels that a row went to, in order
+    std::vector<RefusedCell> refused;
+    std::vector<std::string> refusedRows;  // rows of a CSV channel list, each with its reason
+    int rowsLeftOut = 0;                   // rows that would have gone beyond channel 16
+};
+
+// Pastes the rows into the profile from target on, one channel a row. A first row of the table's
+// headers (in either language) names the columns; a row of nine cells whose first is a channel
+// number, or of eight cells, is a whole channel; shorter rows start at target.column. Within a
+// row the RX frequency goes first: an empty one clears the channel, a new one fills an empty
+// channel with the defaults of a new channel, as typing does. The band is lower <= f < upper MHz.
+PasteOutcome pasteCells(model::RadioProfile& profile, const TextTable& rows, PasteTarget target,
+                        int lowerMHz, int upperMHz);
+
+// Whether the rows are a channel list in CSV as radio programmers exchange it: the first row
+// names the Location and the Frequency columns.
+bool isCsvChannelList(const TextTable& rows);
+
+// Pastes such a list from the target channel on: its channels in the order of their locations,
+// keeping the distances between them. Each row passes the list's rules, which are the rules of
+// typing (the band, the raster, the tone table); a row they refuse changes no channel and is
+// told in refusedRows, in the language.
+PasteOutcome pasteChannelList(model::RadioProfile& profile, std::string_view text,
+                              int targetChannel, i18n::Language language);
+
+}  // namespace qm310::ui

@@ -1,0 +1,122 @@
+#include "ui/language/apply_captions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+
+namespace qm310::ui {
+
+using i18n::Caption;
+using i18n::CaptionTarget;
+using i18n::Language;
+using i18n::ListEntry;
+using i18n::listEntryText;
+using i18n::MadeEntries;
+using i18n::NumberedEntries;
+using i18n::WindowTexts;
+namespace {
+
+// Dialogs are children of the main window too, and reuse control names ("Combo4"), so the search
+// stops at every window except the menus, which are popup windows of this one.
+QObject* findIn(QObject* parent, const QString& name) {
+    for (QObject* child : parent->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget != nullptr && widget->isWindow() && qobject_cast<QMenu*>(widget) == nullptr) {
+            continue;
+        }
+        if (child->objectName() == name) {
+            return child;
+        }
+        if (QObject* found = findIn(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void setText(QWidget* window, QObject* control, const QString& text) {
+    if (control == window) {
+        window->setWindowTitle(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->setTitle(text);
+    } else if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    }
+}
+
+void setToolTip(QObject* control, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setToolTip(text);
+    } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+        widget->setToolTip(text);
+    }
+}
+
+void setEntry(QComboBox* list, int position, const QString& text) {
+    if (list != nullptr && position >= 0 && position < list->count()) {
+        list->setItemText(position, text);  // keeps the selection
+    }
+}
+
+QComboBox* findList(QWidget* window, std::string_view listName) {
+    return qobject_cast<QComboBox*>(findControl(window, listName));
+}
+
+}  // namespace
+
+QObject* findControl(QWidget* window, std::string_view objectName) {
+    const QString name = toQString(objectName);
+    if (window->objectName() == name) {
+        return window;
+    }
+    return findIn(window, name);
+}
+
+void applyWindowTexts(QWidget* window, const WindowTexts& texts, Language language) {
+    for (const Caption& caption : texts.captions) {
+        QObject* control = findControl(window, caption.objectName);
+        if (control == nullptr) {
+            continue;
+        }
+        const QString text = toQString(caption.in(language));
+        if (caption.target == CaptionTarget::ToolTip) {
+            setToolTip(control, text);
+        } else {
+            setText(window, control, text);
+        }
+    }
+    for (const ListEntry& entry : texts.entries) {
+        setEntry(findList(window, entry.objectName), entry.position,
+                 toQString(textIn(language, entry.chinese, entry.english)));
+    }
+    for (const NumberedEntries& run : texts.numbered) {
+        QComboBox* list = findList(window, run.objectName);
+        for (int position = run.first; position <= run.last; ++position) {
+            setEntry(list, position, listEntry(texts, run.objectName, position, language));
+        }
+    }
+    for (const MadeEntries& run : texts.made) {
+        QComboBox* list = findList(window, run.objectName);
+        for (int position = run.first; position <= run.last; ++position) {
+            setEntry(list, position, QString::fromStdString(run.text(position)));
+        }
+    }
+}
+
+QString listEntry(const WindowTexts& texts, std::string_view objectName, int position,
+                  Language language) {
+    const std::optional<std::string> text = listEntryText(texts, objectName, position, language);
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+}  // namespace qm310::ui
