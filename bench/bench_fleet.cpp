@@ -64,7 +64,7 @@ std::optional<Figures> measure(const std::vector<std::unique_ptr<sim::SimProcess
         settle();
         std::ostringstream out;
         std::ostringstream err;
-        const std::vector<std::string> noArgs;
+        const cli::CommandLine noArgs;
         const auto start = Clock::now();
         const int code = cli::runWriteJob(job, cli::CommandIo{noArgs, out, err});
         walls.push_back(std::chrono::duration<double>(Clock::now() - start).count());

@@ -1,6 +1,5 @@
 #include "cli/channel_exchange.h"
 
-#include "cli/file_options.h"
 #include "cli/profile_json.h"
 #include "interchange/report_text.h"
 
@@ -10,7 +9,26 @@ namespace {
 
 constexpr i18n::Language kEnglish = i18n::Language::English;  // the tool speaks English
 
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string formatOf(const std::optional<std::string>& option, std::string_view path) {
+    if (option) {
+        return lowerCase(*option);
+    }
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos || dot == 0 ? std::string()
+                                                     : lowerCase(name.substr(dot + 1));
+}
 
 std::optional<ExchangeFormat> exchangeFormat(const std::optional<std::string>& option,
                                              std::string_view path, std::ostream& err,

@@ -14,6 +14,10 @@ namespace qm310::cli {
 
 enum class ExchangeFormat { Json, Csv };
 
+// The format an option or a file's extension names, lower case: "--format CSV" gives "csv",
+// "OUT.Csv" gives "csv"; empty when neither names one.
+std::string formatOf(const std::optional<std::string>& option, std::string_view path);
+
 // The format --format names, else the file's: ".csv" is CSV, any other file JSON. A --format
 // other than json or csv is a usage error, reported on err with the command's help.
 std::optional<ExchangeFormat> exchangeFormat(const std::optional<std::string>& option,

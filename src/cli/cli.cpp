@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -95,29 +96,39 @@ int runHelp(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kExitSuccess;
 }
 
-std::string argumentCount(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " argument" : " arguments");
-}
-
 int runCommand(const Command& command, const std::vector<std::string>& args, std::ostream& out,
                std::ostream& err) {
-    if (command.maxArgs != kAnyArgs) {
-        for (const std::string& arg : args) {
-            if (arg == "--help" || arg == "-h") {
-                printCommandHelp(out, command);
-                return kExitSuccess;
-            }
-        }
-        if (args.size() < command.minArgs || args.size() > command.maxArgs) {
-            return argumentCountError(err, command, args.size());
-        }
+    const CommandLineResult parsed = parseCommandLine(args, command);
+    if (!parsed.line) {
+        return usageError(err, command, parsed.error);
+    }
+    if (parsed.line->help) {
+        printCommandHelp(out, command);
+        return kExitSuccess;
     }
     try {
-        return command.run(CommandIo{args, out, err});
+        return command.run(CommandIo{*parsed.line, out, err});
     } catch (const std::exception& e) {
         // Nothing below throws on purpose; this is the last guard against a crash.
         errorLine(err) << command.name << " failed: " << e.what() << '\n';
         return kExitFile;
+    }
+}
+
+// "Options:" and a line for each option of the table, their texts in one column.
+void printOptions(std::ostream& out, std::span<const Option> options) {
+    if (options.empty()) {
+        return;
+    }
+    std::size_t width = 0;
+    for (const Option& option : options) {
+        width = std::max(width, optionForm(option).size());
+    }
+    out << "\nOptions:\n";
+    for (const Option& option : options) {
+        const std::string form = optionForm(option);
+        out << "  " << form << std::string(width - form.size() + 2, ' ') << option.description
+            << '\n';
     }
 }
 
@@ -132,12 +143,7 @@ void printCommandHelp(std::ostream& out, const Command& command) {
     printUsageLine(out, command);
     printIndented(out, command.summary);
     printIndented(out, command.details);
-}
-
-int argumentCountError(std::ostream& err, const Command& command, std::size_t count) {
-    return usageError(err, command,
-                      std::string(command.name) + " expects " + std::string(command.arguments) +
-                          ", got " + argumentCount(count));
+    printOptions(out, command.options);
 }
 
 int usageError(std::ostream& err, const Command& command, const std::string& message) {

@@ -1,11 +1,14 @@
-// One command of qm310-cli: its name, its help texts and the function that runs it. Each command
-// lives in its own command_<name>.cpp and is listed once in command_table.cpp.
+// One command of qm310-cli: its name, its help texts, its options and the function that runs it.
+// Each command lives in its own command_<name>.cpp, with its table of options, and is listed once
+// in command_table.cpp.
 #pragma once
 
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "cli/command_line.h"
 
 namespace qm310::cli {
 
@@ -23,7 +26,7 @@ enum ExitCode : int {
 };
 
 struct CommandIo {
-    std::span<const std::string> args;  // the arguments after the command name
+    const CommandLine& line;  // the files and options after the command name, checked
     std::ostream& out;
     std::ostream& err;
 };
@@ -33,23 +36,22 @@ struct Command {
     std::string_view arguments;  // "FILE.DAT [OUT.json]", shown after the name
     std::string_view summary;    // one line for the command list
     std::string_view details;    // further lines for "help <command>", may be empty
-    std::size_t minArgs;
-    std::size_t maxArgs;  // kAnyArgs when the command checks its arguments itself
+    std::size_t minFiles;        // the arguments that are no options
+    std::size_t maxFiles;
+    std::span<const Option> options;  // besides --help, which every command takes
     int (*run)(const CommandIo& io);
     std::string_view otherArguments = {};  // a second form of the command line, or empty
 };
-inline constexpr std::size_t kAnyArgs = static_cast<std::size_t>(-1);
 
 // Every command, in the order the help lists them.
 std::span<const Command* const> commands();
 const Command* findCommand(std::string_view name);
 
-// The help of one command ("Usage: qm310-cli export FILE.DAT [OUT.json]" and its texts).
+// The help of one command ("Usage: qm310-cli export FILE.DAT [OUT.json]", its texts and the
+// list of its options).
 void printCommandHelp(std::ostream& out, const Command& command);
 // Reports a usage error of a command on err, followed by its help, and gives kExitUsage.
 int usageError(std::ostream& err, const Command& command, const std::string& message);
-// The usage error of a wrong number of arguments: "export expects FILE.DAT ..., got 3 arguments".
-int argumentCountError(std::ostream& err, const Command& command, std::size_t count);
 
 // Every message of the tool starts with the program's name, as terminal tools do.
 inline constexpr std::string_view kProgramName = "qm310-cli";

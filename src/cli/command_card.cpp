@@ -4,10 +4,10 @@
 #include <ctime>
 #include <filesystem>
 
+#include "cli/channel_exchange.h"
 #include "cli/cli_application.h"
 #include "cli/cli_files.h"
 #include "cli/command.h"
-#include "cli/file_options.h"
 #include "interchange/channel_card.h"
 #include "ui/print/channel_card_print.h"
 
@@ -31,7 +31,7 @@ struct CardChoices {
 };
 
 // The choices of the command line; an error text when one does not fit.
-std::string readChoices(const FileOptions& options, CardChoices& choices) {
+std::string readChoices(const CommandLine& options, CardChoices& choices) {
     const std::string format = formatOf(options.value("format"), options.files[1]);
     if (format != "pdf" && format != "html" && format != "htm") {
         return options.value("format")
@@ -77,13 +77,23 @@ bool writePdf(const std::string& path, const interchange::ChannelCard& card,
                      false, err);
 }
 
+constexpr Option kCardOptions[] = {
+    {.name = "language",
+     .kind = OptionKind::Value,
+     .value = "en|zh",
+     .description = "the card's language: English unless zh"},
+    {.name = "paper",
+     .kind = OptionKind::Value,
+     .value = "a4|letter",
+     .description = "the PDF's page: A4 unless letter"},
+    {.name = "format",
+     .kind = OptionKind::Value,
+     .value = "pdf|html",
+     .description = "the card's format, whatever OUT's extension says"},
+};
+
 int runCard(const CommandIo& io) {
-    const CommandLine line =
-        parseCommandLine(io, kCardCommand, {"format", "language", "paper"}, {}, 2, 2);
-    if (!line.options) {
-        return line.exitCode;
-    }
-    const FileOptions& options = *line.options;
+    const CommandLine& options = io.line;
     if (!outputIsNotInput(options.files[0], options.files[1], io.err)) {
         return kExitFile;
     }
@@ -115,8 +125,9 @@ const Command kCardCommand{
     "lockout; empty positions stay empty. The format follows OUT's extension (.pdf or .html);\n"
     "--format overrides it. The card is in English unless --language zh; the PDF page is A4\n"
     "unless --paper letter.",
-    0,
-    kAnyArgs,
+    2,
+    2,
+    kCardOptions,
     &runCard,
 };
 

@@ -11,11 +11,11 @@ namespace qm310::cli {
 namespace {
 
 int runDiff(const CommandIo& io) {
-    const std::optional<model::RadioProfile> a = readProfile(io.args[0], io.err);
+    const std::optional<model::RadioProfile> a = readProfile(io.line.files[0], io.err);
     if (!a) {
         return kExitFile;
     }
-    const std::optional<model::RadioProfile> b = readProfile(io.args[1], io.err);
+    const std::optional<model::RadioProfile> b = readProfile(io.line.files[1], io.err);
     if (!b) {
         return kExitFile;
     }
@@ -38,6 +38,7 @@ const Command kDiffCommand{
     "is only reported as changed. Exit code 0 when nothing differs, 1 when something does.",
     2,
     2,
+    {},
     &runDiff,
 };
 

@@ -40,6 +40,7 @@ const Command kDoctorCommand{
     "no adapter is plugged in or a check failed.",
     0,
     0,
+    {},
     &runDoctor,
 };
 

@@ -3,7 +3,6 @@
 #include "cli/channel_exchange.h"
 #include "cli/cli_files.h"
 #include "cli/command.h"
-#include "cli/file_options.h"
 #include "cli/profile_json.h"
 #include "interchange/channel_csv.h"
 
@@ -11,12 +10,15 @@ namespace qm310::cli {
 
 namespace {
 
+constexpr Option kExportOptions[] = {
+    {.name = "format",
+     .kind = OptionKind::Value,
+     .value = "json|csv",
+     .description = "the output's format, whatever its extension says"},
+};
+
 int runExport(const CommandIo& io) {
-    const CommandLine line = parseCommandLine(io, kExportCommand, {"format"}, {}, 1, 2);
-    if (!line.options) {
-        return line.exitCode;
-    }
-    const FileOptions& options = *line.options;
+    const CommandLine& options = io.line;
     const std::string out = options.files.size() == 2 ? options.files[1] : std::string();
     if (!out.empty() && !outputIsNotInput(options.files[0], out, io.err)) {
         return kExitFile;
@@ -66,8 +68,9 @@ const Command kExportCommand{
     "exchange (Location, Frequency, Duplex, Offset, Tone ... Power), comma, point and CRLF.\n"
     "Busy-channel lockout has no column: a line on standard error names each channel whose\n"
     "lockout is lost, and each tone outside the radio's tone table.",
-    0,
-    kAnyArgs,
+    1,
+    2,
+    kExportOptions,
     &runExport,
     "FILE.DAT [OUT.csv] [--format json|csv]",
 };

@@ -8,7 +8,7 @@ namespace qm310::cli {
 namespace {
 
 int runHex(const CommandIo& io) {
-    const std::optional<model::MemoryImage> image = readImage(io.args[0], io.err);
+    const std::optional<model::MemoryImage> image = readImage(io.line.files[0], io.err);
     if (!image) {
         return kExitFile;
     }
@@ -26,6 +26,7 @@ const Command kHexCommand{
     "Bytes missing from a short file are shown as FF.",
     1,
     1,
+    {},
     &runHex,
 };
 

@@ -4,7 +4,6 @@
 #include "cli/channel_exchange.h"
 #include "cli/cli_files.h"
 #include "cli/command.h"
-#include "cli/file_options.h"
 #include "cli/profile_json.h"
 
 namespace qm310::cli {
@@ -30,13 +29,21 @@ int importJson(const std::string& jsonPath, const std::string& outPath, ImportRu
                                                                            : kExitFile;
 }
 
+constexpr Option kImportOptions[] = {
+    {.name = "raw", .description = "JSON: takes every value a radio's memory can hold"},
+    {.name = "base",
+     .kind = OptionKind::Value,
+     .value = "BASE.DAT",
+     .description = "CSV: the profile the list's channels go onto"},
+    {.name = "replace", .description = "CSV: empties the channels the list does not name"},
+    {.name = "format",
+     .kind = OptionKind::Value,
+     .value = "json|csv",
+     .description = "the input's format, whatever its extension says"},
+};
+
 int runImport(const CommandIo& io) {
-    const CommandLine line =
-        parseCommandLine(io, kImportCommand, {"format", "base"}, {"replace", "raw"}, 2, 2);
-    if (!line.options) {
-        return line.exitCode;
-    }
-    const FileOptions& options = *line.options;
+    const CommandLine& options = io.line;
     const std::optional<ExchangeFormat> format =
         exchangeFormat(options.value("format"), options.files[0], io.err, kImportCommand);
     if (!format) {
@@ -100,8 +107,9 @@ const Command kImportCommand{
     "(--replace empties them; a skipped row's channel is kept); busy-channel lockout, which CSV\n"
     "has no column for, stays the base channel's, or off for a new channel. When no channel can\n"
     "be taken, OUT.DAT is not written and the exit code is 2.",
-    0,
-    kAnyArgs,
+    2,
+    2,
+    kImportOptions,
     &runImport,
     "IN.csv OUT.DAT [--base BASE.DAT] [--replace] [--format json|csv]",
 };

@@ -8,7 +8,7 @@ namespace {
 
 int runNew(const CommandIo& io) {
     const model::MemoryImage image = model::EncodeImage(model::RadioProfile{});
-    return writeProfile(io.args[0], image, io.err) ? kExitSuccess : kExitFile;
+    return writeProfile(io.line.files[0], image, io.err) ? kExitSuccess : kExitFile;
 }
 
 }  // namespace
@@ -20,6 +20,7 @@ const Command kNewCommand{
     "An existing OUT.DAT is replaced; it stays untouched if the new file cannot be written.",
     1,
     1,
+    {},
     &runNew,
 };
 

@@ -3,18 +3,16 @@
 
 #include "cli/command.h"
 #include "cli/password_prompt.h"
+#include "cli/port_option.h"
 #include "cli/radio_job.h"
 
 namespace qm310::cli {
 
 namespace {
 
+constexpr Option kPasswordOptions[] = {kOnePortOption};
+
 int runPassword(const CommandIo& io) {
-    const RadioCommandLine commandLine = readCommandLine(io, kPasswordCommand, {{}, {}, 0, false});
-    if (!commandLine.options) {
-        return commandLine.exitCode;
-    }
-    const RadioOptions& options = *commandLine.options;
     const std::optional<PasswordEntry> entry = readPasswordEntry(stdin, io.err);
     if (!entry) {
         errorLine(io.err) << "cannot read the passwords from standard input\n";
@@ -30,7 +28,7 @@ int runPassword(const CommandIo& io) {
     setup.oldPassword = entry->oldPassword;
     setup.newPassword = entry->newPassword;
     const RadioJobResult result =
-        runRadioJob(RadioJob::PasswordChange, options.port, std::move(setup), io);
+        runRadioJob(RadioJob::PasswordChange, *io.line.value("port"), std::move(setup), io);
     if (result.exitCode == kExitSuccess) {
         io.out << englishText(result.successText.value_or(i18n::MessageId::PasswordChanged))
                << '\n';
@@ -49,7 +47,8 @@ const Command kPasswordCommand{
     "digit, a letter A-Z or a-z, or a period. The radio's password must equal the old one, or\n"
     "nothing changes and the exit code is 1. Passwords are never taken as arguments.",
     0,
-    kAnyArgs,
+    0,
+    kPasswordOptions,
     &runPassword,
 };
 

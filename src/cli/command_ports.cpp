@@ -40,6 +40,7 @@ const Command kPortsCommand{
     "See also \"doctor\".",
     0,
     0,
+    {},
     &runPorts,
 };
 

@@ -4,6 +4,7 @@
 
 #include "cli/cli_files.h"
 #include "cli/command.h"
+#include "cli/port_option.h"
 #include "cli/radio_backup.h"
 #include "cli/radio_job.h"
 #include "model/memory_image.h"
@@ -27,17 +28,14 @@ bool folderExists(const std::string& path, std::ostream& err) {
     return false;
 }
 
+constexpr Option kReadOptions[] = {kOnePortOption};
+
 int runRead(const CommandIo& io) {
-    const RadioCommandLine commandLine = readCommandLine(io, kReadCommand, {{}, {}, 1, false});
-    if (!commandLine.options) {
-        return commandLine.exitCode;
-    }
-    const RadioOptions& options = *commandLine.options;
-    const std::string& outPath = options.files[0];
+    const std::string& outPath = io.line.files[0];
     if (!folderExists(outPath, io.err)) {
         return kExitFile;
     }
-    const RadioJobResult result = runRadioJob(RadioJob::Read, options.port, {}, io);
+    const RadioJobResult result = runRadioJob(RadioJob::Read, *io.line.value("port"), {}, io);
     if (result.exitCode != kExitSuccess) {
         return result.exitCode;
     }
@@ -63,8 +61,9 @@ const Command kReadCommand{
     "OUT.DAT as it was. Without an answer from the radio the read ends after about 3 seconds\n"
     "with exit code 1. Every read also leaves a backup in the backups folder (see the notes).\n"
     "One radio at a time: --port is given once.",
-    0,
-    kAnyArgs,
+    1,
+    1,
+    kReadOptions,
     &runRead,
 };
 

@@ -8,7 +8,7 @@ namespace qm310::cli {
 namespace {
 
 int runShow(const CommandIo& io) {
-    const std::optional<model::RadioProfile> profile = readProfile(io.args[0], io.err);
+    const std::optional<model::RadioProfile> profile = readProfile(io.line.files[0], io.err);
     if (!profile) {
         return kExitFile;
     }
@@ -27,6 +27,7 @@ const Command kShowCommand{
     "password is not shown, only whether one is set.",
     1,
     1,
+    {},
     &runShow,
 };
 

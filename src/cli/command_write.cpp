@@ -4,6 +4,7 @@
 
 #include "cli/cli_files.h"
 #include "cli/command.h"
+#include "cli/port_option.h"
 #include "cli/radio_job.h"
 #include "cli/write_job.h"
 #include "model/image_layout.h"
@@ -80,13 +81,19 @@ constexpr HelpText writeDetails() {
 }
 constexpr HelpText kWriteDetails = writeDetails();
 
+constexpr Option kWriteOptions[] = {
+    kPortsOption,
+    {.name = "service", .description = "also writes the power calibration block"},
+    {.name = "verify", .description = "reads each radio back and compares"},
+    {.name = "log",
+     .kind = OptionKind::Value,
+     .value = "LOG.csv",
+     .description = "appends a line per radio to LOG.csv",
+     .needs = "a file"},
+};
+
 int runWrite(const CommandIo& io) {
-    const RadioCommandLine commandLine =
-        readCommandLine(io, kWriteCommand, {{"service", "verify"}, {"log"}, 1, true});
-    if (!commandLine.options) {
-        return commandLine.exitCode;
-    }
-    const RadioOptions& options = *commandLine.options;
+    const CommandLine& options = io.line;
     // Lines appended to the profile would make it a file of another size.
     if (const std::optional<std::string> log = options.value("log");
         log && !outputIsNotInput(options.files[0], *log, io.err)) {
@@ -97,7 +104,7 @@ int runWrite(const CommandIo& io) {
         return kExitFile;
     }
     WriteJob job;
-    job.ports = options.ports;
+    job.ports = options.allValues("port");
     job.file = options.files[0];
     job.image = std::move(*image);
     job.service = options.hasFlag("service");
@@ -113,8 +120,9 @@ const Command kWriteCommand{
     "--port P [--port P2 ...] FILE.DAT [--service] [--verify] [--log LOG.csv]",
     "Writes the profile of FILE.DAT into the radio through port P.",
     kWriteDetails.view(),
-    0,
-    kAnyArgs,
+    1,
+    1,
+    kWriteOptions,
     &runWrite,
 };
 

@@ -66,19 +66,6 @@ std::string_view outcomeWords(link::SessionOutcome outcome) {
     return "the radio refused the password";
 }
 
-RadioCommandLine readCommandLine(const CommandIo& io, const Command& command,
-                                 const RadioOptionRules& rules) {
-    RadioOptionsResult parsed = parseRadioOptions(io.args, rules);
-    if (!parsed.options) {
-        return {std::nullopt, usageError(io.err, command, parsed.error)};
-    }
-    if (parsed.options->help) {
-        printCommandHelp(io.out, command);
-        return {std::nullopt, kExitSuccess};
-    }
-    return {std::move(parsed.options), kExitSuccess};
-}
-
 RadioJobResult runRadioJob(RadioJob job, const std::string& port, RadioJobSetup setup,
                            const CommandIo& io) {
     const std::unique_ptr<QCoreApplication> application = ensureApplication();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "cli/radio_options.h"
 #include "cli/terminal_session.h"
 
 namespace qm310::link {
@@ -30,15 +29,6 @@ struct RadioJobResult {
 // not open is reported on io.err with the reason and gives kExitFile.
 RadioJobResult runRadioJob(RadioJob job, const std::string& port, RadioJobSetup setup,
                            const CommandIo& io);
-
-// The command line of a radio command. Empty when the command is done already: --help printed
-// its help on io.out (exitCode kExitSuccess) or a mistake its usage error on io.err.
-struct RadioCommandLine {
-    std::optional<RadioOptions> options;
-    int exitCode = kExitSuccess;
-};
-RadioCommandLine readCommandLine(const CommandIo& io, const Command& command,
-                                 const RadioOptionRules& rules);
 
 // Opens port on link as runRadioJob does; a port that does not open is reported on err.
 bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +71,47 @@ TEST(CliCommands, HelpOfOneCommand) {
     }
 }
 
+// Every "--name" in a text.
+std::set<std::string> longOptions(std::string_view text) {
+    std::set<std::string> options;
+    for (std::size_t at = text.find("--"); at != std::string_view::npos;
+         at = text.find("--", at + 2)) {
+        const std::size_t end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+        const bool starts = at == 0 || text[at - 1] == ' ' || text[at - 1] == '[';
+        if (starts && at + 2 < text.size() && text[at + 2] >= 'a' && text[at + 2] <= 'z') {
+            options.insert(std::string(text.substr(at, end - at)));
+        }
+    }
+    return options;
+}
+
+// The usage lines are written by hand; the table is what the parser takes and the help lists.
+TEST(CliCommands, OptionTablesAgreeWithTheUsageLinesAndTheHelp) {
+    for (const Command* command : commands()) {
+        SCOPED_TRACE(command->name);
+        std::set<std::string> table;
+        for (const Option& option : command->options) {
+            EXPECT_TRUE(table.insert("--" + std::string(option.name)).second) << option.name;
+            EXPECT_FALSE(option.description.empty()) << option.name;
+            EXPECT_EQ(option.value.empty(), option.kind == OptionKind::Flag) << option.name;
+        }
+        EXPECT_EQ(longOptions(std::string(command->arguments) + " " +
+                              std::string(command->otherArguments)),
+                  table);
+        const CliRun help = run({std::string(command->name), "--help"});
+        const std::size_t list = help.out.find("\nOptions:\n");
+        EXPECT_EQ(list == std::string::npos, table.empty()) << help.out;
+        std::set<std::string> listed;
+        std::istringstream lines(help.out.substr(std::min(list, help.out.size())));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("  --")) {
+                listed.insert(line.substr(2, line.find(' ', 2) - 2));
+            }
+        }
+        EXPECT_EQ(listed, table) << help.out;
+    }
+}
+
 TEST(CliCommands, BadUsageIsExitTwoWithUsageOnStandardError) {
     struct Case {
         std::vector<std::string> args;
@@ -102,6 +144,10 @@ TEST(CliCommands, BadUsageIsExitTwoWithUsageOnStandardError) {
         {{"new"}, "qm310-cli: new expects OUT.DAT, got 0 arguments", "qm310-cli new OUT.DAT"},
         {{"hex", "a", "b"}, "qm310-cli: hex expects FILE.DAT, got 2 arguments", "qm310-cli hex"},
         {{"show"}, "qm310-cli: show expects FILE.DAT, got 0 arguments", "qm310-cli show"},
+        {{"doctor", "x"}, "qm310-cli: doctor expects no arguments, got 1 argument", "doctor"},
+        // Commands without options still know an option from a file.
+        {{"hex", "--raw", "a"}, "qm310-cli: unknown option \"--raw\"", "qm310-cli hex"},
+        {{"new", "-x"}, "qm310-cli: unknown option \"-x\"", "qm310-cli new"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);

@@ -229,6 +229,10 @@ TEST(CliExchange, UsageErrors) {
         {{"export", dat, "--format", "xml"},
          "qm310-cli: --format must be json or csv, not \"xml\""},
         {{"import", json, "out.DAT", "--base"}, "qm310-cli: --base needs a value"},
+        // An empty value is no value, for every option.
+        {{"import", json, "out.DAT", "--base="}, "qm310-cli: --base needs a value"},
+        {{"card", dat, "card.pdf", "--language="}, "qm310-cli: --language needs a value"},
+        {{"card", dat, "card.pdf", "--paper", ""}, "qm310-cli: --paper needs a value"},
         {{"import", json, "out.DAT", "--replace=yes"}, "qm310-cli: --replace takes no value"},
         {{"export", dat, "--format", "csv", "--format", "json"},
          "qm310-cli: --format is given twice"},

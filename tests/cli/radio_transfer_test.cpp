@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ReadTwoFiles",
                   {"read", "--port", "DEV", "./a.DAT", "./b.DAT"},
                   2,
-                  "qm310-cli: expected 1 file, got 2"},
+                  "qm310-cli: read expects --port P OUT.DAT, got 2 arguments"},
         UsageCase{"WriteUnknownFlag",
                   {"write", "--port", "DEV", "FILE", "--servcie"},
                   2,
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PasswordAsArgument",
                   {"password", "--port", "DEV", "1234"},
                   2,
-                  "qm310-cli: unexpected argument \"1234\""}),
+                  "qm310-cli: password expects --port P, got 1 argument"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/command.h"
 #include "version.h"
 
 namespace qm310 {
@@ -166,6 +167,15 @@ TEST(BashCompletion, OffersTheCommandsOptionsAndPortsOfTheHelp) {
               (std::set<std::string>{"--help", "--log", "--port", "--service", "--verify"}));
     EXPECT_EQ(completions("qm310-cli import a.csv b.DAT --"),
               (std::set<std::string>{"--base", "--format", "--help", "--raw", "--replace"}));
+    // Every command's options are those of its table, which its parser takes.
+    for (const cli::Command* command : cli::commands()) {
+        std::set<std::string> table{"--help"};
+        for (const cli::Option& option : command->options) {
+            table.insert("--" + std::string(option.name));
+        }
+        EXPECT_EQ(completions("qm310-cli " + std::string(command->name) + " --"), table)
+            << command->name;
+    }
     const std::set<std::string> ports = completions("qm310-cli read --port COM1");
     EXPECT_EQ(ports, (std::set<std::string>{"COM1", "COM10", "COM11", "COM12", "COM13", "COM14",
                                             "COM15", "COM16", "COM17", "COM18", "COM19"}));
