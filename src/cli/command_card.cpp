@@ -69,9 +69,7 @@ bool writePdf(const std::string& path, const interchange::ChannelCard& card,
         errorLine(err) << "cannot lay out a PDF without a graphical application object\n";
         return false;
     }
-    const QByteArray pdf =
-        ui::channelCardPdf(QString::fromStdString(interchange::channelCardHtml(card)),
-                           QString::fromStdString(card.title), paper);
+    const QByteArray pdf = ui::channelCardPdf(card, paper);
     qInstallMessageHandler(previous);
     return writeText(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                      false, err);

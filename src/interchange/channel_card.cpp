@@ -108,7 +108,8 @@ std::string channelCardHtml(const ChannelCard& card) {
                        "</title>\n<style>\nbody { font-family: sans-serif; }\n"
                        "table.channels { border-collapse: collapse; }\n"
                        "table.channels th, table.channels td { border: 1px solid black; "
-                       "padding: 3px 6px; text-align: center; white-space: nowrap; }\n"
+                       "padding: 3px 6px; text-align: center; vertical-align: baseline; }\n"
+                       "table.channels td { white-space: nowrap; }\n"
                        "</style>\n</head>\n<body>\n<h1>" +
                        escaped(card.title) + "</h1>\n<table class=\"facts\" cellpadding=\"2\">\n";
     for (const auto& [label, value] : card.facts) {

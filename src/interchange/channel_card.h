@@ -1,6 +1,7 @@
 // The channel card: one printed page with the profile's band, its file and the date, and the 16
 // channel positions as a table, for the people who carry a radio without a display. Built as
-// data and as HTML; the window and qm310-cli print the HTML.
+// data, which the window and qm310-cli paint on paper, and as HTML, which qm310-cli writes for a
+// browser.
 #pragma once
 
 #include <array>
@@ -31,7 +32,8 @@ struct ChannelCard {
 ChannelCard buildChannelCard(const model::RadioProfile& profile, std::string_view fileName,
                              std::string_view date, i18n::Language language);
 
-// A whole HTML page (UTF-8) that browsers show and QTextDocument lays out on one page.
+// A whole HTML page (UTF-8) for a browser to show and print: the cells of a row on one baseline,
+// the headings free to break into lines where the page is narrow.
 std::string channelCardHtml(const ChannelCard& card);
 
 }  // namespace qm310::interchange

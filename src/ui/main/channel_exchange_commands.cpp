@@ -112,8 +112,7 @@ void ChannelExchangeCommands::printChannelCard() {
     const interchange::ChannelCard card = interchange::buildChannelCard(
         *host_.profile, QFileInfo(host_.currentFile()).fileName().toStdString(),
         QDate::currentDate().toString(Qt::ISODate).toStdString(), i18n::currentLanguage());
-    showPrintPreview(host_.window, {ui::catalogText(MessageId::CardPreviewTitle),
-                                    ui::toQString(interchange::channelCardHtml(card))});
+    showPrintPreview(host_.window, {ui::catalogText(MessageId::CardPreviewTitle), card});
 }
 
 }  // namespace qm310::ui

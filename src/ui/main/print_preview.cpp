@@ -25,7 +25,7 @@ void showPrintPreview(QWidget* parent, const PrintPreviewRequest& request) {
     preview.setObjectName(QStringLiteral("FormPrintPreview"));
     preview.setWindowTitle(request.title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&request](QPrinter* target) { printChannelCard(request.html, *target); });
+                     [&request](QPrinter* target) { printChannelCard(request.card, *target); });
     preview.exec();
 }
 

@@ -1,10 +1,12 @@
 // The print preview of the window's printouts, reached through one function that tests answer
-// instead of a person: Qt's preview dialog of an HTML page laid out as the channel card, from
-// which the user prints or makes a PDF.
+// instead of a person: Qt's preview dialog of the channel card, from which the user prints or
+// makes a PDF.
 #pragma once
 
 #include <QString>
 #include <functional>
+
+#include "interchange/channel_card.h"
 
 class QWidget;
 
@@ -12,7 +14,7 @@ namespace qm310::ui {
 
 struct PrintPreviewRequest {
     QString title;
-    QString html;  // the printout, laid out by printChannelCard
+    interchange::ChannelCard card;  // the printout, laid out by printChannelCard
 };
 
 // Shows the preview of the printout on the default printer's paper, in portrait with the card's

@@ -323,29 +323,28 @@ TEST_F(ExchangeTest, TheChannelCardGoesToThePrintPreviewOnOnePage) {
     QTest::keySequence(window.get(), QKeySequence::Print);
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews[0].title, QStringLiteral("打印信道卡"));
-    const QString& html = previews[0].html;
-    EXPECT_TRUE(html.contains(QStringLiteral("<td>club.DAT</td>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<td>") + QDate::currentDate().toString(Qt::ISODate) +
-                              QStringLiteral("</td>")));
-    EXPECT_TRUE(
-        html.contains(QStringLiteral("<tr><td>01</td><td>438.12500</td><td>438.12500</td>"
-                                     "<td>关闭</td><td>关闭</td><td>高</td><td>宽带</td>"
-                                     "<td>有</td><td>载波</td></tr>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<tr><td>02</td><td></td>")));
+    const interchange::ChannelCard& card = previews[0].card;
+    EXPECT_EQ(card.languageTag, "zh-CN");
+    EXPECT_EQ(card.facts[1].second, "club.DAT");
+    EXPECT_EQ(card.facts[2].second, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    using Row = std::array<std::string, interchange::kCardColumnCount>;
+    EXPECT_EQ(card.rows[0],
+              (Row{"01", "438.12500", "438.12500", "关闭", "关闭", "高", "宽带", "有", "载波"}));
+    EXPECT_EQ(card.rows[1], (Row{"02"}));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = path(QStringLiteral("card.pdf"));
     printer.setOutputFileName(pdf);
     printer.setPageLayout(channelCardPageLayout(QPageSize::Letter));
-    printChannelCard(html, printer);
+    printChannelCard(card, printer);
     EXPECT_EQ(pdfPages(pdf), 1);
 
     trigger(window->mnuEnglish);
     choose(window->mnuFile, window->mnuPrintCard);
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_EQ(previews[1].title, QStringLiteral("Print channel card"));
-    EXPECT_TRUE(previews[1].html.contains(QStringLiteral("<th>Busy lockout</th>")));
+    EXPECT_EQ(previews[1].card.headings[8], "Busy lockout");
 }
 
 TEST_F(ExchangeTest, ThePrintPreviewIsQtsPreviewOfTheCard) {
