@@ -1,0 +1,3 @@
+#include "top/top.h"
+
+int main() { return top(); }

@@ -1,0 +1,4 @@
+#include "bridge/bridge.h"
+#include "texts/texts.h"
+
+int bridge() { return base() + *text(); }

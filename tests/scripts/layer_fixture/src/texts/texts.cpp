@@ -1,0 +1,3 @@
+#include "texts/texts.h"
+
+const char* text() { return "one"; }
