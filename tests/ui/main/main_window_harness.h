@@ -22,6 +22,7 @@
 #include "storage/temp_folder.h"
 #include "support/fake_device_tree.h"
 #include "support/fake_settings_store.h"
+#include "ui/dialogs/password_dialog.h"
 #include "ui/language/apply_captions.h"
 #include "ui/language/qstring_text.h"
 #include "ui/main/file_dialogs.h"
@@ -133,6 +134,26 @@ class MainWindowTest : public WidgetTest {
 
     // The item chosen with the mouse from the window's menu bar.
     void choose(QMenu* menu, QAction* item) { chooseMenuItem(window->menuBar(), menu, item); }
+
+    // Create in the password dialog as a user gives it: Set > Password, the old password, the
+    // new one twice and Enter in the last box.
+    PasswordDialog& createPassword(const char* oldPassword, const char* newPassword) {
+        choose(window->mnuset, window->mnuPass);
+        PasswordDialog& dialog = *window->passwordDialog();
+        activate(&dialog);
+        QTest::keyClicks(dialog.Text1, oldPassword);
+        QTest::keyClicks(dialog.Text2, newPassword);
+        QTest::keyClicks(dialog.Text3, newPassword);
+        QTest::keyClick(dialog.Text3, Qt::Key_Return);
+        return dialog;
+    }
+
+    // The same with no port open: the window says so (the box is answered here) and sets both
+    // passwords; the dialog stays open.
+    PasswordDialog& createPasswordWithoutAPort(const char* oldPassword, const char* newPassword) {
+        answers.push_back(ui::Ok);
+        return createPassword(oldPassword, newPassword);
+    }
 
     QTemporaryDir folder;
     // Outlives the window, which asks it.

@@ -367,14 +367,7 @@ TEST_F(WindowDialogsTest, PasswordDialogsCloseBoxDestroysItAndTheNextNeedMakesAn
 TEST_F(WindowDialogsTest, PasswordCreateWithoutAPortSetsBothPasswordsAndSaysSo) {
     start();
     ASSERT_FALSE(window->serialLink().isOpen());
-    choose(window->mnuset, window->mnuPass);
-    PasswordDialog& dialog = *window->passwordDialog();
-    activate(&dialog);
-    QTest::keyClicks(dialog.Text1, "old1");
-    QTest::keyClicks(dialog.Text2, "new2");
-    QTest::keyClicks(dialog.Text3, "new2");
-    answers = {ui::Ok};
-    QTest::keyClick(dialog.Text3, Qt::Key_Return);
+    PasswordDialog& dialog = createPasswordWithoutAPort("old1", "new2");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
     EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("old1"));

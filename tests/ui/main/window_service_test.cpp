@@ -223,13 +223,7 @@ TEST_P(PasswordChangeTest, CreateStartsThePasswordSessionWithTheRadio) {
     if (c.message) {
         answers = {ui::Ok};
     }
-    choose(window->mnuset, window->mnuPass);
-    PasswordDialog& dialog = *window->passwordDialog();
-    activate(&dialog);
-    QTest::keyClicks(dialog.Text1, c.typedOld);
-    QTest::keyClicks(dialog.Text2, "abcd");
-    QTest::keyClicks(dialog.Text3, "abcd");
-    QTest::keyClick(dialog.Text3, Qt::Key_Return);
+    PasswordDialog& dialog = createPassword(c.typedOld, "abcd");
     EXPECT_FALSE(dialog.isVisible()) << "hidden once the session started";
     EXPECT_TRUE(window->session().isRunning());
     EXPECT_TRUE(controlsEnabled()) << "a password change leaves the menus to the user";

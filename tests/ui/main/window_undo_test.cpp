@@ -7,7 +7,6 @@
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
 #include "ui/dialogs/optional_functions_dialog.h"
-#include "ui/dialogs/password_dialog.h"
 #include "ui/dialogs/test_frequency_dialog.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/edit_window_harness.h"
@@ -115,17 +114,7 @@ class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<Edi
         typeIntoCell(form4.mfgrid1, 3, 1, QStringLiteral("450.5"));
         QTest::mouseClick(form4.Command1, Qt::LeftButton);
     }
-    void createAPasswordWithoutAPort() {
-        choose(window->mnuset, window->mnuPass);
-        PasswordDialog& dialog = *window->passwordDialog();
-        activate(&dialog);
-        QTest::keyClicks(dialog.Text1, "old1");
-        QTest::keyClicks(dialog.Text2, "new2");
-        QTest::keyClicks(dialog.Text3, "new2");
-        answers = {ui::Ok};  // no port open: said so, and both passwords are set
-        QTest::keyClick(dialog.Text3, Qt::Key_Return);
-        dialog.hide();
-    }
+    void createAPasswordWithoutAPort() { createPasswordWithoutAPort("old1", "new2").hide(); }
     void pasteARow() {
         setClipboard(QStringLiteral("440.5\tD023N\t441\n"));
         goToChannel(5);
