@@ -36,7 +36,8 @@ constexpr std::string_view kNotes =
     "Backups: every read and every write keeps what the radio held or was given as a profile\n"
     "file in the backups folder, named by time and direction (2026-12-19T14-03-22-read.DAT):\n"
     "~/.local/share/qm310/backups, or $QM310_DATA_DIR/backups when that is set. They are never\n"
-    "replaced or removed; a backup that cannot be kept is a warning only.\n";
+    "replaced or removed; a backup that cannot be kept is a warning only. A backups folder that\n"
+    "belongs to another user or that other users may write in is not used.\n";
 
 void printUsageLine(std::ostream& out, const Command& command) {
     out << "  " << kProgramName << ' ' << command.name;

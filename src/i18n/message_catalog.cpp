@@ -303,6 +303,16 @@ constexpr std::array kCatalog{
     MessageText{MessageId::DiffColumnFile, "文件中", "In the file"},
     MessageText{MessageId::DiffByte, "地址 %1 的字节", "Byte at %1"},
     MessageText{MessageId::DiffClose, "关闭", "Close"},
+    MessageText{MessageId::RefusedForeignLink, "这是其他用户在共享文件夹中建立的链接，不予跟随",
+                "a link that another user made in a shared folder is not followed"},
+    MessageText{MessageId::RefusedForeignFile, "这是其他用户在共享文件夹中建立的文件，不予写入",
+                "a file that another user made in a shared folder is not written"},
+    MessageText{MessageId::RefusedForeignFolder, "该文件夹属于其他用户",
+                "the folder belongs to another user"},
+    MessageText{MessageId::RefusedOpenFolder, "其他用户可以写入该文件夹",
+                "other users may write in the folder"},
+    MessageText{MessageId::BackupFolderUnusable, "备份文件夹不可用：%1",
+                "The backups folder cannot be used: %1"},
 };
 
 constexpr bool rowsInIdOrder() {

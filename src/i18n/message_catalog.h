@@ -205,6 +205,13 @@ enum class MessageId {
     DiffColumnFile,    // the value in the file
     DiffByte,          // a byte that no field shows; %1 its radio address
     DiffClose,         // the dialog's button
+    // Files and folders that another user could have planted, which the program refuses
+    // (after a file's name and before the window's own sentence).
+    RefusedForeignLink,    // a link of another user in a shared folder is not followed
+    RefusedForeignFile,    // a file of another user in a shared folder is not written
+    RefusedForeignFolder,  // the backups folder belongs to another user
+    RefusedOpenFolder,     // other users may write in the backups folder
+    BackupFolderUnusable,  // File > Open backup: %1 the folder and why it is not used
     Count
 };
 

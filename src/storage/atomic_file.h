@@ -65,6 +65,7 @@ FileResult<std::vector<std::uint8_t>> readFilePrefix(const std::filesystem::path
 // created when missing (with the permissions that the umask gives), and header goes in front
 // of the bytes when the file is empty. Everything goes to the file in one append and is synced;
 // what was there stays as it was. A folder, a pipe or a device is refused without being opened.
+// Links are followed, and files in shared folders written, by the rules of writeFileAtomically.
 std::optional<FileError> appendToFile(const std::filesystem::path& path,
                                       std::span<const std::uint8_t> bytes,
                                       std::span<const std::uint8_t> header = {});

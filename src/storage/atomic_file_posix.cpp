@@ -21,6 +21,7 @@
 #include "storage/atomic_file.h"
 #include "storage/link_resolution.h"
 #include "storage/save_signal_guard.h"
+#include "storage/shared_folder_rule.h"
 
 namespace qm310::storage {
 namespace fs = std::filesystem;
@@ -37,11 +38,8 @@ constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr mode_t kNewFileMode = 0666;  // less the umask
 
 constexpr const char* kNotRegular = "not a regular file";
-constexpr const char* kForeignLink =
-    "a link that another user made in a shared folder is not followed";
-constexpr const char* kForeignFile =
-    "a file that another user made in a shared folder is not replaced";
-
+constexpr const char* kForeignFileAppendRefusal =
+    "a file that another user made in a shared folder is not written to";
 SyncCall gSync = &::fsync;
 
 // One save at a time: the signal guard has room for one temporary file.
@@ -93,34 +91,6 @@ class FileDescriptor {
     int fd_;
 };
 
-// The kernel's rule for shared folders (sticky and writable by all, like /tmp): a link there is
-// followed (fs.protected_symlinks), and a file there is opened as if to be created
-// (fs.protected_regular), only when it belongs to this process's user or to the folder's owner.
-// The writer follows links itself and replaces files by renaming, so it applies the rule itself:
-// otherwise a link planted in /tmp by another user would lead it to any file it may write, and
-// a file planted there would keep its planter as owner, who could read what was saved.
-// Gives refusal when the rule refuses entry.
-std::optional<FileError> sharedFolderRule(const struct stat& entry, const fs::path& folder,
-                                          FileError refusal) {
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0) {
-        return systemError(FileErrorCode::CannotOpen, errno);
-    }
-    const bool shared = (status.st_mode & S_ISVTX) != 0 && (status.st_mode & S_IWOTH) != 0;
-    if (shared && entry.st_uid != ::geteuid() && entry.st_uid != status.st_uid) {
-        return refusal;
-    }
-    return std::nullopt;
-}
-
-std::optional<FileError> mayFollowLink(const fs::path& path) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0) {
-        return systemError(FileErrorCode::CannotOpen, errno);
-    }
-    return sharedFolderRule(link, folderOf(path), {FileErrorCode::CannotOpen, kForeignLink});
-}
-
 // The target as it stands. Opening it for writing is the check that this process may write it,
 // with everything the kernel weighs (mode, ACLs, a read-only mount); the descriptor also serves
 // for writing in place.
@@ -151,7 +121,8 @@ FileResult<Target> openTarget(const fs::path& destination) {
         return *refused;
     }
     if (std::optional<FileError> refused = sharedFolderRule(
-            target.status, folderOf(destination), {FileErrorCode::CannotWrite, kForeignFile})) {
+            target.status, folderOf(destination),
+            {FileErrorCode::CannotWrite, kForeignFileRefusal, FileRefusal::ForeignFile})) {
         return *refused;
     }
     target.exists = true;
@@ -403,24 +374,38 @@ std::optional<FileError> writeFileAtomically(const fs::path& target,
 
 std::optional<FileError> appendToFile(const fs::path& path, std::span<const std::uint8_t> bytes,
                                       std::span<const std::uint8_t> header) {
+    // A link is followed as a save follows it, by the rule for shared folders.
+    const FileResult<fs::path> resolved = resolveLinks(path, &mayFollowLink);
+    if (!resolved.ok()) {
+        return resolved.error();
+    }
+    const fs::path& file = resolved.value();
     // Looked at before it is opened, as a file to read is: opening a serial device can already
     // change its lines. Then opened without waiting and checked again, for a pipe or a device
     // put in the file's place meanwhile.
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) {
+    if (::lstat(file.c_str(), &status) == 0) {
         if (std::optional<FileError> refused = unlessRegular(status)) {
             return refused;
         }
     } else if (errno != ENOENT) {
         return systemError(FileErrorCode::CannotOpen, errno);
     }
-    FileDescriptor fd(::open(path.c_str(),
-                             O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
-                             kNewFileMode));
+    FileDescriptor fd(
+        ::open(file.c_str(),
+               O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC,
+               kNewFileMode));
     if (!fd.valid() || ::fstat(fd.get(), &status) != 0) {
         return systemError(FileErrorCode::CannotOpen, errno);
     }
     if (std::optional<FileError> refused = unlessRegular(status)) {
+        return refused;
+    }
+    // Another user's file in a shared folder: that user could have put it there for this
+    // process's lines (protected_regular refuses such opens).
+    if (std::optional<FileError> refused = sharedFolderRule(
+            status, folderOf(file),
+            {FileErrorCode::CannotWrite, kForeignFileAppendRefusal, FileRefusal::ForeignFile})) {
         return refused;
     }
     std::vector<std::uint8_t> all;

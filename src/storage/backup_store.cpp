@@ -2,14 +2,21 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/link_resolution.h"
+#include "storage/shared_folder_rule.h"
 #endif
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <system_error>
+#include <tuple>
 
+#include "storage/private_folders.h"
 #include "storage/profile_file.h"
 
 namespace qm310::storage {
@@ -20,19 +27,102 @@ namespace {
 // More backups in one second than any user makes; past it something else is wrong.
 constexpr int kMostPerSecond = 1000;
 constexpr std::string_view kExtension = ".DAT";
+constexpr std::size_t kStampLength = 19;  // "2026-12-19T14-03-22"
 
 std::string_view kindName(BackupKind kind) {
     return kind == BackupKind::Read ? "read" : "written";
 }
 
-std::optional<FileError> folderError(const std::error_code& error) {
-    return FileError{FileErrorCode::CannotWrite, error.message()};
+std::string timeStamp(const std::tm& localTime) {
+    std::array<char, 64> stamp{};
+    std::snprintf(stamp.data(), stamp.size(), "%04d-%02d-%02dT%02d-%02d-%02d",
+                  localTime.tm_year + 1900, localTime.tm_mon + 1, localTime.tm_mday,
+                  localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
+    return stamp.data();
 }
 
-bool isBackupName(const fs::path& path) {
-    const std::string name = path.filename().string();
-    return name.size() > kExtension.size() && name.ends_with(kExtension) &&
-           (name.find("-read") != std::string::npos || name.find("-written") != std::string::npos);
+// What a backup's name says: when, which kind, which of its second. Its order is the order in
+// which the program made them.
+struct BackupName {
+    std::string stamp;
+    bool read = false;  // of one second, a read comes after a write
+    int number = 1;
+
+    auto key() const { return std::tie(stamp, read, number); }
+    bool operator<(const BackupName& other) const { return key() < other.key(); }
+};
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The parts of a name that backupFileName made; nothing for any other name.
+std::optional<BackupName> readBackupName(std::string_view name) {
+    static constexpr std::string_view kStampShape = "dddd-dd-ddTdd-dd-dd-";
+    if (name.size() <= kStampShape.size() + kExtension.size() || !name.ends_with(kExtension)) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 0; k < kStampShape.size(); ++k) {
+        const bool digit = name[k] >= '0' && name[k] <= '9';
+        if (kStampShape[k] == 'd' ? !digit : name[k] != kStampShape[k]) {
+            return std::nullopt;
+        }
+    }
+    BackupName parts;
+    parts.stamp = std::string(name.substr(0, kStampLength));
+    std::string_view rest = name.substr(kStampShape.size());
+    rest.remove_suffix(kExtension.size());
+    for (const BackupKind kind : {BackupKind::Read, BackupKind::Written}) {
+        const std::string_view word = kindName(kind);
+        if (!rest.starts_with(word)) {
+            continue;
+        }
+        std::string_view number = rest.substr(word.size());
+        if (!number.empty()) {
+            // "-2" to "-1000", as saveBackup numbers them.
+            if (!number.starts_with('-') || !allDigits(number.substr(1)) || number[1] == '0' ||
+                number.size() > 5) {
+                return std::nullopt;
+            }
+            parts.number = std::stoi(std::string(number.substr(1)));
+            if (parts.number < 2 || parts.number > kMostPerSecond) {
+                return std::nullopt;
+            }
+        }
+        parts.read = kind == BackupKind::Read;
+        return parts;
+    }
+    return std::nullopt;
+}
+
+// The name of a directory entry as the backups' names are written; an empty text for a name that
+// is none of them (on Windows a name outside ASCII, whose narrow form may not even exist).
+std::string entryName(const fs::path& path) {
+#ifdef _WIN32
+    const std::wstring wide = path.filename().wstring();
+    std::string name;
+    for (const wchar_t c : wide) {
+        if (c > 0x7F) {
+            return {};
+        }
+        name += static_cast<char>(c);
+    }
+    return name;
+#else
+    return path.filename().string();
+#endif
+}
+
+// A file that the program itself may have made there: a regular file of this user, no link.
+bool isOwnFile(const fs::path& path) {
+#ifdef _WIN32
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(path, error)) && !error;
+#else
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::geteuid();
+#endif
 }
 
 }  // namespace
@@ -49,39 +139,52 @@ std::tm localTimeOf(std::chrono::system_clock::time_point when) {
 }
 
 std::string backupFileName(const std::tm& localTime, BackupKind kind, int number) {
-    std::array<char, 64> stamp{};
-    std::snprintf(stamp.data(), stamp.size(), "%04d-%02d-%02dT%02d-%02d-%02d",
-                  localTime.tm_year + 1900, localTime.tm_mon + 1, localTime.tm_mday,
-                  localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
-    std::string name = std::string(stamp.data()) + "-" + std::string(kindName(kind));
+    std::string name = timeStamp(localTime) + "-" + std::string(kindName(kind));
     if (number > 1) {
         name += "-" + std::to_string(number);
     }
     return name + std::string(kExtension);
 }
 
-std::optional<FileError> makeBackupFolder(const fs::path& folder) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) {
-        return std::nullopt;
-    }
-    if (folder.has_parent_path()) {
-        fs::create_directories(folder.parent_path(), error);
-        if (error) {
-            return folderError(error);
-        }
-    }
+std::optional<FileError> checkBackupFolder(const fs::path& folder) {
 #ifdef _WIN32
-    fs::create_directory(folder, error);
-    if (error) {
-        return folderError(error);
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        return FileError{FileErrorCode::CannotWrite,
+                         error ? error.message() : std::strerror(ENOTDIR)};
     }
+    return std::nullopt;
 #else
-    if (::mkdir(folder.c_str(), 0700) != 0 && !(errno == EEXIST && fs::is_directory(folder))) {
+    const FileResult<fs::path> resolved = resolveLinks(folder, &mayFollowLink);
+    if (!resolved.ok()) {
+        FileError refused = resolved.error();
+        refused.code = FileErrorCode::CannotWrite;
+        return refused;
+    }
+    struct stat status {};
+    if (::stat(resolved.value().c_str(), &status) != 0) {
         return FileError{FileErrorCode::CannotWrite, std::strerror(errno)};
     }
-#endif
+    if (!S_ISDIR(status.st_mode)) {
+        return FileError{FileErrorCode::CannotWrite, std::strerror(ENOTDIR)};
+    }
+    if (status.st_uid != ::geteuid()) {
+        return FileError{FileErrorCode::CannotWrite, "the folder belongs to another user",
+                         FileRefusal::ForeignFolder};
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return FileError{FileErrorCode::CannotWrite, "other users may write in the folder",
+                         FileRefusal::WritableFolder};
+    }
     return std::nullopt;
+#endif
+}
+
+std::optional<FileError> makeBackupFolder(const fs::path& folder) {
+    if (std::optional<FileError> failed = makePrivateFolders(folder)) {
+        return failed;
+    }
+    return checkBackupFolder(folder);
 }
 
 FileResult<fs::path> saveBackup(const fs::path& folder, const model::MemoryImage& image,
@@ -103,24 +206,32 @@ FileResult<fs::path> saveBackup(const fs::path& folder, const model::MemoryImage
     return FileError{FileErrorCode::AlreadyExists, std::strerror(EEXIST)};
 }
 
-std::optional<fs::path> newestBackup(const fs::path& folder) {
-    std::optional<fs::path> newest;
-    fs::file_time_type newestTime{};
+std::optional<fs::path> newestBackup(const fs::path& folder,
+                                     std::chrono::system_clock::time_point now) {
+    if (checkBackupFolder(folder)) {
+        return std::nullopt;
+    }
+    const std::string nowStamp = timeStamp(localTimeOf(now));
+    // The newest up to now, and the newest of all for a folder that only holds later ones.
+    std::optional<std::pair<BackupName, fs::path>> newest;
+    std::optional<std::pair<BackupName, fs::path>> newestOfAll;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (!isBackupName(it->path()) || !it->is_regular_file(error)) {
+        const std::optional<BackupName> name = readBackupName(entryName(it->path()));
+        if (!name || !isOwnFile(it->path())) {
             continue;
         }
-        const fs::file_time_type time = it->last_write_time(error);
-        if (error) {
-            continue;
+        if (!newestOfAll || newestOfAll->first < *name) {
+            newestOfAll.emplace(*name, it->path());
         }
-        if (!newest || time > newestTime || (time == newestTime && it->path() > *newest)) {
-            newest = it->path();
-            newestTime = time;
+        if (name->stamp <= nowStamp && (!newest || newest->first < *name)) {
+            newest.emplace(*name, it->path());
         }
     }
-    return newest;
+    if (newest) {
+        return newest->second;
+    }
+    return newestOfAll ? std::optional(newestOfAll->second) : std::nullopt;
 }
 
 }  // namespace qm310::storage

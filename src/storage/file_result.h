@@ -15,9 +15,20 @@ enum class FileErrorCode {
     AlreadyExists,  // a write that keeps existing files found one in its place
 };
 
+// The refusals that are the program's own rather than the system's, for front ends that put
+// them in the user's language; their English is in detail too.
+enum class FileRefusal {
+    None,            // detail is the system's reason
+    ForeignLink,     // a link of another user in a shared folder, not followed
+    ForeignFile,     // a file of another user in a shared folder, not written
+    ForeignFolder,   // a backups folder that belongs to another user
+    WritableFolder,  // a backups folder that other users may write in
+};
+
 struct FileError {
     FileErrorCode code;
     std::string detail;  // the system's reason, in English, for front ends to show after their text
+    FileRefusal refusal = FileRefusal::None;
 };
 
 template <typename T>

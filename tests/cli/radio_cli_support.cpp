@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "storage/profile_file.h"
 
@@ -241,6 +242,30 @@ Bytes readFileBytes(const fs::path& path) {
 Bytes blockAt(const model::MemoryImage& image, std::uint16_t address) {
     const auto from = image.begin() + (address - model::ImageAddress);
     return Bytes(from, from + 16);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+model::RadioProfile profileToWrite() {
+    model::RadioProfile profile;
+    profile.functionSettings.voicePrompt = 1;
+    profile.functionSettings.squelchLevel = 6;
+    profile.channels[0].rxFrequency = "438.12500";
+    profile.channels[0].txFrequency = "438.12500";
+    profile.channels[0].rxTone = model::ToneCode::off();
+    profile.channels[0].txTone = model::ToneCode::off();
+    profile.channels[0].power = model::Power::High;
+    profile.channels[0].busyLockout = model::BusyLockout::Off;
+    profile.channels[0].bandwidth = model::Bandwidth::Wide;
+    profile.channels[0].scanAdd = model::ScanAdd::Yes;
+    return profile;
 }
 
 Bytes passwordBlock(const std::string& password) {

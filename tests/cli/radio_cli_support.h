@@ -78,6 +78,12 @@ Bytes readFileBytes(const std::filesystem::path& path);
 // 16 bytes of an image from a radio address on.
 Bytes blockAt(const model::MemoryImage& image, std::uint16_t address);
 
+// The lines of a text, without their line ends.
+std::vector<std::string> lines(const std::string& text);
+
+// A profile to write: one channel, Chinese voice prompts, squelch 6.
+model::RadioProfile profileToWrite();
+
 // The radio's password block for a password: its characters, then 0xFF.
 Bytes passwordBlock(const std::string& password);
 

@@ -25,21 +25,6 @@ constexpr const char* kWriteSuccess = "Write frequency success!\n";
 // decoder does not take, and "Chinese" (1) into "off" (0).
 constexpr const char* kVoicePromptAddress = "0x012F";
 
-model::RadioProfile profileToWrite() {
-    model::RadioProfile profile;
-    profile.functionSettings.voicePrompt = 1;
-    profile.functionSettings.squelchLevel = 6;
-    profile.channels[0].rxFrequency = "438.12500";
-    profile.channels[0].txFrequency = "438.12500";
-    profile.channels[0].rxTone = model::ToneCode::off();
-    profile.channels[0].txTone = model::ToneCode::off();
-    profile.channels[0].power = model::Power::High;
-    profile.channels[0].busyLockout = model::BusyLockout::Off;
-    profile.channels[0].bandwidth = model::Bandwidth::Wide;
-    profile.channels[0].scanAdd = model::ScanAdd::Yes;
-    return profile;
-}
-
 // The radio's memory after a write of image: the written blocks from the image, the rest as
 // the radio had it.
 model::MemoryImage afterWrite(model::MemoryImage radio, const model::MemoryImage& image) {
@@ -108,30 +93,6 @@ TEST_F(SafeWrite, EveryReadAndEveryWriteLeavesABackup) {
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(readImageFile(backups() / writes[0]), profile);
     EXPECT_EQ(backupsEndingIn("-read.DAT").size(), 1u);  // the first one is still there
-}
-
-TEST_F(SafeWrite, ABackupThatCannotBeKeptIsAWarningAndTheReadStillSucceeds) {
-    // A file where the folder should be stops root as well.
-    fs::create_directories(data);
-    std::ofstream(backups()) << "not a folder";
-    const model::MemoryImage memory = model::EncodeImage(profileToWrite());
-    SimulatedRadioProgram radio(memory);
-    const fs::path out = radio.path("out.DAT");
-
-    const CliRun read = runCli({"read", "--port", radio.device(), out.string()}, withData());
-    EXPECT_EQ(read.code, 0) << read.err;
-    EXPECT_EQ(read.out, "Read frequency success!\n");
-    EXPECT_EQ(read.err.rfind("qm310-cli: warning: no backup was kept: cannot write \"" +
-                                 backups().string() + "\": ",
-                             0),
-              0u)
-        << read.err;
-    EXPECT_EQ(readImageFile(out), memory);
-
-    const CliRun write = runCli({"write", "--port", radio.device(), out.string()}, withData());
-    EXPECT_EQ(write.code, 0) << write.err;
-    EXPECT_EQ(write.out, kWriteSuccess);
-    EXPECT_NE(write.err.find("warning: no backup was kept"), std::string::npos) << write.err;
 }
 
 TEST_F(SafeWrite, VerifyNamesTheFieldThatTheRadioStoredWrong) {
@@ -208,15 +169,6 @@ std::string summaryOf(const std::string& out, const std::string& port) {
     }
     const std::string line = out.substr(at, out.find('\n', at) - at);
     return std::regex_replace(line, std::regex(R"(, \d+\.\d s,)"), ", T,");
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        result.push_back(line);
-    }
-    return result;
 }
 
 TEST_F(SafeWrite, FourRadiosAtOnceOneOfThemStoringAByteWrong) {

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "storage/atomic_file.h"
+#include "storage/file_scene.h"
 #include "storage/saver_process.h"
 #include "storage/temp_folder.h"
 
@@ -24,87 +25,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Bytes;
+using test::Findings;
+using test::Scene;
+using test::Who;
 
 const Bytes kOldBytes = test::patternBytes(2000, 1);  // longer than the new, so a cut shows
 const Bytes kNewBytes = test::patternBytes(853, 7);
-
-// Who prepares the folder and who saves.
-enum class Who {
-    Saver,          // an unprivileged user: the one running the tests, or nobody for root
-    Root,           // root does both; needs the tests to run as root
-    RootThenSaver,  // root prepares what only root can (files of another user), nobody saves
-};
 
 enum class Act { Save, SaveSecret, Read, SaveInterrupted };
 
 // How the program treats the signal that arrives in the middle of the save.
 enum class SignalSetting { Default, Ignored, Handled };
-
-class Scene {
-  public:
-    explicit Scene(fs::path folder) : folder_(std::move(folder)) {}
-    fs::path path(const std::string& name) const { return folder_ / name; }
-    const fs::path& folder() const { return folder_; }
-    struct stat status(const std::string& name) const {
-        struct stat st {};
-        ::lstat(path(name).c_str(), &st);
-        return st;
-    }
-    mode_t mode(const std::string& name) const { return status(name).st_mode & 07777; }
-    Bytes bytes(const std::string& name) const { return test::readBytes(path(name)); }
-    void file(const std::string& name, const Bytes& bytes, mode_t mode = 0644) const {
-        test::writeBytes(path(name), bytes);
-        ::chmod(path(name).c_str(), mode);
-    }
-    void folderWithMode(const std::string& name, mode_t mode) const {
-        fs::create_directory(path(name));
-        ::chmod(path(name).c_str(), mode);
-    }
-    void link(const std::string& to, const std::string& name,
-              uid_t owner = static_cast<uid_t>(-1)) const {
-        fs::create_symlink(to, path(name));
-        if (owner != static_cast<uid_t>(-1)) {
-            ::lchown(path(name).c_str(), owner, static_cast<gid_t>(-1));
-        }
-    }
-
-  private:
-    fs::path folder_;
-};
-
-// Collects what does not hold as text, for the child to send back.
-class Findings {
-  public:
-    template <typename A, typename E>
-    Findings& equal(const char* what, const A& actual, const E& expected) {
-        if (!(actual == expected)) {
-            out_ << what << ": got " << show(actual) << ", expected " << show(expected) << '\n';
-        }
-        return *this;
-    }
-    Findings& that(const char* what, bool holds) {
-        if (!holds) {
-            out_ << what << '\n';
-        }
-        return *this;
-    }
-    std::string text() const { return out_.str(); }
-
-  private:
-    template <typename T>
-    static std::string show(const T& value) {
-        std::ostringstream s;
-        if constexpr (std::is_same_v<T, Bytes>) {
-            s << value.size() << " bytes";
-        } else if constexpr (std::is_integral_v<T>) {
-            s << value << " (0" << std::oct << value << ")";
-        } else {
-            s << value;
-        }
-        return s.str();
-    }
-    std::ostringstream out_;
-};
 
 // What the sync call saw of the temporary file: every byte, and still its owner's alone?
 mode_t gSyncedMode = 0;
@@ -264,77 +195,29 @@ Outcome act(const SaveCase& c, const Scene& scene) {
     return {};
 }
 
-// Temporary files anywhere under the folder.
-std::string leftovers(const fs::path& folder) {
-    std::string found;
-    for (const auto& [name, content] : test::snapshot(folder)) {
-        if (fs::path(name).filename().string().rfind(".qm310-", 0) == 0) {
-            found += name + ' ';
-        }
-    }
-    return found;
-}
-
-// Folders a case made unwritable, opened again so the scene can be removed.
-void makeRemovable(const fs::path& folder) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_directory() && !entry.is_symlink()) {
-            ::chmod(entry.path().c_str(), 0755);
-        }
-    }
-}
-
 std::string runCase(const SaveCase& c, const Scene& scene) {
     Findings findings;
-    if (c.who == Who::Saver && test::runningAsRoot()) {
-        findings.equal("dropping to nobody", test::dropToUnprivilegedUser(), std::string());
-    }
-    c.prepare(scene);
-    if (c.who == Who::RootThenSaver) {
-        findings.equal("dropping to nobody", test::dropToUnprivilegedUser(), std::string());
-    }
+    test::prepareScene(c.who, c.prepare, scene, findings);
     const auto before = test::snapshot(scene.folder());
     const Outcome outcome = act(c, scene);
 
     findings.equal("problem", outcome.problem, std::string());
     findings.equal("killed", outcome.killed, c.killed);
-    findings.equal("fails", outcome.error.has_value(), c.error.has_value());
-    if (outcome.error && c.error) {
-        findings.equal("error code", static_cast<int>(outcome.error->code),
-                       static_cast<int>(*c.error));
-        findings.that("a reason is given", !outcome.error->detail.empty());
-        if (!c.detail.empty()) {
-            findings.equal("reason", outcome.error->detail, c.detail);
-        }
-    }
+    test::checkError(findings, outcome.error, c.error, c.detail);
     if ((c.error || c.killed) && c.unchanged) {
         findings.that("the folder is as it was", test::snapshot(scene.folder()) == before);
     }
     if (!c.error && !c.killed && c.act != Act::Read) {
         findings.equal("the target's content", scene.bytes(c.target), kNewBytes);
     }
-    findings.equal("temporary files left", leftovers(scene.folder()), std::string());
-    if (c.check) {
-        c.check(scene, findings);
-    }
-    makeRemovable(scene.folder());
-    return findings.text();
+    return test::finishCase(scene, findings, c.check);
 }
 
 class SaveCases : public testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveCases, BehaveSafely) {
     const SaveCase& c = GetParam();
-    if (c.who != Who::Saver && !test::runningAsRoot()) {
-        GTEST_SKIP() << "only root can give files to other users";
-    }
-    test::TempFolder folder;
-    if (c.who != Who::Root && test::runningAsRoot()) {
-        ASSERT_EQ(::chown(folder.path().c_str(), test::kUnprivilegedUid, test::kUnprivilegedGid),
-                  0);
-    }
-    const Scene scene(folder.path());
-    EXPECT_EQ(test::reportFromChild([&] { return runCase(c, scene); }), "");
+    test::runSceneCase(c.who, [&c](const Scene& scene) { return runCase(c, scene); });
 }
 
 // The file that a save replaces, readable by all.

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -64,7 +65,14 @@ inline std::string reportFromChild(const std::function<std::string()>& body) {
     }
     if (child == 0) {
         ::close(pipeFds[0]);
-        const bool sent = writeWhole(pipeFds[1], body());
+        // An exception must not reach the test framework, which would run on in the child.
+        std::string report;
+        try {
+            report = body();
+        } catch (const std::exception& e) {
+            report = std::string("the child threw: ") + e.what();
+        }
+        const bool sent = writeWhole(pipeFds[1], report);
         ::_exit(sent ? 0 : 1);
     }
     ::close(pipeFds[1]);

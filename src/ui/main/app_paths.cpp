@@ -1,20 +1,21 @@
 #include "ui/main/app_paths.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/user_settings_store.h"
+#include "storage/private_folders.h"
 
 namespace qm310::ui {
 namespace {
 
 constexpr char kParameterFileName[] = "parameter";
 
+// Made for its owner alone, as the per-user folders are, whatever the umask.
 QString ensuredFolder(const QString& folder) {
-    QDir().mkpath(folder);
+    storage::makePrivateFolders(toPath(folder));
     return folder;
 }
 

@@ -86,10 +86,26 @@ QString csvFileFilter() {
     return ui::catalogText(i18n::MessageId::CsvFileFilter);
 }
 
+QString fileErrorReason(const storage::FileError& error) {
+    switch (error.refusal) {
+        case storage::FileRefusal::ForeignLink:
+            return ui::catalogText(i18n::MessageId::RefusedForeignLink);
+        case storage::FileRefusal::ForeignFile:
+            return ui::catalogText(i18n::MessageId::RefusedForeignFile);
+        case storage::FileRefusal::ForeignFolder:
+            return ui::catalogText(i18n::MessageId::RefusedForeignFolder);
+        case storage::FileRefusal::WritableFolder:
+            return ui::catalogText(i18n::MessageId::RefusedOpenFolder);
+        case storage::FileRefusal::None:
+            break;
+    }
+    return QString::fromStdString(error.detail);
+}
+
 QString fileFailureText(i18n::MessageId id, const QString& path, const storage::FileError& error) {
     QString text = ui::catalogText(id) + u'\n' + path;
-    if (!error.detail.empty()) {
-        text += u'\n' + QString::fromStdString(error.detail);
+    if (const QString reason = fileErrorReason(error); !reason.isEmpty()) {
+        text += u'\n' + reason;
     }
     return text;
 }

@@ -37,7 +37,11 @@ QString profileFileFilter();
 // The filter of the CSV channel lists' dialogs, in the current language.
 QString csvFileFilter();
 
-// The catalogue's sentence, then the file and the system's reason on lines of their own.
+// Why a file or folder failed: the program's own refusals in the current language, the
+// system's reason as it stands.
+QString fileErrorReason(const storage::FileError& error);
+
+// The catalogue's sentence, then the file and the reason on lines of their own.
 QString fileFailureText(i18n::MessageId id, const QString& path, const storage::FileError& error);
 
 }  // namespace qm310::ui

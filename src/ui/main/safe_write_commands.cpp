@@ -72,8 +72,15 @@ void SafeWriteCommands::compareWithFile() {
 void SafeWriteCommands::openBackup() {
     host_.grid->commitEdit();
     const std::filesystem::path folder = host_.session->backupFolder();
-    // Made when missing, so that the dialog opens there even before the first backup.
-    storage::makeBackupFolder(folder);
+    // Made when missing, so that the dialog opens there even before the first backup. A folder
+    // that no backup may go to is not offered as where backups are.
+    if (const std::optional<storage::FileError> refused = storage::makeBackupFolder(folder)) {
+        ui::LocalisedMsgBox(
+            ui::catalogText(MessageId::BackupFolderUnusable)
+                .arg(fromPath(folder) + QStringLiteral(": ") + fileErrorReason(*refused)),
+            Style::Ok | Style::IconWarning);
+        return;
+    }
     host_.files->openProfile(fromPath(folder));
 }
 

@@ -11,6 +11,7 @@
 #include "ui/language/localised_msg_box.h"
 #include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
+#include "ui/main/file_dialogs.h"
 
 namespace qm310::ui {
 namespace {
@@ -116,9 +117,9 @@ void WindowSession::keepBackup() {
         lastBackup_ = saved.value();
         return;
     }
-    backupWarning_ = ui::catalogText(i18n::MessageId::BackupFailed)
-                         .arg(fromPath(backupFolder_) + QStringLiteral(": ") +
-                              QString::fromStdString(saved.error().detail));
+    backupWarning_ =
+        ui::catalogText(i18n::MessageId::BackupFailed)
+            .arg(fromPath(backupFolder_) + QStringLiteral(": ") + fileErrorReason(saved.error()));
 }
 
 void WindowSession::stop() {

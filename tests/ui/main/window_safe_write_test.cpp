@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <array>
 #include <fstream>
+#include <functional>
+#include <tuple>
 
 #include "i18n/message_catalog.h"
 #include "model/memory_image.h"
@@ -105,19 +108,91 @@ TEST_F(SafeWriteWindowTest, EveryReadAndEveryWriteLeavesABackup) {
     EXPECT_FALSE(window->Label->isVisible()) << "no warning after good backups";
 }
 
-TEST_F(SafeWriteWindowTest, ABackupThatCannotBeKeptIsShownInTheStatusLineAndTheReadStands) {
-    // A file where the folder should be stops root as well.
-    std::ofstream(backupFolder()) << "not a folder";
+// A backups folder that cannot take a backup: the read, the check and the write all stand, and
+// the status line says why no backup was kept, in the window's language.
+struct BrokenFolder {
+    const char* name;
+    std::function<void(const std::filesystem::path& folder)> prepare;
+    std::function<QString()> reason;
+};
+
+void PrintTo(const BrokenFolder& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BrokenBackupsFolder : public SafeWriteWindowTest,
+                            public ::testing::WithParamInterface<std::tuple<BrokenFolder, int>> {
+  protected:
+    const BrokenFolder& broken() const { return std::get<0>(GetParam()); }
+    QAction* command() const {
+        const std::array items{window->mnureadFre, window->mnuVerify, window->mnuwriteFre};
+        return items[static_cast<std::size_t>(std::get<1>(GetParam()))];
+    }
+};
+
+TEST_P(BrokenBackupsFolder, IsAWarningInTheStatusLineAndTheCommandStands) {
+    broken().prepare(backupFolder());
     startOnRadio(radioContents());
-    runToEnd(window->mnureadFre);
-    EXPECT_EQ(window->profile().functionSettings.squelchLevel, 7) << "the read went through";
+    runToEnd(command());
+    if (command() == window->mnureadFre) {
+        EXPECT_EQ(window->profile().functionSettings.squelchLevel, 7) << "the read went through";
+    }
     EXPECT_TRUE(window->Label->isVisible());
-    EXPECT_TRUE(
-        window->Label->text().startsWith(catalogText(MessageId::BackupFailed, Language::Chinese)
-                                             .arg(QString::fromStdString(backupFolder().string()))))
-        << window->Label->text().toStdString();
+    EXPECT_EQ(window->Label->text(),
+              catalogText(MessageId::BackupFailed, Language::Chinese)
+                  .arg(fromPath(backupFolder()) + QStringLiteral(": ") + broken().reason()));
     EXPECT_TRUE(controlsEnabled());
 }
+
+class BrokenBackupsFolderToOpen : public SafeWriteWindowTest,
+                                  public ::testing::WithParamInterface<BrokenFolder> {};
+
+TEST_P(BrokenBackupsFolderToOpen, IsNotOfferedByOpenBackup) {
+    const BrokenFolder& broken = GetParam();
+    broken.prepare(backupFolder());
+    startOnRadio(radioContents());
+    answers = {ui::Ok};
+    choose(window->mnuFile, window->mnuOpenBackup);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              catalogText(MessageId::BackupFolderUnusable, Language::Chinese)
+                  .arg(fromPath(backupFolder()) + QStringLiteral(": ") + broken.reason()));
+    EXPECT_TRUE(dialogs.empty());
+}
+
+QString systemReason(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+const BrokenFolder kBrokenFolders[] = {
+    // A file where the folder should be stops root as well.
+    {"AFileInItsPlace",
+     [](const std::filesystem::path& folder) { std::ofstream(folder) << "not a folder"; },
+     [] { return systemReason("Not a directory"); }},
+    {"ALinkToItself",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_symlink(folder.filename(), folder);
+     },
+     [] { return systemReason("Too many levels of symbolic links"); }},
+    {"AFolderOthersMayWriteIn",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder);
+         std::filesystem::permissions(folder, std::filesystem::perms::all);
+     },
+     [] { return catalogText(MessageId::RefusedOpenFolder, Language::Chinese); }},
+};
+
+constexpr const char* kCommandNames[] = {"Read", "Verify", "Write"};
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenBackupsFolder,
+                         ::testing::Combine(::testing::ValuesIn(kBrokenFolders),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    kCommandNames[std::get<1>(info.param)];
+                         });
+INSTANTIATE_TEST_SUITE_P(Table, BrokenBackupsFolderToOpen, ::testing::ValuesIn(kBrokenFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class VerifyInBothLanguages : public SafeWriteWindowTest,
                               public ::testing::WithParamInterface<Language> {};
