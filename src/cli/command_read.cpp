@@ -40,7 +40,7 @@ int runRead(const CommandIo& io) {
         return result.exitCode;
     }
     // The file holds what the radio holds from 0x0010 to 0x035F, byte for byte.
-    const model::MemoryImage image = model::ImageOfRead(result.readBytes);
+    const model::MemoryImage image = model::imageOfRead(result.readBytes);
     // The backup first: should OUT.DAT fail, what the radio held is still kept.
     keepBackup(image, storage::BackupKind::Read, io.err);
     if (!writeProfile(outPath, image, io.err)) {

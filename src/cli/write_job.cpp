@@ -252,7 +252,7 @@ class FleetWrite {
         }
         const std::vector<std::uint8_t>& readBack = radio.session->readBytes();
         std::ostringstream warning;
-        keepBackup(model::ImageOfRead(readBack), storage::BackupKind::Read, warning);
+        keepBackup(model::imageOfRead(readBack), storage::BackupKind::Read, warning);
         say(warning.str());
         const model::WriteCheck check = model::checkWrite(job_.image, readBack, job_.service);
         if (check.matches()) {

@@ -10,8 +10,6 @@ namespace qm310::model {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-constexpr std::string_view kNibbleBits =
-    "0000000100100011010001010110011110001001101010111100110111101111";
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -69,52 +67,6 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 }  // namespace
-
-std::string HexByte(long long v) {
-    if (v < 0) {
-        v = 0;
-    }
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), kHexDigits[v % 16]);
-        v /= 16;
-    } while (v > 0);
-    if (digits.size() == 1) {
-        digits.insert(digits.begin(), '0');
-    }
-    return digits;
-}
-
-std::string HexWord(std::int16_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
-    return {kHexDigits[(u >> 12) & 0xF], kHexDigits[(u >> 8) & 0xF], kHexDigits[(u >> 4) & 0xF],
-            kHexDigits[u & 0xF]};
-}
-
-std::string HexToBits(std::string_view hex) {
-    std::string bits;
-    bits.reserve(hex.size() * 4);
-    for (char c : hex) {
-        const int v = std::max(hexValue(c), 0);
-        bits.append(kNibbleBits.substr(static_cast<std::size_t>(v) * 4, 4));
-    }
-    return bits;
-}
-
-std::string BitsToHex(std::string_view bits) {
-    std::string padded(static_cast<std::size_t>((4 - bits.size() % 4) % 4), '0');
-    padded.append(bits);
-    std::string hex;
-    hex.reserve(padded.size() / 4);
-    for (std::size_t i = 0; i < padded.size(); i += 4) {
-        int v = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            v = v * 2 + (padded[i + j] == '1' ? 1 : 0);
-        }
-        hex.push_back(kHexDigits[v]);
-    }
-    return hex;
-}
 
 std::string bytesToHex(std::span<const std::uint8_t> bytes) {
     std::string hex;

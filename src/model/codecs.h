@@ -1,4 +1,4 @@
-// The small conversions the memory image is built from: hex digits, bit texts, packed-decimal
+// The small conversions the memory image is built from: hex texts, packed-decimal
 // frequencies, tone words, fixed-length text fields, stored numbers and the raster remainder.
 #pragma once
 
@@ -14,17 +14,7 @@
 
 namespace qm310::model {
 
-// --- hex and bit texts ---------------------------------------------------------------------
-// Upper-case hex digits of v >= 0 without leading zeros, padded to two digits: 10 -> "0A",
-// 300 -> "12C". A negative v gives "00".
-std::string HexByte(long long v);
-// Four hex digits of a 16-bit value, two's complement for negatives: -1 -> "FFFF".
-std::string HexWord(std::int16_t v);
-// Four bits per hex digit, most significant first; a character that is not a hex digit counts as 0.
-std::string HexToBits(std::string_view hex);
-// Left-pads with "0" to a multiple of four bits, then one hex digit per group; only "1" is a 1 bit.
-std::string BitsToHex(std::string_view bits);
-
+// --- hex texts -------------------------------------------------------------------------------
 // Two upper-case hex digits per byte, and back; hexToBytes refuses odd lengths and non-hex digits.
 std::string bytesToHex(std::span<const std::uint8_t> bytes);
 std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view hex);

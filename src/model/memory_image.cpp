@@ -15,7 +15,7 @@ MemoryImage EncodeImage(const RadioProfile& profile) {
     return image;
 }
 
-MemoryImage ImageOfRead(std::span<const std::uint8_t> memory) {
+MemoryImage imageOfRead(std::span<const std::uint8_t> memory) {
     const std::span<const std::uint8_t> held = memory.first(std::min(memory.size(), kImageSize));
     return {held.begin(), held.end()};
 }

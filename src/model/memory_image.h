@@ -24,7 +24,7 @@ MemoryImage EncodeImage(const RadioProfile& profile);
 
 // The image of what a read brought (the radio's memory from 0x0010 on): its first kImageSize
 // bytes, which a profile file holds byte for byte; the rest has no place in one.
-MemoryImage ImageOfRead(std::span<const std::uint8_t> memory);
+MemoryImage imageOfRead(std::span<const std::uint8_t> memory);
 
 // Writes the fields that the image holds into the profile, and nothing else. Settings whose byte
 // lies outside the field's range keep their previous value. Bytes missing from a short image read

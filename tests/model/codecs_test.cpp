@@ -12,34 +12,6 @@ namespace {
 
 using testing::hexBytes;
 
-TEST(HexCodecs, HexByteGivesAtLeastTwoUpperCaseDigits) {
-    const std::pair<long long, const char*> cases[] = {
-        {0, "00"}, {10, "0A"}, {15, "0F"}, {16, "10"}, {255, "FF"}, {300, "12C"}, {4095, "FFF"}};
-    for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(HexByte(value), expected) << value;
-    }
-}
-
-TEST(HexCodecs, HexWordIsFourDigitsTwosComplement) {
-    const std::pair<std::int16_t, const char*> cases[] = {
-        {5, "0005"}, {-1, "FFFF"}, {0x7FFF, "7FFF"}, {-32768, "8000"}, {0x0ABC, "0ABC"}};
-    for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(HexWord(value), expected) << value;
-    }
-}
-
-TEST(HexCodecs, HexToBitsAndBack) {
-    EXPECT_EQ(HexToBits("A5"), "10100101");
-    EXPECT_EQ(HexToBits("0F"), "00001111");
-    EXPECT_EQ(HexToBits("G"), "0000");  // not a hex digit: counts as 0
-    EXPECT_EQ(BitsToHex("1111111"), "7F");
-    EXPECT_EQ(BitsToHex("11110000"), "F0");
-    EXPECT_EQ(BitsToHex("11111100"), "FC");
-    EXPECT_EQ(BitsToHex("100000010011"), "813");
-    EXPECT_EQ(BitsToHex("1x1"), "5");  // only "1" is a 1 bit
-    EXPECT_EQ(BitsToHex(""), "");
-}
-
 TEST(HexCodecs, BytesAndHexText) {
     const std::vector<std::uint8_t> bytes{0x00, 0x9E, 0xFF};
     EXPECT_EQ(bytesToHex(bytes), "009EFF");

@@ -110,7 +110,7 @@ std::optional<std::filesystem::path> WindowSession::lastBackup() const {
 
 void WindowSession::keepBackup() {
     const bool read = *pendingBackup_ == storage::BackupKind::Read;
-    const model::MemoryImage image = read ? model::ImageOfRead(readBytes_) : sentImage_;
+    const model::MemoryImage image = read ? model::imageOfRead(readBytes_) : sentImage_;
     const storage::FileResult<std::filesystem::path> saved =
         storage::saveBackup(backupFolder_, image, *pendingBackup_);
     if (saved.ok()) {
