@@ -104,7 +104,7 @@ void settle(QWidget* window) {
 // The gesture on the optional-functions dialog's three labels: the calibration sliders unlock.
 void enterServiceMode(ui::MainWindow& window) {
     using Label = ui::ServiceMode::GestureLabel;
-    for (Label label : {Label::Label14, Label::Label17, Label::Label18}) {
+    for (Label label : {Label::PriorityMode, Label::RevertTimeA, Label::ReturnChannel}) {
         window.serviceMode().labelClicked(label);
     }
 }
@@ -138,9 +138,9 @@ std::vector<Shot> shotsOf(ui::MainWindow& window) {
          [w, open = menu(window.mnuPass, [w] { return w->passwordDialog(); })] {
              QWidget* dialog = open();
              ui::PasswordDialog* password = w->passwordDialog();
-             password->Text1->setText(QStringLiteral("1234"));
-             password->Text2->setText(QStringLiteral("5678"));
-             password->Text3->setText(QStringLiteral("5678"));
+             password->oldPasswordBox->setText(QStringLiteral("1234"));
+             password->newPasswordBox->setText(QStringLiteral("5678"));
+             password->confirmationBox->setText(QStringLiteral("5678"));
              return dialog;
          }},
         {"about", menu(window.mnuabout, [w] { return w->aboutDialog(); })},

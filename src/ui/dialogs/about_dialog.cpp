@@ -35,32 +35,32 @@ QFrame* etchedLine(QWidget* parent, const char* name, const QColor& colour, int 
 
 AboutDialog::AboutDialog(QWidget* parent) : HidingDialog(parent, kDialogWindowFlags) {
     setObjectName(QStringLiteral("frmAbout"));
-    Image2 = picture("Image2", kComputerPicture, 120, 480, 975, 1020);
-    Image1 = picture("Image1", kRadioPicture, 975, 720, 480, 825);
-    Image1->raise();
+    computerPicture = picture("Image2", kComputerPicture, 120, 480, 975, 1020);
+    radioPicture = picture("Image1", kRadioPicture, 975, 720, 480, 825);
+    radioPicture->raise();
 
-    lblTitle = makeControl<QLabel>(this, "lblTitle");
-    lblTitle->setAlignment(Qt::AlignCenter);
-    QFont large = lblTitle->font();
+    titleLabel = makeControl<QLabel>(this, "lblTitle");
+    titleLabel->setAlignment(Qt::AlignCenter);
+    QFont large = titleLabel->font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     large.setBold(true);
-    lblTitle->setFont(large);
-    QPalette blue = lblTitle->palette();
+    titleLabel->setFont(large);
+    QPalette blue = titleLabel->palette();
     blue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    lblTitle->setPalette(blue);
-    lblVersion = makeControl<QLabel>(this, "lblVersion");
+    titleLabel->setPalette(blue);
+    versionLabel = makeControl<QLabel>(this, "lblVersion");
 
-    Line1 = etchedLine(this, "Line1", QColor(0x80, 0x80, 0x80), 0);
+    separatorLine = etchedLine(this, "Line1", QColor(0x80, 0x80, 0x80), 0);
     etchedLine(this, "Line1White", QColor(0xFF, 0xFF, 0xFF), 1);
 
-    cmdOK = makeControl<QPushButton>(this, "cmdOK");
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
+    okButton = makeControl<QPushButton>(this, "cmdOK");
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QWidget::hide);
 
     ui::applyWindowTexts(this, i18n::aboutBoxTexts(), i18n::currentLanguage());
-    place(lblTitle, 840, 360, 4890, 315);
-    place(lblVersion, 1800, 1200, 3885, 225);
-    place(cmdOK, 2160, 2640, 1380, 465);
+    place(titleLabel, 840, 360, 4890, 315);
+    place(versionLabel, 1800, 1200, 3885, 225);
+    place(okButton, 2160, 2640, 1380, 465);
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
 }
 

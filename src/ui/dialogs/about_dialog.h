@@ -19,13 +19,13 @@ class AboutDialog : public HidingDialog {
   public:
     explicit AboutDialog(QWidget* parent);
 
-    // Controls, named as the program has always named them.
-    QLabel* Image2 = nullptr;  // the desktop computer
-    QLabel* Image1 = nullptr;  // the hand-held radio, in front of the computer
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QFrame* Line1 = nullptr;  // the etched separator above the button
-    QPushButton* cmdOK = nullptr;
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QLabel* computerPicture = nullptr;  // Image2: the desktop computer
+    QLabel* radioPicture = nullptr;     // Image1: the hand-held radio, in front of the computer
+    QLabel* titleLabel = nullptr;       // lblTitle
+    QLabel* versionLabel = nullptr;     // lblVersion
+    QFrame* separatorLine = nullptr;    // Line1: the etched separator above the button
+    QPushButton* okButton = nullptr;    // cmdOK
 
   private:
     QLabel* picture(const char* name, const QString& path, int left, int top, int width,

@@ -83,22 +83,22 @@ QString unstorableCharacters(const QString& line) {
 EmbeddedInfoDialog::EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* parent)
     : HidingDialog(parent, kDialogWindowFlags), profile_(profile) {
     setObjectName(QStringLiteral("Form7"));
-    Text1 = makeControl<QLineEdit>(this, "Text1");
-    place(Text1, 360, 360, 5295, 375);
-    Text2 = makeControl<QLineEdit>(this, "Text2");
-    place(Text2, 360, 960, 5295, 375);
-    Command1 = makeControl<QPushButton>(this, "Command1");
-    Command1->setDefault(true);
-    place(Command1, 3120, 1680, 1095, 375);
-    Command2 = makeControl<QPushButton>(this, "Command2");
-    place(Command2, 4560, 1680, 1095, 375);
+    line1Box = makeControl<QLineEdit>(this, "Text1");
+    place(line1Box, 360, 360, 5295, 375);
+    line2Box = makeControl<QLineEdit>(this, "Text2");
+    place(line2Box, 360, 960, 5295, 375);
+    okButton = makeControl<QPushButton>(this, "Command1");
+    okButton->setDefault(true);
+    place(okButton, 3120, 1680, 1095, 375);
+    cancelButton = makeControl<QPushButton>(this, "Command2");
+    place(cancelButton, 4560, 1680, 1095, 375);
 
-    for (QLineEdit* line : {Text1, Text2}) {
+    for (QLineEdit* line : {line1Box, line2Box}) {
         line->installEventFilter(this);
         line->setValidator(new LineLength(line));
     }
-    connect(Command1, &QPushButton::clicked, this, &EmbeddedInfoDialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+    connect(okButton, &QPushButton::clicked, this, &EmbeddedInfoDialog::storeLines);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 
     ui::applyWindowTexts(this, i18n::embeddedInfoTexts(), i18n::currentLanguage());
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
@@ -106,14 +106,14 @@ EmbeddedInfoDialog::EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* pa
 }
 
 void EmbeddedInfoDialog::refreshFromProfile() {
-    Text1->setText(QString::fromStdString(profile_.embeddedInfo.line1));
-    Text2->setText(QString::fromStdString(profile_.embeddedInfo.line2));
+    line1Box->setText(QString::fromStdString(profile_.embeddedInfo.line1));
+    line2Box->setText(QString::fromStdString(profile_.embeddedInfo.line2));
 }
 
 bool EmbeddedInfoDialog::eventFilter(QObject* watched, QEvent* event) {
     // The length is checked before the key: a full line takes no further character unless part
     // of it is selected, which the key then replaces. No character is refused for what it is.
-    if ((watched == Text1 || watched == Text2) && event->type() == QEvent::KeyPress) {
+    if ((watched == line1Box || watched == line2Box) && event->type() == QEvent::KeyPress) {
         auto* line = static_cast<QLineEdit*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
         if (characterCount(line->text()) > kLineLength - 1 && !line->hasSelectedText() &&
@@ -128,11 +128,11 @@ bool EmbeddedInfoDialog::eventFilter(QObject* watched, QEvent* event) {
 // them stored so (or there are none), false to go back to the lines.
 bool EmbeddedInfoDialog::acceptUnstorableCharacters() const {
     QStringList lines;
-    for (const QLineEdit* line : {Text1, Text2}) {
+    for (const QLineEdit* line : {line1Box, line2Box}) {
         const QString characters = unstorableCharacters(line->text());
         if (!characters.isEmpty()) {
             lines << ui::catalogText(i18n::MessageId::UnstorableLine)
-                         .arg(line == Text1 ? 1 : 2)
+                         .arg(line == line1Box ? 1 : 2)
                          .arg(characters);
         }
     }
@@ -145,14 +145,14 @@ bool EmbeddedInfoDialog::acceptUnstorableCharacters() const {
            ui::Ok;
 }
 
-void EmbeddedInfoDialog::Command1_Click() {
+void EmbeddedInfoDialog::storeLines() {
     if (!acceptUnstorableCharacters()) {
         return;  // the dialog stays, with the lines as they were typed
     }
     // Stored as they stand: nothing trimmed, nothing cut.
     store([this] {
-        profile_.embeddedInfo.line1 = Text1->text().toStdString();
-        profile_.embeddedInfo.line2 = Text2->text().toStdString();
+        profile_.embeddedInfo.line1 = line1Box->text().toStdString();
+        profile_.embeddedInfo.line2 = line2Box->text().toStdString();
     });
     hide();
 }

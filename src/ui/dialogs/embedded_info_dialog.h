@@ -26,20 +26,20 @@ class EmbeddedInfoDialog : public HidingDialog {
     // Shows the profile's lines. profile outlives the dialog.
     explicit EmbeddedInfoDialog(model::RadioProfile& profile, QWidget* parent = nullptr);
 
-    // Text1 and Text2 show the profile's lines.
+    // The two boxes show the profile's lines.
     void refreshFromProfile();
 
-    // Controls, named as the program has always named them.
-    QLineEdit* Text1 = nullptr;       // line 1
-    QLineEdit* Text2 = nullptr;       // line 2
-    QPushButton* Command1 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QLineEdit* line1Box = nullptr;        // Text1
+    QLineEdit* line2Box = nullptr;        // Text2
+    QPushButton* okButton = nullptr;      // Command1
+    QPushButton* cancelButton = nullptr;  // Command2
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Command1_Click();
+    void storeLines();
     bool acceptUnstorableCharacters() const;
 
     model::RadioProfile& profile_;

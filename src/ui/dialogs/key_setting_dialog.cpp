@@ -30,78 +30,78 @@ KeySettingDialog::KeySettingDialog(model::RadioProfile& profile, QWidget* parent
     : HidingDialog(parent, kDialogWindowFlags), profile_(profile) {
     setObjectName(QStringLiteral("Form6"));
     buildControls();
-    connect(Command1, &QPushButton::clicked, this, &KeySettingDialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
-    Combo1->installEventFilter(this);
-    Combo2->installEventFilter(this);
+    connect(okButton, &QPushButton::clicked, this, &KeySettingDialog::storeKeys);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+    pf1List->installEventFilter(this);
+    pf2List->installEventFilter(this);
 
     ui::applyWindowTexts(this, i18n::keySettingTexts(), i18n::currentLanguage());
-    Label1->adjustSize();
-    Label2->adjustSize();
+    pf1Label->adjustSize();
+    pf2Label->adjustSize();
     setFixedSize(twips(this, kWidthTwips), twips(this, kHeightTwips));
-    showPicture(Picture1);
+    showPicture(pf1PictureHolder);
     refreshFromProfile();
 }
 
 void KeySettingDialog::buildControls() {
-    Label1 = makeControl<QLabel>(this, "Label1");
-    place(Label1, 480, 960);
-    Label2 = makeControl<QLabel>(this, "Label2");
-    place(Label2, 480, 1800);
+    pf1Label = makeControl<QLabel>(this, "Label1");
+    place(pf1Label, 480, 960);
+    pf2Label = makeControl<QLabel>(this, "Label2");
+    place(pf2Label, 480, 1800);
 
     const i18n::Language language = i18n::currentLanguage();
-    for (QComboBox** list : {&Combo1, &Combo2}) {
-        const char* name = list == &Combo1 ? "Combo1" : "Combo2";
+    for (QComboBox** list : {&pf1List, &pf2List}) {
+        const char* name = list == &pf1List ? "Combo1" : "Combo2";
         *list = makeControl<QComboBox>(this, name);
         for (int position = 0; position < i18n::kKeyFunctionCount; ++position) {
             (*list)->addItem(ui::listEntry(i18n::keySettingTexts(), name, position, language));
         }
     }
-    place(Combo1, 1080, 900, 3135, 360);
-    place(Combo2, 1080, 1725, 3135, 360);
+    place(pf1List, 1080, 900, 3135, 360);
+    place(pf2List, 1080, 1725, 3135, 360);
 
-    Image1 = makeControl<QLabel>(this, "Image1");
-    Image1->setScaledContents(true);
-    place(Image1, 4440, 240, 1695, 3855);
-    const QSize pictureSize = Image1->size();
-    Picture1 = makeControl<QLabel>(this, "Picture1");
-    Picture1->setPixmap(svgPicture(kPf1Picture, pictureSize));
-    Picture1->hide();
-    Picture2 = makeControl<QLabel>(this, "Picture2");
-    Picture2->setPixmap(svgPicture(kPf2Picture, pictureSize));
-    Picture2->hide();
+    keyPicture = makeControl<QLabel>(this, "Image1");
+    keyPicture->setScaledContents(true);
+    place(keyPicture, 4440, 240, 1695, 3855);
+    const QSize pictureSize = keyPicture->size();
+    pf1PictureHolder = makeControl<QLabel>(this, "Picture1");
+    pf1PictureHolder->setPixmap(svgPicture(kPf1Picture, pictureSize));
+    pf1PictureHolder->hide();
+    pf2PictureHolder = makeControl<QLabel>(this, "Picture2");
+    pf2PictureHolder->setPixmap(svgPicture(kPf2Picture, pictureSize));
+    pf2PictureHolder->hide();
 
-    Command1 = makeControl<QPushButton>(this, "Command1");
-    Command1->setDefault(true);
-    place(Command1, 1440, 2880, 1095, 375);
-    Command2 = makeControl<QPushButton>(this, "Command2");
-    place(Command2, 2880, 2880, 1095, 375);
+    okButton = makeControl<QPushButton>(this, "Command1");
+    okButton->setDefault(true);
+    place(okButton, 1440, 2880, 1095, 375);
+    cancelButton = makeControl<QPushButton>(this, "Command2");
+    place(cancelButton, 2880, 2880, 1095, 375);
 }
 
 void KeySettingDialog::refreshFromProfile() {
-    selectFunction(Combo1, profile_.keyAssignments.pf1Function);
-    selectFunction(Combo2, profile_.keyAssignments.pf2Function);
+    selectFunction(pf1List, profile_.keyAssignments.pf1Function);
+    selectFunction(pf2List, profile_.keyAssignments.pf2Function);
 }
 
 bool KeySettingDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == Combo1) {
-            showPicture(Picture1);
-        } else if (watched == Combo2) {
-            showPicture(Picture2);
+        if (watched == pf1List) {
+            showPicture(pf1PictureHolder);
+        } else if (watched == pf2List) {
+            showPicture(pf2PictureHolder);
         }
     }
     return HidingDialog::eventFilter(watched, event);
 }
 
 void KeySettingDialog::showPicture(const QLabel* holder) {
-    Image1->setPixmap(holder->pixmap());
+    keyPicture->setPixmap(holder->pixmap());
 }
 
-void KeySettingDialog::Command1_Click() {
+void KeySettingDialog::storeKeys() {
     store([this] {
-        profile_.keyAssignments.pf1Function = Combo1->currentIndex();
-        profile_.keyAssignments.pf2Function = Combo2->currentIndex();
+        profile_.keyAssignments.pf1Function = pf1List->currentIndex();
+        profile_.keyAssignments.pf2Function = pf2List->currentIndex();
     });
     hide();
 }

@@ -25,23 +25,23 @@ class KeySettingDialog : public HidingDialog {
     // Each list shows its stored function; a stored value the list does not hold shows "OFF".
     void refreshFromProfile();
 
-    // Controls, named as the program has always named them.
-    QLabel* Label1 = nullptr;  // "PF1"
-    QComboBox* Combo1 = nullptr;
-    QLabel* Label2 = nullptr;  // "PF2"
-    QComboBox* Combo2 = nullptr;
-    QLabel* Image1 = nullptr;         // the picture shown
-    QLabel* Picture1 = nullptr;       // holds the PF1 picture, never shown itself
-    QLabel* Picture2 = nullptr;       // holds the PF2 picture, never shown itself
-    QPushButton* Command1 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QLabel* pf1Label = nullptr;           // Label1: "PF1"
+    QComboBox* pf1List = nullptr;         // Combo1
+    QLabel* pf2Label = nullptr;           // Label2: "PF2"
+    QComboBox* pf2List = nullptr;         // Combo2
+    QLabel* keyPicture = nullptr;         // Image1: the picture shown
+    QLabel* pf1PictureHolder = nullptr;   // Picture1: holds the PF1 picture, never shown
+    QLabel* pf2PictureHolder = nullptr;   // Picture2: holds the PF2 picture, never shown
+    QPushButton* okButton = nullptr;      // Command1
+    QPushButton* cancelButton = nullptr;  // Command2
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildControls();
-    void Command1_Click();
+    void storeKeys();
     void showPicture(const QLabel* holder);
 
     model::RadioProfile& profile_;

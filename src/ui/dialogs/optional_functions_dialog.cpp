@@ -100,53 +100,55 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(model::RadioProfile& profile,
 }
 
 void OptionalFunctionsDialog::buildControls() {
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* scan = new QGridLayout(Frame2);
+    scanGroup = new QGroupBox(this);
+    scanGroup->setObjectName(QStringLiteral("Frame2"));
+    auto* scan = new QGridLayout(scanGroup);
     scan->setVerticalSpacing(twips(this, 150));
     int row = 0;
     const auto addRow = [&](QLabel*& label, const char* labelName, QComboBox*& list,
                             const char* listName) {
-        label = makeLabel(Frame2, labelName);
-        list = makeList(Frame2, listName);
+        label = makeLabel(scanGroup, labelName);
+        list = makeList(scanGroup, listName);
         scan->addWidget(label, row, 0);
         scan->addWidget(list, row, 1);
         ++row;
     };
-    addRow(Label14, "Label14", Combo11, "Combo11");
-    addRow(Label15, "Label15", Combo12, "Combo12");
-    addRow(Label17, "Label17", Combo13, "Combo13");
-    addRow(Label16, "Label16", Combo14, "Combo14");
-    addRow(Label18, "Label18", Combo15, "Combo15");
-    Label19 = makeLabel(Frame2, "Label19");
-    scan->addWidget(Label19, row, 0);
-    scan->addLayout(delayRow(Frame2, Text5, "Text5", VScroll1, "VScroll1"), row, 1);
-    Label20 = makeLabel(Frame2, "Label20");
-    scan->addWidget(Label20, row + 1, 0);
-    scan->addLayout(delayRow(Frame2, Text6, "Text6", VScroll2, "VScroll2"), row + 1, 1);
+    addRow(priorityModeLabel, "Label14", priorityModeList, "Combo11");
+    addRow(priorityChannelLabel, "Label15", priorityChannelList, "Combo12");
+    addRow(revertTimeALabel, "Label17", revertTimeAList, "Combo13");
+    addRow(revertTimeBLabel, "Label16", revertTimeBList, "Combo14");
+    addRow(returnChannelLabel, "Label18", returnChannelList, "Combo15");
+    scanRxDelayLabel = makeLabel(scanGroup, "Label19");
+    scan->addWidget(scanRxDelayLabel, row, 0);
+    scan->addLayout(delayRow(scanGroup, scanRxDelayBox, "Text5", scanRxDelayBar, "VScroll1"), row,
+                    1);
+    scanTxDelayLabel = makeLabel(scanGroup, "Label20");
+    scan->addWidget(scanTxDelayLabel, row + 1, 0);
+    scan->addLayout(delayRow(scanGroup, scanTxDelayBox, "Text6", scanTxDelayBar, "VScroll2"),
+                    row + 1, 1);
 
     auto* below = new QGridLayout;
-    Label4 = makeLabel(this, "Label4");
-    Combo4 = makeList(this, "Combo4");
-    Label11 = makeLabel(this, "Label11");
-    Combo10 = makeList(this, "Combo10");
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    below->addWidget(Label4, 0, 0);
-    below->addWidget(Combo4, 0, 1);
-    below->addWidget(Label11, 1, 0);
-    below->addWidget(Combo10, 1, 1);
+    pttIdLabel = makeLabel(this, "Label4");
+    pttIdList = makeList(this, "Combo4");
+    duplicateLabel = makeLabel(this, "Label11");
+    duplicateList = makeList(this, "Combo10");
+    okButton = new QPushButton(this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    below->addWidget(pttIdLabel, 0, 0);
+    below->addWidget(pttIdList, 0, 1);
+    below->addWidget(duplicateLabel, 1, 0);
+    below->addWidget(duplicateList, 1, 1);
     below->setColumnStretch(2, 1);
-    below->addWidget(Command1, 0, 3);
-    below->addWidget(Command2, 1, 3);
+    below->addWidget(okButton, 0, 3);
+    below->addWidget(cancelButton, 1, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(twips(this, 360), twips(this, 240), twips(this, 360),
                                twips(this, 240));
-    layout->addWidget(Frame2, 1);
+    layout->addWidget(scanGroup, 1);
     layout->addLayout(below);
 }
 
@@ -154,7 +156,8 @@ void OptionalFunctionsDialog::fillLists() {
     const i18n::WindowTexts& texts = i18n::optionalFunctionsTexts();
     const i18n::Language language = i18n::currentLanguage();
     // Each list gets the entries of the setting it shows.
-    for (QComboBox* list : {Combo4, Combo10, Combo11, Combo12, Combo13, Combo14, Combo15}) {
+    for (QComboBox* list : {pttIdList, duplicateList, priorityModeList, priorityChannelList,
+                            revertTimeAList, revertTimeBList, returnChannelList}) {
         const std::string name = list->objectName().toStdString();
         const int count = i18n::listLength(texts, name);
         for (int position = 0; position < count; ++position) {
@@ -166,79 +169,81 @@ void OptionalFunctionsDialog::fillLists() {
 
 void OptionalFunctionsDialog::connectControls() {
     // Only a user's choice runs the checks; the program runs them itself where it sets a list.
-    connect(Combo11, &QComboBox::activated, this, &OptionalFunctionsDialog::Combo11_Click);
-    connect(Combo12, &QComboBox::activated, this, &OptionalFunctionsDialog::Combo12_Click);
+    connect(priorityModeList, &QComboBox::activated, this,
+            &OptionalFunctionsDialog::priorityModeChosen);
+    connect(priorityChannelList, &QComboBox::activated, this,
+            &OptionalFunctionsDialog::priorityChannelChosen);
     // The bar writes its own position; a typed delay is never read back into it.
-    connect(VScroll1, &QScrollBar::valueChanged, Text5,
-            [this](int value) { Text5->setText(QString::number(value)); });
-    connect(VScroll2, &QScrollBar::valueChanged, Text6,
-            [this](int value) { Text6->setText(QString::number(value)); });
-    connect(Command1, &QPushButton::clicked, this, &OptionalFunctionsDialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &OptionalFunctionsDialog::hide);
-    for (QLabel* label : {Label14, Label17, Label18}) {
+    connect(scanRxDelayBar, &QScrollBar::valueChanged, scanRxDelayBox,
+            [this](int value) { scanRxDelayBox->setText(QString::number(value)); });
+    connect(scanTxDelayBar, &QScrollBar::valueChanged, scanTxDelayBox,
+            [this](int value) { scanTxDelayBox->setText(QString::number(value)); });
+    connect(okButton, &QPushButton::clicked, this, &OptionalFunctionsDialog::storeSettings);
+    connect(cancelButton, &QPushButton::clicked, this, &OptionalFunctionsDialog::hide);
+    for (QLabel* label : {priorityModeLabel, revertTimeALabel, returnChannelLabel}) {
         label->installEventFilter(this);
     }
 }
 
 void OptionalFunctionsDialog::refreshFromProfile() {
     const model::OptionalFunctions& stored = profile_.optionalFunctions;
-    selectStored(Combo4, stored.pttIdMode);
-    selectStored(Combo10, stored.duplicateEnable);
-    selectStored(Combo11, stored.priorityMode);
-    Combo11_Click();
-    selectStored(Combo12, stored.priorityChannel - 1);
-    Combo12_Click();
-    selectStored(Combo13, stored.revertTimeA);
-    selectStored(Combo14, stored.revertTimeB);
-    selectStored(Combo15, stored.returnChannel);
-    Text5->setText(QString::fromStdString(stored.scanRxResumeDelay));
-    Text6->setText(QString::fromStdString(stored.scanTxResumeDelay));
+    selectStored(pttIdList, stored.pttIdMode);
+    selectStored(duplicateList, stored.duplicateEnable);
+    selectStored(priorityModeList, stored.priorityMode);
+    priorityModeChosen();
+    selectStored(priorityChannelList, stored.priorityChannel - 1);
+    priorityChannelChosen();
+    selectStored(revertTimeAList, stored.revertTimeA);
+    selectStored(revertTimeBList, stored.revertTimeB);
+    selectStored(returnChannelList, stored.returnChannel);
+    scanRxDelayBox->setText(QString::fromStdString(stored.scanRxResumeDelay));
+    scanTxDelayBox->setText(QString::fromStdString(stored.scanTxResumeDelay));
 }
 
-void OptionalFunctionsDialog::Command1_Click() {
+void OptionalFunctionsDialog::storeSettings() {
     store([this] {
         model::OptionalFunctions& stored = profile_.optionalFunctions;
-        stored.pttIdMode = Combo4->currentIndex();
-        stored.duplicateEnable = Combo10->currentIndex();
-        stored.priorityMode = Combo11->currentIndex();
-        stored.priorityChannel = Combo12->currentIndex() + 1;
-        stored.revertTimeA = Combo13->currentIndex();
-        stored.revertTimeB = Combo14->currentIndex();
-        stored.returnChannel = Combo15->currentIndex();
-        stored.scanRxResumeDelay = Text5->text().toStdString();
-        stored.scanTxResumeDelay = Text6->text().toStdString();
+        stored.pttIdMode = pttIdList->currentIndex();
+        stored.duplicateEnable = duplicateList->currentIndex();
+        stored.priorityMode = priorityModeList->currentIndex();
+        stored.priorityChannel = priorityChannelList->currentIndex() + 1;
+        stored.revertTimeA = revertTimeAList->currentIndex();
+        stored.revertTimeB = revertTimeBList->currentIndex();
+        stored.returnChannel = returnChannelList->currentIndex();
+        stored.scanRxResumeDelay = scanRxDelayBox->text().toStdString();
+        stored.scanTxResumeDelay = scanTxDelayBox->text().toStdString();
     });
     hide();
 }
 
 // A fixed priority channel must hold a frequency: choosing "Fixed" picks the first channel that
 // does and remembers it as the channel to fall back to.
-void OptionalFunctionsDialog::Combo11_Click() {
-    if (Combo11->currentIndex() != kPriorityFixed) {
+void OptionalFunctionsDialog::priorityModeChosen() {
+    if (priorityModeList->currentIndex() != kPriorityFixed) {
         return;
     }
     for (int channel = 1; channel <= model::kChannelCount; ++channel) {
         if (!profile_.channels[static_cast<std::size_t>(channel - 1)].isEmpty()) {
             fallbackChannel_ = channel;
-            Combo12->setCurrentIndex(channel - 1);
+            priorityChannelList->setCurrentIndex(channel - 1);
             checkPriorityChannel();
             return;
         }
     }
     ui::LocalisedMsgBox(ui::catalogText(i18n::MessageId::FixedNeedsChannel), ui::MsgBoxStyle::Ok,
                         ui::catalogText(i18n::MessageId::FixedNeedsTitle));
-    Combo11->setCurrentIndex(kPriorityNone);
+    priorityModeList->setCurrentIndex(kPriorityNone);
 }
 
-void OptionalFunctionsDialog::Combo12_Click() {
+void OptionalFunctionsDialog::priorityChannelChosen() {
     checkPriorityChannel();
 }
 
 void OptionalFunctionsDialog::checkPriorityChannel() {
-    if (Combo11->currentIndex() != kPriorityFixed) {
+    if (priorityModeList->currentIndex() != kPriorityFixed) {
         return;
     }
-    const int chosen = Combo12->currentIndex() + 1;
+    const int chosen = priorityChannelList->currentIndex() + 1;
     if (chosen < 1 || chosen > model::kChannelCount ||
         !profile_.channels[static_cast<std::size_t>(chosen - 1)].isEmpty()) {
         return;
@@ -247,7 +252,7 @@ void OptionalFunctionsDialog::checkPriorityChannel() {
     // Back to the channel "Fixed" picked, not to the user's previous choice; no further check,
     // even if that channel has been emptied since.
     if (fallbackChannel_ >= 1 && fallbackChannel_ <= model::kChannelCount) {
-        Combo12->setCurrentIndex(fallbackChannel_ - 1);
+        priorityChannelList->setCurrentIndex(fallbackChannel_ - 1);
     }
 }
 
@@ -258,9 +263,9 @@ bool OptionalFunctionsDialog::eventFilter(QObject* watched, QEvent* event) {
         if (label != nullptr && mouse->button() == Qt::LeftButton &&
             label->rect().contains(mouse->position().toPoint())) {
             using Gesture = ServiceMode::GestureLabel;
-            serviceMode_.labelClicked(label == Label14   ? Gesture::Label14
-                                      : label == Label17 ? Gesture::Label17
-                                                         : Gesture::Label18);
+            serviceMode_.labelClicked(label == priorityModeLabel  ? Gesture::PriorityMode
+                                      : label == revertTimeALabel ? Gesture::RevertTimeA
+                                                                  : Gesture::ReturnChannel);
         }
     }
     return HidingDialog::eventFilter(watched, event);

@@ -36,30 +36,30 @@ class OptionalFunctionsDialog : public HidingDialog {
     // The channel that choosing "Fixed" last picked (0 before the first time).
     int fallbackChannel() const { return fallbackChannel_; }
 
-    // Controls, named as the program has always named them.
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label14 = nullptr;  // priority mode; a gesture label
-    QComboBox* Combo11 = nullptr;
-    QLabel* Label15 = nullptr;  // priority channel
-    QComboBox* Combo12 = nullptr;
-    QLabel* Label17 = nullptr;  // revert time A; a gesture label
-    QComboBox* Combo13 = nullptr;
-    QLabel* Label16 = nullptr;  // revert time B
-    QComboBox* Combo14 = nullptr;
-    QLabel* Label18 = nullptr;  // return channel; a gesture label
-    QComboBox* Combo15 = nullptr;
-    QLabel* Label19 = nullptr;  // scan receive resume delay
-    QLineEdit* Text5 = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QLabel* Label20 = nullptr;  // scan transmit resume delay
-    QLineEdit* Text6 = nullptr;
-    QScrollBar* VScroll2 = nullptr;
-    QLabel* Label4 = nullptr;  // PTT ID
-    QComboBox* Combo4 = nullptr;
-    QLabel* Label11 = nullptr;  // duplicate
-    QComboBox* Combo10 = nullptr;
-    QPushButton* Command1 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QGroupBox* scanGroup = nullptr;            // Frame2
+    QLabel* priorityModeLabel = nullptr;       // Label14, a gesture label
+    QComboBox* priorityModeList = nullptr;     // Combo11
+    QLabel* priorityChannelLabel = nullptr;    // Label15
+    QComboBox* priorityChannelList = nullptr;  // Combo12
+    QLabel* revertTimeALabel = nullptr;        // Label17, a gesture label
+    QComboBox* revertTimeAList = nullptr;      // Combo13
+    QLabel* revertTimeBLabel = nullptr;        // Label16
+    QComboBox* revertTimeBList = nullptr;      // Combo14
+    QLabel* returnChannelLabel = nullptr;      // Label18, a gesture label
+    QComboBox* returnChannelList = nullptr;    // Combo15
+    QLabel* scanRxDelayLabel = nullptr;        // Label19: scan receive resume delay
+    QLineEdit* scanRxDelayBox = nullptr;       // Text5
+    QScrollBar* scanRxDelayBar = nullptr;      // VScroll1
+    QLabel* scanTxDelayLabel = nullptr;        // Label20: scan transmit resume delay
+    QLineEdit* scanTxDelayBox = nullptr;       // Text6
+    QScrollBar* scanTxDelayBar = nullptr;      // VScroll2
+    QLabel* pttIdLabel = nullptr;              // Label4
+    QComboBox* pttIdList = nullptr;            // Combo4
+    QLabel* duplicateLabel = nullptr;          // Label11
+    QComboBox* duplicateList = nullptr;        // Combo10
+    QPushButton* okButton = nullptr;           // Command1
+    QPushButton* cancelButton = nullptr;       // Command2
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,9 +69,9 @@ class OptionalFunctionsDialog : public HidingDialog {
     void fillLists();
     void connectControls();
 
-    void Command1_Click();
-    void Combo11_Click();
-    void Combo12_Click();
+    void storeSettings();
+    void priorityModeChosen();
+    void priorityChannelChosen();
     void checkPriorityChannel();
 
     model::RadioProfile& profile_;

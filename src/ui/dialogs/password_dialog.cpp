@@ -57,23 +57,24 @@ PasswordDialog::PasswordDialog(model::RadioProfile& profile, SetPasswordField se
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    Label1 = makeControl<QLabel>(this, "Label1");
-    Text1 = passwordBox("Text1");
-    Label2 = makeControl<QLabel>(this, "Label2");
-    Text2 = passwordBox("Text2");
-    Label3 = makeControl<QLabel>(this, "Label3");
-    Text3 = passwordBox("Text3");
-    Command3 = makeControl<QPushButton>(this, "Command3");
-    Command2 = makeControl<QPushButton>(this, "Command2");
+    oldPasswordLabel = makeControl<QLabel>(this, "Label1");
+    oldPasswordBox = passwordBox("Text1");
+    newPasswordLabel = makeControl<QLabel>(this, "Label2");
+    newPasswordBox = passwordBox("Text2");
+    confirmationLabel = makeControl<QLabel>(this, "Label3");
+    confirmationBox = passwordBox("Text3");
+    createButton = makeControl<QPushButton>(this, "Command3");
+    cancelButton = makeControl<QPushButton>(this, "Command2");
     // Enter is the confirmation box's own key (it creates); no button takes it.
-    Command3->setAutoDefault(false);
-    Command2->setAutoDefault(false);
+    createButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
 
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(twips(this, 180));
     boxes->setVerticalSpacing(twips(this, 240));
-    const std::pair<QLabel*, QLineEdit*> rows[] = {
-        {Label1, Text1}, {Label2, Text2}, {Label3, Text3}};
+    const std::pair<QLabel*, QLineEdit*> rows[] = {{oldPasswordLabel, oldPasswordBox},
+                                                   {newPasswordLabel, newPasswordBox},
+                                                   {confirmationLabel, confirmationBox}};
     int row = 0;
     for (const auto& [label, box] : rows) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -84,8 +85,8 @@ PasswordDialog::PasswordDialog(model::RadioProfile& profile, SetPasswordField se
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command3);
-    buttons->addWidget(Command2);
+    buttons->addWidget(createButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(twips(this, 360), twips(this, 360), twips(this, 360),
                                twips(this, 240));
@@ -94,8 +95,8 @@ PasswordDialog::PasswordDialog(model::RadioProfile& profile, SetPasswordField se
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Command3, &QPushButton::clicked, this, &PasswordDialog::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &PasswordDialog::Command2_Click);
+    connect(createButton, &QPushButton::clicked, this, &PasswordDialog::createPassword);
+    connect(cancelButton, &QPushButton::clicked, this, &PasswordDialog::clearAndHide);
 
     ui::applyWindowTexts(this, i18n::passwordDialogTexts(), i18n::currentLanguage());
 }
@@ -123,13 +124,13 @@ void PasswordDialog::open() {
 
 bool PasswordDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress ||
-        (watched != Text1 && watched != Text2 && watched != Text3)) {
+        (watched != oldPasswordBox && watched != newPasswordBox && watched != confirmationBox)) {
         return QDialog::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (watched == Text3) {
-            Command3_Click();
+        if (watched == confirmationBox) {
+            createPassword();
         }
         return true;
     }
@@ -141,20 +142,20 @@ bool PasswordDialog::eventFilter(QObject* watched, QEvent* event) {
     return !(text.size() == 1 && isPasswordCharacter(text.at(0)));
 }
 
-void PasswordDialog::Command3_Click() {
-    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
+void PasswordDialog::createPassword() {
+    if (oldPasswordBox->text().isEmpty() || newPasswordBox->text().isEmpty()) {
         showMessage(i18n::MessageId::PasswordEmpty);
         return;
     }
-    if (Text3->text() != Text2->text()) {
-        Text3->clear();
+    if (confirmationBox->text() != newPasswordBox->text()) {
+        confirmationBox->clear();
         showMessage(i18n::MessageId::PasswordMismatch);
         return;
     }
     // Both values stay set even when the session cannot start.
     const auto change = [this] {
-        setPasswordField_(Text1->text());
-        profile_.commPassword = Text3->text().toStdString();
+        setPasswordField_(oldPasswordBox->text());
+        profile_.commPassword = confirmationBox->text().toStdString();
     };
     if (storeHook_) {
         storeHook_(change);
@@ -166,15 +167,15 @@ void PasswordDialog::Command3_Click() {
     }
 }
 
-void PasswordDialog::Command2_Click() {
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
+void PasswordDialog::clearAndHide() {
+    oldPasswordBox->clear();
+    newPasswordBox->clear();
+    confirmationBox->clear();
     hide();
 }
 
 void PasswordDialog::reject() {
-    Command2_Click();
+    clearAndHide();
 }
 
 }  // namespace qm310::ui

@@ -43,15 +43,15 @@ class PasswordDialog : public QDialog {
     // Shows the dialog modeless and brings it to the front.
     void open() override;
 
-    // Controls, named as the program has always named them.
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;  // old password
-    QLabel* Label2 = nullptr;
-    QLineEdit* Text2 = nullptr;  // new password
-    QLabel* Label3 = nullptr;
-    QLineEdit* Text3 = nullptr;       // confirmation
-    QPushButton* Command3 = nullptr;  // create
-    QPushButton* Command2 = nullptr;  // cancel
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QLabel* oldPasswordLabel = nullptr;    // Label1
+    QLineEdit* oldPasswordBox = nullptr;   // Text1
+    QLabel* newPasswordLabel = nullptr;    // Label2
+    QLineEdit* newPasswordBox = nullptr;   // Text2
+    QLabel* confirmationLabel = nullptr;   // Label3
+    QLineEdit* confirmationBox = nullptr;  // Text3: the new password again
+    QPushButton* createButton = nullptr;   // Command3
+    QPushButton* cancelButton = nullptr;   // Command2
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,8 +60,8 @@ class PasswordDialog : public QDialog {
 
   private:
     QLineEdit* passwordBox(const char* name);
-    void Command3_Click();
-    void Command2_Click();
+    void createPassword();
+    void clearAndHide();
 
     model::RadioProfile& profile_;
     StoreHook storeHook_;

@@ -42,23 +42,23 @@ ServiceCalibrationDialog::ServiceCalibrationDialog(model::RadioProfile& profile,
                                Qt::WindowCloseButtonHint),
       profile_(profile) {
     setObjectName(QStringLiteral("Form2"));
-    Frame1 = buildLevel("Frame1", Slider1, "Slider1", Lblpower1, "Lblpower1", Label3, "Label3",
-                        Label8, "Label8");
-    Frame2 = buildLevel("Frame2", Slider3, "Slider3", Lblpower3, "Lblpower3", Label6, "Label6",
-                        Label7, "Label7");
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
+    highPowerGroup = buildLevel("Frame1", highPowerSlider, "Slider1", highPowerValue, "Lblpower1",
+                                highPowerLowEnd, "Label3", highPowerHighEnd, "Label8");
+    lowPowerGroup = buildLevel("Frame2", lowPowerSlider, "Slider3", lowPowerValue, "Lblpower3",
+                               lowPowerLowEnd, "Label6", lowPowerHighEnd, "Label7");
+    okButton = new QPushButton(this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(twips(this, 600), twips(this, 120), twips(this, 600),
                                twips(this, 240));
     layout->setSpacing(twips(this, 225));
-    layout->addWidget(Frame1);
-    layout->addWidget(Frame2);
-    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    layout->addWidget(highPowerGroup);
+    layout->addWidget(lowPowerGroup);
+    layout->addWidget(okButton, 0, Qt::AlignHCenter);
 
-    connect(Command1, &QPushButton::clicked, this, &ServiceCalibrationDialog::Command1_Click);
+    connect(okButton, &QPushButton::clicked, this, &ServiceCalibrationDialog::storeLevels);
     connect(&serviceMode, &ServiceMode::unlocked, this, [this] { enableSliders(true); });
     connect(&serviceMode, &ServiceMode::left, this, [this] { enableSliders(false); });
 
@@ -100,21 +100,21 @@ QGroupBox* ServiceCalibrationDialog::buildLevel(const char* frameName, QSlider*&
 
 void ServiceCalibrationDialog::refreshFromProfile() {
     const model::PowerCalibration& levels = profile_.powerCalibration;
-    Slider1->setValue(levels.highPowerLevel);
-    Lblpower1->setText(QString::number(Slider1->value()));
-    Slider3->setValue(levels.lowPowerLevel);
-    Lblpower3->setText(QString::number(Slider3->value()));
+    highPowerSlider->setValue(levels.highPowerLevel);
+    highPowerValue->setText(QString::number(highPowerSlider->value()));
+    lowPowerSlider->setValue(levels.lowPowerLevel);
+    lowPowerValue->setText(QString::number(lowPowerSlider->value()));
 }
 
 void ServiceCalibrationDialog::enableSliders(bool enabled) {
-    Slider1->setEnabled(enabled);
-    Slider3->setEnabled(enabled);
+    highPowerSlider->setEnabled(enabled);
+    lowPowerSlider->setEnabled(enabled);
 }
 
-void ServiceCalibrationDialog::Command1_Click() {
+void ServiceCalibrationDialog::storeLevels() {
     store([this] {
-        profile_.powerCalibration.highPowerLevel = Slider1->value();
-        profile_.powerCalibration.lowPowerLevel = Slider3->value();
+        profile_.powerCalibration.highPowerLevel = highPowerSlider->value();
+        profile_.powerCalibration.lowPowerLevel = lowPowerSlider->value();
     });
     hide();
 }

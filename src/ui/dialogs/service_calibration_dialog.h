@@ -28,25 +28,25 @@ class ServiceCalibrationDialog : public HidingDialog {
     // Both sliders and their value labels show the profile's levels (after a decode).
     void refreshFromProfile();
 
-    // Controls, named as the program has always named them.
-    QGroupBox* Frame1 = nullptr;  // high power
-    QSlider* Slider1 = nullptr;
-    QLabel* Lblpower1 = nullptr;
-    QLabel* Label3 = nullptr;     // low end of Slider1
-    QLabel* Label8 = nullptr;     // high end of Slider1
-    QGroupBox* Frame2 = nullptr;  // low power
-    QSlider* Slider3 = nullptr;
-    QLabel* Lblpower3 = nullptr;
-    QLabel* Label6 = nullptr;         // low end of Slider3
-    QLabel* Label7 = nullptr;         // high end of Slider3
-    QPushButton* Command1 = nullptr;  // OK
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QGroupBox* highPowerGroup = nullptr;  // Frame1
+    QSlider* highPowerSlider = nullptr;   // Slider1
+    QLabel* highPowerValue = nullptr;     // Lblpower1: the slider's level
+    QLabel* highPowerLowEnd = nullptr;    // Label3, left of the slider
+    QLabel* highPowerHighEnd = nullptr;   // Label8, right of the slider
+    QGroupBox* lowPowerGroup = nullptr;   // Frame2
+    QSlider* lowPowerSlider = nullptr;    // Slider3
+    QLabel* lowPowerValue = nullptr;      // Lblpower3
+    QLabel* lowPowerLowEnd = nullptr;     // Label6
+    QLabel* lowPowerHighEnd = nullptr;    // Label7
+    QPushButton* okButton = nullptr;      // Command1
 
   private:
     QGroupBox* buildLevel(const char* frameName, QSlider*& slider, const char* sliderName,
                           QLabel*& value, const char* valueName, QLabel*& low, const char* lowName,
                           QLabel*& high, const char* highName);
     void enableSliders(bool enabled);
-    void Command1_Click();
+    void storeLevels();
 
     model::RadioProfile& profile_;
 };

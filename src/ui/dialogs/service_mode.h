@@ -15,7 +15,7 @@ class ServiceMode : public QObject {
 
   public:
     // The three labels of the optional-functions dialog that carry the gesture.
-    enum class GestureLabel { Label14, Label17, Label18 };
+    enum class GestureLabel { PriorityMode, RevertTimeA, ReturnChannel };
 
     // The time of day in seconds, with fractions.
     using Clock = std::function<double()>;

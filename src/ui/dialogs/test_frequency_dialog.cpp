@@ -39,16 +39,16 @@ TestFrequencyDialog::TestFrequencyDialog(model::RadioProfile& profile, QWidget* 
     : HidingDialog(parent, kDialogWindowFlags), profile_(profile) {
     setObjectName(QStringLiteral("Form4"));
     buildGrid();
-    Command1 = makeControl<QPushButton>(this, "Command1");
-    place(Command1, 1920, 5400, 1095, 375);
-    Command2 = makeControl<QPushButton>(this, "Command2");
-    place(Command2, 3240, 5400, 1095, 375);
+    okButton = makeControl<QPushButton>(this, "Command1");
+    place(okButton, 1920, 5400, 1095, 375);
+    cancelButton = makeControl<QPushButton>(this, "Command2");
+    place(cancelButton, 3240, 5400, 1095, 375);
     // Enter belongs to the grid's editor here; it must not close the dialog half-way.
-    for (QPushButton* button : {Command1, Command2}) {
+    for (QPushButton* button : {okButton, cancelButton}) {
         button->setAutoDefault(false);
     }
-    connect(Command1, &QPushButton::clicked, this, &TestFrequencyDialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+    connect(okButton, &QPushButton::clicked, this, &TestFrequencyDialog::storeFrequencies);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 
     ui::applyWindowTexts(this, i18n::testFrequencyTexts(), i18n::currentLanguage());
     applyHeaderTexts();
@@ -59,27 +59,28 @@ TestFrequencyDialog::TestFrequencyDialog(model::RadioProfile& profile, QWidget* 
 TestFrequencyDialog::~TestFrequencyDialog() = default;
 
 void TestFrequencyDialog::buildGrid() {
-    mfgrid1 = makeControl<QTableWidget>(this, "mfgrid1");
-    mfgrid1->setRowCount(kRows);
-    mfgrid1->setColumnCount(kColumns);
+    frequencyGrid = makeControl<QTableWidget>(this, "mfgrid1");
+    frequencyGrid->setRowCount(kRows);
+    frequencyGrid->setColumnCount(kColumns);
     // Row 0 and column 0 are the grid's own fixed cells, not Qt's headers, so that the cells
     // keep the numbers the radio's test rows have always had: (row, 1) and (row, 2).
-    mfgrid1->horizontalHeader()->hide();
-    mfgrid1->verticalHeader()->hide();
-    mfgrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mfgrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mfgrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    frequencyGrid->horizontalHeader()->hide();
+    frequencyGrid->verticalHeader()->hide();
+    frequencyGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frequencyGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frequencyGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     // Entering a cell opens its editor at once, as typing a frequency is all one does here.
-    mfgrid1->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
-                             QAbstractItemView::SelectedClicked |
-                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    frequencyGrid->setEditTriggers(
+        QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+        QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+        QAbstractItemView::AnyKeyPressed);
     for (int column = 0; column < kColumns; ++column) {
-        mfgrid1->setColumnWidth(column,
-                                twips(this, kColumnWidthsTwips[static_cast<std::size_t>(column)]));
+        frequencyGrid->setColumnWidth(
+            column, twips(this, kColumnWidthsTwips[static_cast<std::size_t>(column)]));
     }
     const QPalette colours = palette();
     for (int row = 0; row < kRows; ++row) {
-        mfgrid1->setRowHeight(row, twips(this, kRowHeightTwips));
+        frequencyGrid->setRowHeight(row, twips(this, kRowHeightTwips));
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
@@ -91,24 +92,22 @@ void TestFrequencyDialog::buildGrid() {
             } else {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
             }
-            mfgrid1->setItem(row, column, item);
+            frequencyGrid->setItem(row, column, item);
         }
-        mfgrid1->item(row, 0)->setText(twoDigits(row));
+        frequencyGrid->item(row, 0)->setText(twoDigits(row));
     }
     delegate_ = new TestFrequencyDelegate(
-        [this](int row, int column) { return mfgrid1_BeforeEdit(row, column); },
-        [this](int row, int column, const QString& typed) {
-            mfgrid1_AfterEdit(row, column, typed);
-        },
-        mfgrid1);
-    mfgrid1->setItemDelegate(delegate_);
-    place(mfgrid1, 360, 120, 3970, 5145);
+        [this](int row, int column) { return mayEditCell(row, column); },
+        [this](int row, int column, const QString& typed) { cellEdited(row, column, typed); },
+        frequencyGrid);
+    frequencyGrid->setItemDelegate(delegate_);
+    place(frequencyGrid, 360, 120, 3970, 5145);
 }
 
 void TestFrequencyDialog::applyHeaderTexts() {
     const i18n::Language language = i18n::currentLanguage();
     for (int column = 0; column < kColumns; ++column) {
-        mfgrid1->item(0, column)->setText(
+        frequencyGrid->item(0, column)->setText(
             ui::toQString(i18n::testFrequencyHeader(column, language)));
     }
 }
@@ -123,17 +122,17 @@ void TestFrequencyDialog::refreshFromProfile() {
 }
 
 QString TestFrequencyDialog::cellText(int row, int column) const {
-    const QTableWidgetItem* item = mfgrid1->item(row, column);
+    const QTableWidgetItem* item = frequencyGrid->item(row, column);
     return item == nullptr ? QString() : item->text();
 }
 
 void TestFrequencyDialog::setCellText(int row, int column, const QString& text) {
-    if (QTableWidgetItem* item = mfgrid1->item(row, column)) {
+    if (QTableWidgetItem* item = frequencyGrid->item(row, column)) {
         item->setText(text);
     }
 }
 
-bool TestFrequencyDialog::mfgrid1_BeforeEdit(int row, int column) const {
+bool TestFrequencyDialog::mayEditCell(int row, int column) const {
     if (row < 1 || column < kReceiveColumn) {
         return false;
     }
@@ -141,7 +140,7 @@ bool TestFrequencyDialog::mfgrid1_BeforeEdit(int row, int column) const {
     return column != kTransmitColumn || !cellText(row, kReceiveColumn).isEmpty();
 }
 
-void TestFrequencyDialog::mfgrid1_AfterEdit(int row, int column, const QString& typed) {
+void TestFrequencyDialog::cellEdited(int row, int column, const QString& typed) {
     const std::string text = typed.toStdString();
     if (column == kReceiveColumn) {
         const TestRowTexts texts = afterReceiveEdit(text);
@@ -153,7 +152,7 @@ void TestFrequencyDialog::mfgrid1_AfterEdit(int row, int column, const QString& 
     }
 }
 
-void TestFrequencyDialog::Command1_Click() {
+void TestFrequencyDialog::storeFrequencies() {
     delegate_->finishEdit();
     model::TestFrequencyTable table = profile_.testFrequencies;
     for (int row = 1; row < kRows; ++row) {
@@ -165,10 +164,10 @@ void TestFrequencyDialog::Command1_Click() {
                 // for a better value.
                 const QString message = ui::catalogText(i18n::MessageId::TestFrequencyTooHigh);
                 ui::LocalisedMsgBox(message.arg(twoDigits(row)), ui::MsgBoxStyle::Ok);
-                mfgrid1->setFocus();
-                mfgrid1->setCurrentCell(row, column);
+                frequencyGrid->setFocus();
+                frequencyGrid->setCurrentCell(row, column);
                 if (delegate_->openEditor() == nullptr) {
-                    mfgrid1->editItem(mfgrid1->item(row, column));
+                    frequencyGrid->editItem(frequencyGrid->item(row, column));
                 }
                 return;
             }

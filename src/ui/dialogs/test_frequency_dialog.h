@@ -38,10 +38,10 @@ class TestFrequencyDialog : public HidingDialog {
     // The text of grid cell (row, column).
     QString cellText(int row, int column) const;
 
-    // Controls, named as the program has always named them.
-    QTableWidget* mfgrid1 = nullptr;
-    QPushButton* Command1 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QTableWidget* frequencyGrid = nullptr;  // mfgrid1
+    QPushButton* okButton = nullptr;        // Command1
+    QPushButton* cancelButton = nullptr;    // Command2
 
   protected:
     // Whatever hides the dialog, an edit in progress is finished first, so it stays in the grid.
@@ -50,9 +50,9 @@ class TestFrequencyDialog : public HidingDialog {
   private:
     void buildGrid();
     void setCellText(int row, int column, const QString& text);
-    bool mfgrid1_BeforeEdit(int row, int column) const;
-    void mfgrid1_AfterEdit(int row, int column, const QString& typed);
-    void Command1_Click();
+    bool mayEditCell(int row, int column) const;
+    void cellEdited(int row, int column, const QString& typed);
+    void storeFrequencies();
 
     model::RadioProfile& profile_;
     TestFrequencyDelegate* delegate_ = nullptr;

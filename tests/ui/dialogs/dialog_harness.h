@@ -34,17 +34,17 @@ class OptionalDialogsTest : public DialogTest {
     }
 
     void TearDown() override {
-        form5.reset();
-        form2.reset();
+        optionalFunctions.reset();
+        serviceCalibration.reset();
         DialogTest::TearDown();
     }
 
     // Both dialogs on the profile as it stands, shown as the menu shows them.
     void createDialogs() {
-        form2 = std::make_unique<ServiceCalibrationDialog>(profile, service);
-        form5 = std::make_unique<OptionalFunctionsDialog>(profile, service);
-        form5->open();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form5.get()));
+        serviceCalibration = std::make_unique<ServiceCalibrationDialog>(profile, service);
+        optionalFunctions = std::make_unique<OptionalFunctionsDialog>(profile, service);
+        optionalFunctions->open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(optionalFunctions.get()));
     }
 
     void fillChannel(int channel) {
@@ -61,20 +61,20 @@ class OptionalDialogsTest : public DialogTest {
     }
     QWidget* gestureLabel(ServiceMode::GestureLabel which) const {
         switch (which) {
-            case ServiceMode::GestureLabel::Label14:
-                return form5->Label14;
-            case ServiceMode::GestureLabel::Label17:
-                return form5->Label17;
-            case ServiceMode::GestureLabel::Label18:
+            case ServiceMode::GestureLabel::PriorityMode:
+                return optionalFunctions->priorityModeLabel;
+            case ServiceMode::GestureLabel::RevertTimeA:
+                return optionalFunctions->revertTimeALabel;
+            case ServiceMode::GestureLabel::ReturnChannel:
                 break;
         }
-        return form5->Label18;
+        return optionalFunctions->returnChannelLabel;
     }
 
     ServiceMode service;
     double now = 36000.0;  // 10:00:00
-    std::unique_ptr<ServiceCalibrationDialog> form2;
-    std::unique_ptr<OptionalFunctionsDialog> form5;
+    std::unique_ptr<ServiceCalibrationDialog> serviceCalibration;
+    std::unique_ptr<OptionalFunctionsDialog> optionalFunctions;
 };
 
 }  // namespace qm310::ui::test

@@ -30,7 +30,7 @@ class EmbeddedInfoDialogTest : public DialogTest {
 const QString k31 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
 
 TEST_F(EmbeddedInfoDialogTest, TypingStopsAtThirtyTwoCharactersInEitherLine) {
-    for (QLineEdit* line : {dialog->Text1, dialog->Text2}) {
+    for (QLineEdit* line : {dialog->line1Box, dialog->line2Box}) {
         line->setFocus();
         QTest::keyClicks(line, k31);
         QTest::keyClick(line, Qt::Key_5);  // the 32nd still goes in
@@ -46,7 +46,7 @@ TEST_F(EmbeddedInfoDialogTest, TypingStopsAtThirtyTwoCharactersInEitherLine) {
 }
 
 TEST_F(EmbeddedInfoDialogTest, BackspaceAlwaysWorksAndASelectionIsReplaced) {
-    QLineEdit* line = dialog->Text1;
+    QLineEdit* line = dialog->line1Box;
     line->setFocus();
     QTest::keyClicks(line, k31 + "5");
     QTest::keyClick(line, Qt::Key_Backspace);
@@ -64,7 +64,7 @@ TEST_F(EmbeddedInfoDialogTest, BackspaceAlwaysWorksAndASelectionIsReplaced) {
 TEST_F(EmbeddedInfoDialogTest, CharactersAreCountedAsTheRadioCountsThem) {
     // One position per character, whatever its UTF-16 length.
     const QString wide = QString::fromUtf8("\xF0\x9F\x93\xBB");  // outside the 16-bit range
-    QLineEdit* line = dialog->Text2;
+    QLineEdit* line = dialog->line2Box;
     line->setText(wide.repeated(31));
     line->end(false);
     line->setFocus();
@@ -76,7 +76,7 @@ TEST_F(EmbeddedInfoDialogTest, CharactersAreCountedAsTheRadioCountsThem) {
 
 TEST_F(EmbeddedInfoDialogTest, APasteStopsAtThirtyTwoAndOkStoresTheLineAsItStands) {
     QGuiApplication::clipboard()->setText(QStringLiteral("0123456789012345678901234"));
-    QLineEdit* line = dialog->Text1;
+    QLineEdit* line = dialog->line1Box;
     line->setFocus();
     QTest::keyClicks(line, QStringLiteral("  embedded info "));
     QTest::keySequence(line, QKeySequence::Paste);
@@ -95,9 +95,9 @@ TEST_F(EmbeddedInfoDialogTest, APasteStopsAtThirtyTwoAndOkStoresTheLineAsItStand
     QTest::keySequence(line, QKeySequence::Paste);
     EXPECT_EQ(line->text(), QStringLiteral("m012bedded info 0123456789012345"));
 
-    dialog->Text2->setFocus();
-    QTest::keyClicks(dialog->Text2, QStringLiteral("line two "));
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    dialog->line2Box->setFocus();
+    QTest::keyClicks(dialog->line2Box, QStringLiteral("line two "));
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(profile.embeddedInfo.line1, "m012bedded info 0123456789012345");
     EXPECT_EQ(profile.embeddedInfo.line2, "line two ");
@@ -111,7 +111,7 @@ void commitFromInputMethod(QLineEdit* line, const QString& word) {
 }
 
 TEST_F(EmbeddedInfoDialogTest, AnInputMethodStopsAtThirtyTwoCharactersToo) {
-    QLineEdit* line = dialog->Text1;
+    QLineEdit* line = dialog->line1Box;
     line->setFocus();
     QTest::keyClicks(line, k31.left(27));
     for (int k = 0; k < 3; ++k) {
@@ -133,9 +133,9 @@ class UnstorableTextTest : public EmbeddedInfoDialogTest {
 };
 
 TEST_F(UnstorableTextTest, OkSaysWhichLineBecomesQuestionMarksAndCancelGoesBack) {
-    dialog->Text1->setText(QString::fromUtf8("café 中文 ok"));
-    dialog->Text2->setText(QString::fromUtf8("ÿes 文"));
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    dialog->line1Box->setText(QString::fromUtf8("café 中文 ok"));
+    dialog->line2Box->setText(QString::fromUtf8("ÿes 文"));
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].style, ui::MsgBoxStyle::OkCancel | ui::MsgBoxStyle::IconWarning);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("对讲机无法保存以下字符，它们将变为“?”：\n"
@@ -144,11 +144,11 @@ TEST_F(UnstorableTextTest, OkSaysWhichLineBecomesQuestionMarksAndCancelGoesBack)
     // Cancel: back to the lines, nothing stored.
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(profile.embeddedInfo, model::EmbeddedInfo{});
-    EXPECT_EQ(dialog->Text1->text(), QString::fromUtf8("café 中文 ok"));
+    EXPECT_EQ(dialog->line1Box->text(), QString::fromUtf8("café 中文 ok"));
 
     answer = ui::Ok;
     i18n::setLanguageMode(i18n::Language::English);
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(boxes[1].text.contains(QString::fromUtf8("Line 2: ÿ文")));
     EXPECT_FALSE(dialog->isVisible());
@@ -157,8 +157,8 @@ TEST_F(UnstorableTextTest, OkSaysWhichLineBecomesQuestionMarksAndCancelGoesBack)
 }
 
 TEST_F(UnstorableTextTest, TextsTheRadioHoldsAskNothing) {
-    dialog->Text1->setText(QString::fromUtf8("café þ ~ 123"));
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    dialog->line1Box->setText(QString::fromUtf8("café þ ~ 123"));
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(profile.embeddedInfo.line1, "café þ ~ 123");
@@ -167,14 +167,14 @@ TEST_F(UnstorableTextTest, TextsTheRadioHoldsAskNothing) {
 TEST_F(EmbeddedInfoDialogTest, CancelKeepsTheTypedLinesVisibleAndUnstored) {
     profile.embeddedInfo = {"first", "second"};
     dialog->refreshFromProfile();
-    dialog->Text1->setFocus();
-    QTest::keyClicks(dialog->Text1, QStringLiteral(" more"));
-    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    dialog->line1Box->setFocus();
+    QTest::keyClicks(dialog->line1Box, QStringLiteral(" more"));
+    QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(profile.embeddedInfo.line1, "first");
 
     showActive(dialog.get());
-    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("first more"));
+    EXPECT_EQ(dialog->line1Box->text(), QStringLiteral("first more"));
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(profile.embeddedInfo.line1, "first");
@@ -182,17 +182,17 @@ TEST_F(EmbeddedInfoDialogTest, CancelKeepsTheTypedLinesVisibleAndUnstored) {
     // A decode reloads the boxes from the profile.
     profile.embeddedInfo = {"decoded 1", ""};
     dialog->refreshFromProfile();
-    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("decoded 1"));
-    EXPECT_EQ(dialog->Text2->text(), QString());
+    EXPECT_EQ(dialog->line1Box->text(), QStringLiteral("decoded 1"));
+    EXPECT_EQ(dialog->line2Box->text(), QString());
 }
 
 TEST_F(EmbeddedInfoDialogTest, TitleAndButtonsFollowTheLanguage) {
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("嵌入信息"));
-    EXPECT_EQ(dialog->Command1->text(), QString::fromUtf8("确定"));
+    EXPECT_EQ(dialog->okButton->text(), QString::fromUtf8("确定"));
     i18n::setLanguageMode(i18n::Language::English);
     EmbeddedInfoDialog english(profile);
     EXPECT_EQ(english.windowTitle(), QStringLiteral("Embedded Information"));
-    EXPECT_EQ(english.Command2->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(english.cancelButton->text(), QStringLiteral("Cancel"));
 }
 
 }  // namespace

@@ -34,19 +34,21 @@ class InfoDialogsLanguageTest : public DialogTest {
         owner = std::make_unique<QWidget>();
         // Registered as the main window registers them, each created by its first visit.
         languages.addWindow(
-            {[this] { return make(form4, [&] { return new TestFrequencyDialog(profile); }); },
+            {[this] {
+                 return make(testFrequencies, [&] { return new TestFrequencyDialog(profile); });
+             },
              &i18n::testFrequencyTexts(),
              [](QWidget* w) { static_cast<TestFrequencyDialog*>(w)->applyHeaderTexts(); }});
         languages.addWindow(
-            {[this] { return make(form6, [&] { return new KeySettingDialog(profile); }); },
+            {[this] { return make(keySetting, [&] { return new KeySettingDialog(profile); }); },
              &i18n::keySettingTexts(),
              {}});
         languages.addWindow(
-            {[this] { return make(form7, [&] { return new EmbeddedInfoDialog(profile); }); },
+            {[this] { return make(embeddedInfo, [&] { return new EmbeddedInfoDialog(profile); }); },
              &i18n::embeddedInfoTexts(),
              {}});
         languages.addWindow({[this] {
-                                 return make(formUsePass, [&] {
+                                 return make(passwords, [&] {
                                      return new PasswordDialog(
                                          profile, [](const QString&) {}, [] { return true; });
                                  });
@@ -54,16 +56,16 @@ class InfoDialogsLanguageTest : public DialogTest {
                              &i18n::passwordDialogTexts(),
                              {}});
         languages.addWindow(
-            {[this] { return make(frmAbout, [&] { return new AboutDialog(owner.get()); }); },
+            {[this] { return make(aboutBox, [&] { return new AboutDialog(owner.get()); }); },
              &i18n::aboutBoxTexts(),
              {}});
         languages.ApplyLanguage();
     }
     void TearDown() override {
-        delete form4;
-        delete form6;
-        delete form7;
-        delete formUsePass;
+        delete testFrequencies;
+        delete keySetting;
+        delete embeddedInfo;
+        delete passwords;
         owner.reset();  // takes the about box with it
         DialogTest::TearDown();
     }
@@ -82,89 +84,89 @@ class InfoDialogsLanguageTest : public DialogTest {
     }
 
     void expectEveryText(i18n::Language mode) {
-        expectWindowTextsShown(form4, i18n::testFrequencyTexts(), mode);
+        expectWindowTextsShown(testFrequencies, i18n::testFrequencyTexts(), mode);
         for (int column = 0; column < 3; ++column) {
-            EXPECT_EQ(form4->cellText(0, column),
+            EXPECT_EQ(testFrequencies->cellText(0, column),
                       ui::toQString(i18n::testFrequencyHeader(column, mode)));
         }
-        expectWindowTextsShown(form6, i18n::keySettingTexts(), mode);
-        expectWindowTextsShown(form7, i18n::embeddedInfoTexts(), mode);
-        expectWindowTextsShown(formUsePass, i18n::passwordDialogTexts(), mode);
-        expectWindowTextsShown(frmAbout, i18n::aboutBoxTexts(), mode);
+        expectWindowTextsShown(keySetting, i18n::keySettingTexts(), mode);
+        expectWindowTextsShown(embeddedInfo, i18n::embeddedInfoTexts(), mode);
+        expectWindowTextsShown(passwords, i18n::passwordDialogTexts(), mode);
+        expectWindowTextsShown(aboutBox, i18n::aboutBoxTexts(), mode);
     }
 
     std::unique_ptr<QWidget> owner;
     ui::LanguageSwitch languages;
-    TestFrequencyDialog* form4 = nullptr;
-    KeySettingDialog* form6 = nullptr;
-    EmbeddedInfoDialog* form7 = nullptr;
-    PasswordDialog* formUsePass = nullptr;
-    AboutDialog* frmAbout = nullptr;
+    TestFrequencyDialog* testFrequencies = nullptr;
+    KeySettingDialog* keySetting = nullptr;
+    EmbeddedInfoDialog* embeddedInfo = nullptr;
+    PasswordDialog* passwords = nullptr;
+    AboutDialog* aboutBox = nullptr;
 };
 
 TEST_F(InfoDialogsLanguageTest, TheFirstVisitCreatesEveryWindowWithItsChineseTexts) {
-    ASSERT_NE(form4, nullptr);
-    ASSERT_NE(frmAbout, nullptr);
-    EXPECT_FALSE(form6->isVisible());
+    ASSERT_NE(testFrequencies, nullptr);
+    ASSERT_NE(aboutBox, nullptr);
+    EXPECT_FALSE(keySetting->isVisible());
     expectEveryText(i18n::Language::Chinese);
-    EXPECT_EQ(form6->Combo1->currentText(), QString::fromUtf8("瞬时取消静噪"));
+    EXPECT_EQ(keySetting->pf1List->currentText(), QString::fromUtf8("瞬时取消静噪"));
 }
 
 TEST_F(InfoDialogsLanguageTest, ARoundTripRestoresEveryChineseTextAndKeepsWhatWasChosen) {
-    showActive(form6);
-    form6->Combo1->setFocus();
-    QTest::keyClick(form6->Combo1, Qt::Key_Down);  // 10 -> 11
-    form6->Combo2->setFocus();
-    QTest::keyClick(form6->Combo2, Qt::Key_Down);  // 0 -> 1
-    showActive(form7);
-    form7->Text1->setFocus();
-    QTest::keyClicks(form7->Text1, QStringLiteral("typed line"));
-    showActive(formUsePass);
-    formUsePass->Text2->setFocus();
-    QTest::keyClicks(formUsePass->Text2, QStringLiteral("secret1"));
-    showActive(form4);
-    typeIntoCell(form4->mfgrid1, 3, 1, QStringLiteral("438.134"));
+    showActive(keySetting);
+    keySetting->pf1List->setFocus();
+    QTest::keyClick(keySetting->pf1List, Qt::Key_Down);  // 10 -> 11
+    keySetting->pf2List->setFocus();
+    QTest::keyClick(keySetting->pf2List, Qt::Key_Down);  // 0 -> 1
+    showActive(embeddedInfo);
+    embeddedInfo->line1Box->setFocus();
+    QTest::keyClicks(embeddedInfo->line1Box, QStringLiteral("typed line"));
+    showActive(passwords);
+    passwords->newPasswordBox->setFocus();
+    QTest::keyClicks(passwords->newPasswordBox, QStringLiteral("secret1"));
+    showActive(testFrequencies);
+    typeIntoCell(testFrequencies->frequencyGrid, 3, 1, QStringLiteral("438.134"));
 
     switchTo(i18n::Language::English);
     expectEveryText(i18n::Language::English);
-    EXPECT_EQ(form6->Combo1->currentText(), QStringLiteral("Delete temporary"));
-    EXPECT_EQ(form6->Combo2->currentText(), QStringLiteral("OFF"));
-    EXPECT_EQ(form4->cellText(0, 1), QStringLiteral("RX Frequency"));
+    EXPECT_EQ(keySetting->pf1List->currentText(), QStringLiteral("Delete temporary"));
+    EXPECT_EQ(keySetting->pf2List->currentText(), QStringLiteral("OFF"));
+    EXPECT_EQ(testFrequencies->cellText(0, 1), QStringLiteral("RX Frequency"));
 
     switchTo(i18n::Language::Chinese);
     expectEveryText(i18n::Language::Chinese);
-    EXPECT_EQ(form6->Combo1->currentIndex(), 11);
-    EXPECT_EQ(form6->Combo1->currentText(), QString::fromUtf8("暂时删除"));
-    EXPECT_EQ(form6->Combo2->currentIndex(), 1);
-    EXPECT_EQ(form7->Text1->text(), QStringLiteral("typed line"));
-    EXPECT_EQ(formUsePass->Text2->text(), QStringLiteral("secret1"));
-    EXPECT_EQ(form4->cellText(3, 1), QStringLiteral("438.13125"));
-    EXPECT_EQ(form4->cellText(3, 2), QStringLiteral("438.13125"));
-    EXPECT_EQ(form4->cellText(3, 0), QStringLiteral("03"));
+    EXPECT_EQ(keySetting->pf1List->currentIndex(), 11);
+    EXPECT_EQ(keySetting->pf1List->currentText(), QString::fromUtf8("暂时删除"));
+    EXPECT_EQ(keySetting->pf2List->currentIndex(), 1);
+    EXPECT_EQ(embeddedInfo->line1Box->text(), QStringLiteral("typed line"));
+    EXPECT_EQ(passwords->newPasswordBox->text(), QStringLiteral("secret1"));
+    EXPECT_EQ(testFrequencies->cellText(3, 1), QStringLiteral("438.13125"));
+    EXPECT_EQ(testFrequencies->cellText(3, 2), QStringLiteral("438.13125"));
+    EXPECT_EQ(testFrequencies->cellText(3, 0), QStringLiteral("03"));
     // A switch changes texts only: nothing was stored.
     EXPECT_EQ(profile, model::RadioProfile{});
-    EXPECT_TRUE(form7->isVisible());
+    EXPECT_TRUE(embeddedInfo->isVisible());
 }
 
 TEST_F(InfoDialogsLanguageTest, TheAboutBoxBelongsToTheMainWindowAndOnlyHides) {
-    EXPECT_EQ(frmAbout->parentWidget(), owner.get());
-    EXPECT_TRUE(frmAbout->isWindow());
-    EXPECT_EQ(frmAbout->windowTitle(), QStringLiteral("Help"));
-    EXPECT_FALSE(frmAbout->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(frmAbout->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(frmAbout->Image1->pixmap().isNull());
-    EXPECT_FALSE(frmAbout->Image2->pixmap().isNull());
-    EXPECT_EQ(frmAbout->lblTitle->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(aboutBox->parentWidget(), owner.get());
+    EXPECT_TRUE(aboutBox->isWindow());
+    EXPECT_EQ(aboutBox->windowTitle(), QStringLiteral("Help"));
+    EXPECT_FALSE(aboutBox->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(aboutBox->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(aboutBox->radioPicture->pixmap().isNull());
+    EXPECT_FALSE(aboutBox->computerPicture->pixmap().isNull());
+    EXPECT_EQ(aboutBox->titleLabel->alignment(), Qt::AlignCenter);
 
-    frmAbout->open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAbout));
-    QTest::mouseClick(frmAbout->cmdOK, Qt::LeftButton);
-    EXPECT_FALSE(frmAbout->isVisible());
-    frmAbout->open();
-    frmAbout->close();
-    EXPECT_FALSE(frmAbout->isVisible());
+    aboutBox->open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aboutBox));
+    QTest::mouseClick(aboutBox->okButton, Qt::LeftButton);
+    EXPECT_FALSE(aboutBox->isVisible());
+    aboutBox->open();
+    aboutBox->close();
+    EXPECT_FALSE(aboutBox->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(owner->findChild<AboutDialog*>(), frmAbout);
+    EXPECT_EQ(owner->findChild<AboutDialog*>(), aboutBox);
 }
 
 }  // namespace

@@ -24,36 +24,36 @@ class KeySettingDialogTest : public DialogTest {
     }
 
     static qint64 shownPicture(const KeySettingDialog& dialog) {
-        return dialog.Image1->pixmap().cacheKey();
+        return dialog.keyPicture->pixmap().cacheKey();
     }
 };
 
 TEST_F(KeySettingDialogTest, AFreshStartShowsPf1InstantCancelAndPf2AutomaticDialUp) {
     KeySettingDialog dialog(profile);
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("键设定"));
-    ASSERT_EQ(dialog.Combo1->count(), 12);
-    ASSERT_EQ(dialog.Combo2->count(), 12);
-    EXPECT_EQ(dialog.Combo1->currentText(), QString::fromUtf8("瞬时取消静噪"));
-    EXPECT_EQ(dialog.Combo2->currentText(), QString::fromUtf8("自动拨号"));
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("PF1"));
-    EXPECT_EQ(dialog.Label2->text(), QStringLiteral("PF2"));
+    ASSERT_EQ(dialog.pf1List->count(), 12);
+    ASSERT_EQ(dialog.pf2List->count(), 12);
+    EXPECT_EQ(dialog.pf1List->currentText(), QString::fromUtf8("瞬时取消静噪"));
+    EXPECT_EQ(dialog.pf2List->currentText(), QString::fromUtf8("自动拨号"));
+    EXPECT_EQ(dialog.pf1Label->text(), QStringLiteral("PF1"));
+    EXPECT_EQ(dialog.pf2Label->text(), QStringLiteral("PF2"));
 
     i18n::setLanguageMode(i18n::Language::English);
     KeySettingDialog english(profile);
     EXPECT_EQ(english.windowTitle(), QStringLiteral("Keys Set"));
-    EXPECT_EQ(english.Combo1->currentText(), QStringLiteral("Instant cancel static noise"));
-    EXPECT_EQ(english.Combo2->currentText(), QStringLiteral("Automatic dial-up"));
-    EXPECT_EQ(english.Combo1->itemText(7), QStringLiteral("Scan & Delete temporary"));
-    EXPECT_EQ(english.Command2->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(english.pf1List->currentText(), QStringLiteral("Instant cancel static noise"));
+    EXPECT_EQ(english.pf2List->currentText(), QStringLiteral("Automatic dial-up"));
+    EXPECT_EQ(english.pf1List->itemText(7), QStringLiteral("Scan & Delete temporary"));
+    EXPECT_EQ(english.cancelButton->text(), QStringLiteral("Cancel"));
 }
 
 TEST_F(KeySettingDialogTest, OkStoresBothKeysAndNothingElse) {
     KeySettingDialog dialog(profile);
     showActive(&dialog);
     const model::RadioProfile before = profile;
-    stepTo(dialog.Combo1, 6);
-    stepTo(dialog.Combo2, 11);
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    stepTo(dialog.pf1List, 6);
+    stepTo(dialog.pf2List, 11);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(profile.keyAssignments.pf1Function, 6);
@@ -66,25 +66,25 @@ TEST_F(KeySettingDialogTest, OkStoresBothKeysAndNothingElse) {
 TEST_F(KeySettingDialogTest, CancelAndTheCloseBoxKeepTheChoiceVisibleAndUnstored) {
     KeySettingDialog dialog(profile);
     showActive(&dialog);
-    stepTo(dialog.Combo1, 2);
-    QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+    stepTo(dialog.pf1List, 2);
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(profile.keyAssignments.pf1Function, 10);
 
     showActive(&dialog);
-    EXPECT_EQ(dialog.Combo1->currentIndex(), 2);
-    stepTo(dialog.Combo2, 4);
+    EXPECT_EQ(dialog.pf1List->currentIndex(), 2);
+    stepTo(dialog.pf2List, 4);
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(profile.keyAssignments.pf2Function, 0);
 
     showActive(&dialog);
-    EXPECT_EQ(dialog.Combo2->currentIndex(), 4);
-    QTest::keyClick(dialog.Combo2, Qt::Key_Escape);
+    EXPECT_EQ(dialog.pf2List->currentIndex(), 4);
+    QTest::keyClick(dialog.pf2List, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
 
     showActive(&dialog);
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     EXPECT_EQ(profile.keyAssignments.pf1Function, 2);
     EXPECT_EQ(profile.keyAssignments.pf2Function, 4);
 }
@@ -92,39 +92,40 @@ TEST_F(KeySettingDialogTest, CancelAndTheCloseBoxKeepTheChoiceVisibleAndUnstored
 TEST_F(KeySettingDialogTest, RefreshShowsTheStoredKeysAndOffForValuesOutsideTheList) {
     profile.keyAssignments = {12, -1};
     KeySettingDialog dialog(profile);
-    EXPECT_EQ(dialog.Combo1->currentIndex(), 1);
-    EXPECT_EQ(dialog.Combo1->currentText(), QStringLiteral("OFF"));
-    EXPECT_EQ(dialog.Combo2->currentIndex(), 1);
+    EXPECT_EQ(dialog.pf1List->currentIndex(), 1);
+    EXPECT_EQ(dialog.pf1List->currentText(), QStringLiteral("OFF"));
+    EXPECT_EQ(dialog.pf2List->currentIndex(), 1);
 
     profile.keyAssignments = {11, 3};
     dialog.refreshFromProfile();
-    EXPECT_EQ(dialog.Combo1->currentIndex(), 11);
-    EXPECT_EQ(dialog.Combo2->currentText(), QString::fromUtf8("按键锁定及备份"));
+    EXPECT_EQ(dialog.pf1List->currentIndex(), 11);
+    EXPECT_EQ(dialog.pf2List->currentText(), QString::fromUtf8("按键锁定及备份"));
 }
 
 TEST_F(KeySettingDialogTest, ThePictureShowsTheKeyWhoseListHasTheFocus) {
     KeySettingDialog dialog(profile);
-    ASSERT_FALSE(dialog.Picture1->pixmap().isNull());
-    ASSERT_FALSE(dialog.Picture2->pixmap().isNull());
-    EXPECT_NE(dialog.Picture1->pixmap().toImage(), dialog.Picture2->pixmap().toImage());
-    EXPECT_FALSE(dialog.Picture1->isVisible());
-    EXPECT_EQ(shownPicture(dialog), dialog.Picture1->pixmap().cacheKey());
+    ASSERT_FALSE(dialog.pf1PictureHolder->pixmap().isNull());
+    ASSERT_FALSE(dialog.pf2PictureHolder->pixmap().isNull());
+    EXPECT_NE(dialog.pf1PictureHolder->pixmap().toImage(),
+              dialog.pf2PictureHolder->pixmap().toImage());
+    EXPECT_FALSE(dialog.pf1PictureHolder->isVisible());
+    EXPECT_EQ(shownPicture(dialog), dialog.pf1PictureHolder->pixmap().cacheKey());
 
     showActive(&dialog);
-    dialog.Combo1->setFocus();
-    QTest::keyClick(dialog.Combo1, Qt::Key_Tab);
-    ASSERT_TRUE(dialog.Combo2->hasFocus());
-    EXPECT_EQ(shownPicture(dialog), dialog.Picture2->pixmap().cacheKey());
+    dialog.pf1List->setFocus();
+    QTest::keyClick(dialog.pf1List, Qt::Key_Tab);
+    ASSERT_TRUE(dialog.pf2List->hasFocus());
+    EXPECT_EQ(shownPicture(dialog), dialog.pf2PictureHolder->pixmap().cacheKey());
 
-    QTest::keyClick(dialog.Combo2, Qt::Key_Backtab);
-    ASSERT_TRUE(dialog.Combo1->hasFocus());
-    EXPECT_EQ(shownPicture(dialog), dialog.Picture1->pixmap().cacheKey());
+    QTest::keyClick(dialog.pf2List, Qt::Key_Backtab);
+    ASSERT_TRUE(dialog.pf1List->hasFocus());
+    EXPECT_EQ(shownPicture(dialog), dialog.pf1PictureHolder->pixmap().cacheKey());
 
     // Leaving a list for a button keeps that list's picture.
-    QTest::keyClick(dialog.Combo1, Qt::Key_Tab);
-    QTest::keyClick(dialog.Combo2, Qt::Key_Tab);
-    ASSERT_FALSE(dialog.Combo2->hasFocus());
-    EXPECT_EQ(shownPicture(dialog), dialog.Picture2->pixmap().cacheKey());
+    QTest::keyClick(dialog.pf1List, Qt::Key_Tab);
+    QTest::keyClick(dialog.pf2List, Qt::Key_Tab);
+    ASSERT_FALSE(dialog.pf2List->hasFocus());
+    EXPECT_EQ(shownPicture(dialog), dialog.pf2PictureHolder->pixmap().cacheKey());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Text {
     const char* english;
 };
 
-const Text kForm5Captions[] = {
+const Text kOptionalFunctionsCaptions[] = {
     {"Form5", "可选功能", "Optional Function"},
     {"Frame2", "扫描", "Scan"},
     {"Label14", "优先", "Priority"},
@@ -40,7 +40,7 @@ const Text kForm5Captions[] = {
     {"Command2", "取消", "Cancel"},
 };
 
-const Text kForm2Captions[] = {
+const Text kCalibrationCaptions[] = {
     {"Form2", "Debug", "Debug"},
     {"Frame1", "发射高功率", "TX-Hight Power"},
     {"Frame2", "发射低功率", "TX-Low Power"},
@@ -58,7 +58,7 @@ struct Entry {
     const char* english;
 };
 
-const Entry kForm5Entries[] = {
+const Entry kOptionalFunctionsEntries[] = {
     {"Combo4", 0, "发射开始", "Launch Start"},
     {"Combo4", 1, "发射结束", "Launch End"},
     {"Combo4", 2, "两者", "Both"},
@@ -88,7 +88,7 @@ void expectTexts(QWidget* window, std::span<const Text> texts, i18n::Language la
 }
 
 void expectEntries(QWidget* window, i18n::Language language) {
-    for (const Entry& entry : kForm5Entries) {
+    for (const Entry& entry : kOptionalFunctionsEntries) {
         auto* list = qobject_cast<QComboBox*>(ui::findControl(window, entry.list));
         ASSERT_NE(list, nullptr) << entry.list;
         EXPECT_EQ(
@@ -101,9 +101,9 @@ void expectEntries(QWidget* window, i18n::Language language) {
 class OptionalDialogsLanguageTest : public OptionalDialogsTest {
   protected:
     void addWindows() {
-        languages.addWindow({[this] { return static_cast<QWidget*>(form2.get()); },
+        languages.addWindow({[this] { return static_cast<QWidget*>(serviceCalibration.get()); },
                              &i18n::serviceCalibrationTexts(), growToTexts});
-        languages.addWindow({[this] { return static_cast<QWidget*>(form5.get()); },
+        languages.addWindow({[this] { return static_cast<QWidget*>(optionalFunctions.get()); },
                              &i18n::optionalFunctionsTexts(), growToTexts});
     }
 
@@ -119,37 +119,39 @@ TEST_F(OptionalDialogsLanguageTest, RoundTripRestoresEveryTextAndKeepsTheChoices
     fillChannel(6);
     createDialogs();
     addWindows();
-    expectTexts(form5.get(), kForm5Captions, i18n::Language::Chinese);
-    expectTexts(form2.get(), kForm2Captions, i18n::Language::Chinese);
-    expectEntries(form5.get(), i18n::Language::Chinese);
+    expectTexts(optionalFunctions.get(), kOptionalFunctionsCaptions, i18n::Language::Chinese);
+    expectTexts(serviceCalibration.get(), kCalibrationCaptions, i18n::Language::Chinese);
+    expectEntries(optionalFunctions.get(), i18n::Language::Chinese);
 
-    choose(form5->Combo11, 1);  // picks 06
-    choose(form5->Combo13, 91);
-    choose(form5->Combo15, 3);
-    choose(form5->Combo4, 0);
-    QTest::keyClicks(form5->Text5, "25");
-    QTest::keyClicks(form5->Text6, "x");
+    choose(optionalFunctions->priorityModeList, 1);  // picks 06
+    choose(optionalFunctions->revertTimeAList, 91);
+    choose(optionalFunctions->returnChannelList, 3);
+    choose(optionalFunctions->pttIdList, 0);
+    QTest::keyClicks(optionalFunctions->scanRxDelayBox, "25");
+    QTest::keyClicks(optionalFunctions->scanTxDelayBox, "x");
 
     switchTo(i18n::Language::English);
-    expectTexts(form5.get(), kForm5Captions, i18n::Language::English);
-    expectTexts(form2.get(), kForm2Captions, i18n::Language::English);
-    expectEntries(form5.get(), i18n::Language::English);
-    EXPECT_EQ(form5->Combo11->currentText(), QStringLiteral("Fixed"));
-    EXPECT_EQ(form5->Combo15->currentText(), QStringLiteral("priority+Current"));
-    EXPECT_GE(form5->width(), form5->minimumSizeHint().width()) << "no English text is cut";
+    expectTexts(optionalFunctions.get(), kOptionalFunctionsCaptions, i18n::Language::English);
+    expectTexts(serviceCalibration.get(), kCalibrationCaptions, i18n::Language::English);
+    expectEntries(optionalFunctions.get(), i18n::Language::English);
+    EXPECT_EQ(optionalFunctions->priorityModeList->currentText(), QStringLiteral("Fixed"));
+    EXPECT_EQ(optionalFunctions->returnChannelList->currentText(),
+              QStringLiteral("priority+Current"));
+    EXPECT_GE(optionalFunctions->width(), optionalFunctions->minimumSizeHint().width())
+        << "no English text is cut";
 
     switchTo(i18n::Language::Chinese);
-    expectTexts(form5.get(), kForm5Captions, i18n::Language::Chinese);
-    expectTexts(form2.get(), kForm2Captions, i18n::Language::Chinese);
-    expectEntries(form5.get(), i18n::Language::Chinese);
-    EXPECT_EQ(form5->Combo11->currentIndex(), 1);
-    EXPECT_EQ(form5->Combo12->currentText(), QStringLiteral("06"));
-    EXPECT_EQ(form5->Combo13->currentText(), QStringLiteral("5.00 S"));
-    EXPECT_EQ(form5->Combo15->currentIndex(), 3);
-    EXPECT_EQ(form5->Combo4->currentIndex(), 0);
-    EXPECT_EQ(form5->Text5->text(), QStringLiteral("25"));
-    EXPECT_EQ(form5->Text6->text(), QStringLiteral("x"));
-    EXPECT_EQ(form2->Lblpower1->text(), QStringLiteral("208"));
+    expectTexts(optionalFunctions.get(), kOptionalFunctionsCaptions, i18n::Language::Chinese);
+    expectTexts(serviceCalibration.get(), kCalibrationCaptions, i18n::Language::Chinese);
+    expectEntries(optionalFunctions.get(), i18n::Language::Chinese);
+    EXPECT_EQ(optionalFunctions->priorityModeList->currentIndex(), 1);
+    EXPECT_EQ(optionalFunctions->priorityChannelList->currentText(), QStringLiteral("06"));
+    EXPECT_EQ(optionalFunctions->revertTimeAList->currentText(), QStringLiteral("5.00 S"));
+    EXPECT_EQ(optionalFunctions->returnChannelList->currentIndex(), 3);
+    EXPECT_EQ(optionalFunctions->pttIdList->currentIndex(), 0);
+    EXPECT_EQ(optionalFunctions->scanRxDelayBox->text(), QStringLiteral("25"));
+    EXPECT_EQ(optionalFunctions->scanTxDelayBox->text(), QStringLiteral("x"));
+    EXPECT_EQ(serviceCalibration->highPowerValue->text(), QStringLiteral("208"));
     EXPECT_TRUE(boxes.empty());
 }
 

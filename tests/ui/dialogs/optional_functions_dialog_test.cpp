@@ -25,28 +25,29 @@ class PriorityLanguageTest : public OptionalDialogsTest,
 TEST_P(PriorityLanguageTest, FixedWithEveryChannelEmptyFallsBackToNo) {
     i18n::setLanguageMode(GetParam());
     createDialogs();
-    choose(form5->Combo12, 4);
-    choose(form5->Combo11, 1);
+    choose(optionalFunctions->priorityChannelList, 4);
+    choose(optionalFunctions->priorityModeList, 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, kFixedNeedsChannel);
     EXPECT_EQ(boxes[0].title, QStringLiteral("提示"));
     EXPECT_EQ(boxes[0].style, 0);
     EXPECT_EQ(boxes[0].buttons, QStringList{GetParam() == i18n::Language::Chinese ? "确定" : "OK"});
-    EXPECT_EQ(form5->Combo11->currentIndex(), 0);
-    EXPECT_EQ(form5->Combo12->currentIndex(), 4) << "the channel list is not touched";
+    EXPECT_EQ(optionalFunctions->priorityModeList->currentIndex(), 0);
+    EXPECT_EQ(optionalFunctions->priorityChannelList->currentIndex(), 4)
+        << "the channel list is not touched";
 }
 
 TEST_P(PriorityLanguageTest, EmptyChannelMessageHasTheApplicationTitle) {
     i18n::setLanguageMode(GetParam());
     fillChannel(2);
     createDialogs();
-    choose(form5->Combo11, 1);
-    choose(form5->Combo12, 0);
+    choose(optionalFunctions->priorityModeList, 1);
+    choose(optionalFunctions->priorityChannelList, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, kEmptyChannelChosen);
     EXPECT_EQ(boxes[0].title, QStringLiteral("QM310 Radio Software"));
     EXPECT_EQ(boxes[0].style, 0);
-    EXPECT_EQ(form5->Combo12->currentText(), QStringLiteral("02"));
+    EXPECT_EQ(optionalFunctions->priorityChannelList->currentText(), QStringLiteral("02"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PriorityLanguageTest,
@@ -56,44 +57,46 @@ TEST_F(OptionalFunctionsTest, FixedPicksTheFirstChannelWithAFrequency) {
     fillChannel(3);
     fillChannel(7);
     createDialogs();
-    choose(form5->Combo12, 10);
-    choose(form5->Combo11, 1);
+    choose(optionalFunctions->priorityChannelList, 10);
+    choose(optionalFunctions->priorityModeList, 1);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(form5->Combo12->currentText(), QStringLiteral("03"));
-    EXPECT_EQ(form5->fallbackChannel(), 3);
+    EXPECT_EQ(optionalFunctions->priorityChannelList->currentText(), QStringLiteral("03"));
+    EXPECT_EQ(optionalFunctions->fallbackChannel(), 3);
 }
 
 TEST_F(OptionalFunctionsTest, EmptyChannelReturnsToTheChannelFixedPicked) {
     fillChannel(3);
     fillChannel(7);
     createDialogs();
-    choose(form5->Combo11, 1);
-    choose(form5->Combo12, 6);  // 07 holds a frequency: taken without a word
+    choose(optionalFunctions->priorityModeList, 1);
+    choose(optionalFunctions->priorityChannelList,
+           6);  // 07 holds a frequency: taken without a word
     EXPECT_TRUE(boxes.empty());
-    choose(form5->Combo12, 4);  // 05 is empty
+    choose(optionalFunctions->priorityChannelList, 4);  // 05 is empty
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, kEmptyChannelChosen);
-    EXPECT_EQ(form5->Combo12->currentText(), QStringLiteral("03")) << "not the user's 07";
+    EXPECT_EQ(optionalFunctions->priorityChannelList->currentText(), QStringLiteral("03"))
+        << "not the user's 07";
 }
 
 TEST_F(OptionalFunctionsTest, FallbackEmptiedSinceIsTakenWithoutASecondMessage) {
     fillChannel(3);
     createDialogs();
-    choose(form5->Combo11, 1);
+    choose(optionalFunctions->priorityModeList, 1);
     emptyChannel(3);  // the grid empties the channel while the dialog is open
-    choose(form5->Combo12, 3);
+    choose(optionalFunctions->priorityChannelList, 3);
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(form5->Combo12->currentText(), QStringLiteral("03"));
+    EXPECT_EQ(optionalFunctions->priorityChannelList->currentText(), QStringLiteral("03"));
 }
 
 class UncheckedModeTest : public OptionalDialogsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(UncheckedModeTest, AnyChannelCanBePicked) {
     createDialogs();  // every channel empty
-    choose(form5->Combo11, GetParam());
+    choose(optionalFunctions->priorityModeList, GetParam());
     for (int position : {8, 0, 15}) {
-        choose(form5->Combo12, position);
-        EXPECT_EQ(form5->Combo12->currentIndex(), position);
+        choose(optionalFunctions->priorityChannelList, position);
+        EXPECT_EQ(optionalFunctions->priorityChannelList->currentIndex(), position);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -126,18 +129,18 @@ TEST_P(PriorityRefreshTest, StoredFixedIsChecked) {
     }
     profile.optionalFunctions.priorityMode = 1;
     profile.optionalFunctions.priorityChannel = c.storedChannel;
-    form5->refreshFromProfile();
+    optionalFunctions->refreshFromProfile();
 
     ASSERT_EQ(boxes.size(), c.message.isEmpty() ? 0u : 1u);
     if (!c.message.isEmpty()) {
         EXPECT_EQ(boxes[0].text, c.message);
     }
-    EXPECT_EQ(form5->Combo11->currentIndex(), c.shownMode);
-    EXPECT_EQ(form5->Combo12->currentText(), c.shownChannel);
+    EXPECT_EQ(optionalFunctions->priorityModeList->currentIndex(), c.shownMode);
+    EXPECT_EQ(optionalFunctions->priorityChannelList->currentText(), c.shownChannel);
     EXPECT_EQ(profile.optionalFunctions.priorityMode, 1);
     EXPECT_EQ(profile.optionalFunctions.priorityChannel, c.storedChannel);
 
-    QTest::mouseClick(form5->Command1, Qt::LeftButton);
+    QTest::mouseClick(optionalFunctions->okButton, Qt::LeftButton);
     EXPECT_EQ(profile.optionalFunctions.priorityMode, c.shownMode);
     EXPECT_EQ(profile.optionalFunctions.priorityChannel, c.shownChannel.toInt());
 }
@@ -156,12 +159,12 @@ TEST_F(OptionalFunctionsTest, RefreshChecksAModeTheListAlreadyShows) {
     profile.optionalFunctions.priorityChannel = 4;
     createDialogs();
     EXPECT_TRUE(boxes.empty());
-    ASSERT_EQ(form5->Combo11->currentIndex(), 1);
+    ASSERT_EQ(optionalFunctions->priorityModeList->currentIndex(), 1);
     model::DecodeImage(model::MemoryImage(model::kImageSize, 0xFF), profile);
-    form5->refreshFromProfile();
+    optionalFunctions->refreshFromProfile();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, kFixedNeedsChannel);
-    EXPECT_EQ(form5->Combo11->currentIndex(), 0);
+    EXPECT_EQ(optionalFunctions->priorityModeList->currentIndex(), 0);
 }
 
 // What a radio could hold in every field of the group, none of it at its start-up value.
@@ -190,27 +193,27 @@ model::RadioProfile radioWithUnusualValues() {
 TEST_F(OptionalFunctionsTest, OkStoresItsNineFieldsAndNothingElse) {
     createDialogs();
     model::DecodeImage(model::EncodeImage(radioWithUnusualValues()), profile);
-    form5->refreshFromProfile();
+    optionalFunctions->refreshFromProfile();
     model::RadioProfile expected = profile;
     ASSERT_EQ(expected.optionalFunctions, radioWithUnusualValues().optionalFunctions);
 
-    QTest::mouseClick(form5->Command1, Qt::LeftButton);
-    EXPECT_FALSE(form5->isVisible());
+    QTest::mouseClick(optionalFunctions->okButton, Qt::LeftButton);
+    EXPECT_FALSE(optionalFunctions->isVisible());
     EXPECT_EQ(profile, expected) << "OK after a read stores the values just read";
 
-    form5->open();
-    choose(form5->Combo4, 0);
-    choose(form5->Combo10, 1);
-    choose(form5->Combo11, 0);
-    choose(form5->Combo12, 13);
-    choose(form5->Combo13, 0);
-    choose(form5->Combo14, 1);
-    choose(form5->Combo15, 0);
-    form5->Text5->clear();
-    QTest::keyClicks(form5->Text5, "7");
-    form5->Text6->clear();
-    QTest::keyClicks(form5->Text6, "abc");
-    QTest::mouseClick(form5->Command1, Qt::LeftButton);
+    optionalFunctions->open();
+    choose(optionalFunctions->pttIdList, 0);
+    choose(optionalFunctions->duplicateList, 1);
+    choose(optionalFunctions->priorityModeList, 0);
+    choose(optionalFunctions->priorityChannelList, 13);
+    choose(optionalFunctions->revertTimeAList, 0);
+    choose(optionalFunctions->revertTimeBList, 1);
+    choose(optionalFunctions->returnChannelList, 0);
+    optionalFunctions->scanRxDelayBox->clear();
+    QTest::keyClicks(optionalFunctions->scanRxDelayBox, "7");
+    optionalFunctions->scanTxDelayBox->clear();
+    QTest::keyClicks(optionalFunctions->scanTxDelayBox, "abc");
+    QTest::mouseClick(optionalFunctions->okButton, Qt::LeftButton);
 
     model::OptionalFunctions& o = expected.optionalFunctions;
     o.pttIdMode = 0;
@@ -229,25 +232,25 @@ TEST_F(OptionalFunctionsTest, OkStoresItsNineFieldsAndNothingElse) {
 TEST_F(OptionalFunctionsTest, CancelAndCloseKeepTheEditsForTheNextOpening) {
     createDialogs();
     const model::RadioProfile before = profile;
-    choose(form5->Combo4, 2);
-    choose(form5->Combo13, 50);
-    QTest::keyClicks(form5->Text5, "12");
-    QTest::mouseClick(form5->Command2, Qt::LeftButton);
-    EXPECT_FALSE(form5->isVisible());
+    choose(optionalFunctions->pttIdList, 2);
+    choose(optionalFunctions->revertTimeAList, 50);
+    QTest::keyClicks(optionalFunctions->scanRxDelayBox, "12");
+    QTest::mouseClick(optionalFunctions->cancelButton, Qt::LeftButton);
+    EXPECT_FALSE(optionalFunctions->isVisible());
     EXPECT_EQ(profile, before);
 
-    form5->open();
-    choose(form5->Combo15, 2);
-    form5->close();  // the close box
-    EXPECT_FALSE(form5->isVisible());
+    optionalFunctions->open();
+    choose(optionalFunctions->returnChannelList, 2);
+    optionalFunctions->close();  // the close box
+    EXPECT_FALSE(optionalFunctions->isVisible());
     EXPECT_EQ(profile, before);
 
-    form5->open();
-    EXPECT_EQ(form5->Combo4->currentIndex(), 2);
-    EXPECT_EQ(form5->Combo13->currentIndex(), 50);
-    EXPECT_EQ(form5->Combo15->currentIndex(), 2);
-    EXPECT_EQ(form5->Text5->text(), QStringLiteral("12"));
-    QTest::mouseClick(form5->Command1, Qt::LeftButton);
+    optionalFunctions->open();
+    EXPECT_EQ(optionalFunctions->pttIdList->currentIndex(), 2);
+    EXPECT_EQ(optionalFunctions->revertTimeAList->currentIndex(), 50);
+    EXPECT_EQ(optionalFunctions->returnChannelList->currentIndex(), 2);
+    EXPECT_EQ(optionalFunctions->scanRxDelayBox->text(), QStringLiteral("12"));
+    QTest::mouseClick(optionalFunctions->okButton, Qt::LeftButton);
     EXPECT_EQ(profile.optionalFunctions.pttIdMode, 2);
     EXPECT_EQ(profile.optionalFunctions.revertTimeA, 50);
     EXPECT_EQ(profile.optionalFunctions.returnChannel, 2);
@@ -264,8 +267,8 @@ class DelayBarTest : public OptionalDialogsTest, public ::testing::WithParamInte
 // The bar writes its own position into the box; what was typed is never read back into the bar.
 TEST_P(DelayBarTest, BarReplacesTheTypedDelayByItsPosition) {
     createDialogs();
-    auto* box = form5->findChild<QLineEdit*>(GetParam().box);
-    auto* bar = form5->findChild<QScrollBar*>(GetParam().bar);
+    auto* box = optionalFunctions->findChild<QLineEdit*>(GetParam().box);
+    auto* bar = optionalFunctions->findChild<QScrollBar*>(GetParam().bar);
     ASSERT_NE(box, nullptr);
     ASSERT_NE(bar, nullptr);
     QTest::keyClicks(box, "12");
@@ -290,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, DelayBarTest,
 
 TEST_F(OptionalFunctionsTest, RevertTimeAndChannelEntries) {
     createDialogs();
-    for (QComboBox* list : {form5->Combo13, form5->Combo14}) {
+    for (QComboBox* list :
+         {optionalFunctions->revertTimeAList, optionalFunctions->revertTimeBList}) {
         ASSERT_EQ(list->count(), 92);
         EXPECT_EQ(list->itemText(0), QStringLiteral("空"));
         EXPECT_EQ(list->itemText(1), QStringLiteral("0.50 S"));
@@ -299,9 +303,9 @@ TEST_F(OptionalFunctionsTest, RevertTimeAndChannelEntries) {
         EXPECT_EQ(list->itemText(90), QStringLiteral("4.95 S"));
         EXPECT_EQ(list->itemText(91), QStringLiteral("5.00 S"));
     }
-    ASSERT_EQ(form5->Combo12->count(), 16);
-    EXPECT_EQ(form5->Combo12->itemText(0), QStringLiteral("01"));
-    EXPECT_EQ(form5->Combo12->itemText(15), QStringLiteral("16"));
+    ASSERT_EQ(optionalFunctions->priorityChannelList->count(), 16);
+    EXPECT_EQ(optionalFunctions->priorityChannelList->itemText(0), QStringLiteral("01"));
+    EXPECT_EQ(optionalFunctions->priorityChannelList->itemText(15), QStringLiteral("16"));
     EXPECT_EQ(i18n::revertTimeEntry(0), "");
     EXPECT_EQ(i18n::revertTimeEntry(92), "");
 }
@@ -309,9 +313,9 @@ TEST_F(OptionalFunctionsTest, RevertTimeAndChannelEntries) {
 TEST_F(OptionalFunctionsTest, ListsAreFilledInTheLanguageInForce) {
     i18n::setLanguageMode(i18n::Language::English);
     createDialogs();
-    EXPECT_EQ(form5->Combo13->itemText(0), QStringLiteral("Empty"));
-    EXPECT_EQ(form5->Combo11->itemText(1), QStringLiteral("Fixed"));
-    EXPECT_EQ(form5->windowTitle(), QStringLiteral("Optional Function"));
+    EXPECT_EQ(optionalFunctions->revertTimeAList->itemText(0), QStringLiteral("Empty"));
+    EXPECT_EQ(optionalFunctions->priorityModeList->itemText(1), QStringLiteral("Fixed"));
+    EXPECT_EQ(optionalFunctions->windowTitle(), QStringLiteral("Optional Function"));
 }
 
 // A profile this program did not make may hold a position outside a list: the list keeps what it
@@ -320,9 +324,9 @@ TEST_F(OptionalFunctionsTest, StoredPositionOutsideItsListLeavesTheList) {
     createDialogs();
     profile.optionalFunctions.returnChannel = 9;
     profile.optionalFunctions.revertTimeA = -1;
-    form5->refreshFromProfile();
-    EXPECT_EQ(form5->Combo15->currentIndex(), 1);
-    EXPECT_EQ(form5->Combo13->currentIndex(), 1);
+    optionalFunctions->refreshFromProfile();
+    EXPECT_EQ(optionalFunctions->returnChannelList->currentIndex(), 1);
+    EXPECT_EQ(optionalFunctions->revertTimeAList->currentIndex(), 1);
 }
 
 }  // namespace

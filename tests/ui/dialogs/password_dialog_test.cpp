@@ -43,9 +43,9 @@ class PasswordDialogTest : public DialogTest {
         QTest::keyClicks(box, text);
     }
     void fill(const QString& old, const QString& fresh, const QString& confirm) {
-        type(dialog->Text1, old);
-        type(dialog->Text2, fresh);
-        type(dialog->Text3, confirm);
+        type(dialog->oldPasswordBox, old);
+        type(dialog->newPasswordBox, fresh);
+        type(dialog->confirmationBox, confirm);
     }
 
     QPointer<PasswordDialog> dialog;
@@ -57,7 +57,8 @@ class PasswordDialogTest : public DialogTest {
 TEST_F(PasswordDialogTest, TheBoxesAreMaskedAndTakeDigitsLettersAndThePeriodOnly) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set Used Password"));
     EXPECT_EQ(dialog->parentWidget(), nullptr);
-    for (QLineEdit* box : {dialog->Text1, dialog->Text2, dialog->Text3}) {
+    for (QLineEdit* box :
+         {dialog->oldPasswordBox, dialog->newPasswordBox, dialog->confirmationBox}) {
         EXPECT_EQ(box->echoMode(), QLineEdit::Password);
         EXPECT_EQ(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box),
                   '*');
@@ -73,11 +74,11 @@ TEST_F(PasswordDialogTest, TheBoxesAreMaskedAndTakeDigitsLettersAndThePeriodOnly
 }
 
 TEST_F(PasswordDialogTest, APastedTextBringsNoOtherCharacters) {
-    dialog->Text1->setFocus();
-    dialog->Text1->insert(QStringLiteral("ab cd"));
-    EXPECT_EQ(dialog->Text1->text(), QString());
-    dialog->Text1->insert(QStringLiteral("abcd"));
-    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("abcd"));
+    dialog->oldPasswordBox->setFocus();
+    dialog->oldPasswordBox->insert(QStringLiteral("ab cd"));
+    EXPECT_EQ(dialog->oldPasswordBox->text(), QString());
+    dialog->oldPasswordBox->insert(QStringLiteral("abcd"));
+    EXPECT_EQ(dialog->oldPasswordBox->text(), QStringLiteral("abcd"));
 }
 
 struct CreateCase {
@@ -98,20 +99,20 @@ TEST_P(CreateMessages, StopBeforeAnythingIsSet) {
     for (i18n::Language language : {i18n::Language::Chinese, i18n::Language::English}) {
         i18n::setLanguageMode(language);
         boxes.clear();
-        dialog->Text1->clear();
-        dialog->Text2->clear();
-        dialog->Text3->clear();
+        dialog->oldPasswordBox->clear();
+        dialog->newPasswordBox->clear();
+        dialog->confirmationBox->clear();
         fill(QString::fromUtf8(c.old), QString::fromUtf8(c.fresh), QString::fromUtf8(c.confirm));
-        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        QTest::mouseClick(dialog->createButton, Qt::LeftButton);
 
         ASSERT_EQ(boxes.size(), 1U);
         EXPECT_EQ(boxes[0].text,
                   QString::fromUtf8(language == i18n::Language::Chinese ? c.chinese : c.english));
         EXPECT_EQ(boxes[0].style, 0);
         EXPECT_EQ(boxes[0].title, ui::toQString(i18n::kApplicationTitle));
-        EXPECT_EQ(dialog->Text1->text(), QString::fromUtf8(c.old));
-        EXPECT_EQ(dialog->Text2->text(), QString::fromUtf8(c.fresh));
-        EXPECT_EQ(dialog->Text3->text(), QString::fromUtf8(c.confirmAfter));
+        EXPECT_EQ(dialog->oldPasswordBox->text(), QString::fromUtf8(c.old));
+        EXPECT_EQ(dialog->newPasswordBox->text(), QString::fromUtf8(c.fresh));
+        EXPECT_EQ(dialog->confirmationBox->text(), QString::fromUtf8(c.confirmAfter));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(passwordField, QStringLiteral("field"));
         EXPECT_EQ(profile.commPassword, "stored");
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PasswordDialogTest, CreateSetsBothPasswordsThenStartsTheSessionAndHides) {
     fill(QStringLiteral("old.1"), QStringLiteral("New2"), QStringLiteral("New2"));
-    QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+    QTest::mouseClick(dialog->createButton, Qt::LeftButton);
 
     EXPECT_TRUE(boxes.empty());
     ASSERT_EQ(sessionSaw.size(), 1U);
@@ -144,14 +145,14 @@ TEST_F(PasswordDialogTest, CreateSetsBothPasswordsThenStartsTheSessionAndHides) 
     ASSERT_FALSE(dialog.isNull());
     // The hidden dialog keeps the texts for the next opening.
     dialog->open();
-    EXPECT_EQ(dialog->Text1->text(), QStringLiteral("old.1"));
-    EXPECT_EQ(dialog->Text3->text(), QStringLiteral("New2"));
+    EXPECT_EQ(dialog->oldPasswordBox->text(), QStringLiteral("old.1"));
+    EXPECT_EQ(dialog->confirmationBox->text(), QStringLiteral("New2"));
 }
 
 TEST_F(PasswordDialogTest, WithTheLinkClosedBothValuesAreSetAndTheDialogStaysOpen) {
     linkOpen = false;
     fill(QStringLiteral("123"), QStringLiteral("456"), QStringLiteral("456"));
-    QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+    QTest::mouseClick(dialog->createButton, Qt::LeftButton);
     ASSERT_EQ(sessionSaw.size(), 1U);
     EXPECT_EQ(passwordField, QStringLiteral("123"));
     EXPECT_EQ(profile.commPassword, "456");
@@ -160,22 +161,23 @@ TEST_F(PasswordDialogTest, WithTheLinkClosedBothValuesAreSetAndTheDialogStaysOpe
 
 TEST_F(PasswordDialogTest, EnterInTheConfirmationBoxCreatesAndAddsNothing) {
     fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b"));
-    QTest::keyClick(dialog->Text1, Qt::Key_Return);  // only the confirmation box creates
+    QTest::keyClick(dialog->oldPasswordBox, Qt::Key_Return);  // only the confirmation box creates
     EXPECT_TRUE(sessionSaw.empty());
     EXPECT_TRUE(dialog->isVisible());
 
-    QTest::keyClick(dialog->Text3, Qt::Key_Return);
+    QTest::keyClick(dialog->confirmationBox, Qt::Key_Return);
     ASSERT_EQ(sessionSaw.size(), 1U);
-    EXPECT_EQ(dialog->Text3->text(), QStringLiteral("b"));
+    EXPECT_EQ(dialog->confirmationBox->text(), QStringLiteral("b"));
     EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(PasswordDialogTest, CancelEmptiesTheBoxesAndHides) {
     fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
-    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_FALSE(dialog.isNull());
-    for (QLineEdit* box : {dialog->Text1, dialog->Text2, dialog->Text3}) {
+    for (QLineEdit* box :
+         {dialog->oldPasswordBox, dialog->newPasswordBox, dialog->confirmationBox}) {
         EXPECT_EQ(box->text(), QString());
     }
     EXPECT_TRUE(sessionSaw.empty());
@@ -184,10 +186,10 @@ TEST_F(PasswordDialogTest, CancelEmptiesTheBoxesAndHides) {
     // Escape is the cancel button's key.
     dialog->open();
     fill(QStringLiteral("a"), QString(), QString());
-    QTest::keyClick(dialog->Text1, Qt::Key_Escape);
+    QTest::keyClick(dialog->oldPasswordBox, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_FALSE(dialog.isNull());
-    EXPECT_EQ(dialog->Text1->text(), QString());
+    EXPECT_EQ(dialog->oldPasswordBox->text(), QString());
 }
 
 TEST_F(PasswordDialogTest, TheCloseBoxDestroysTheDialog) {
@@ -198,7 +200,7 @@ TEST_F(PasswordDialogTest, TheCloseBoxDestroysTheDialog) {
 
     // The next opening makes a new one, which starts empty.
     create();
-    EXPECT_EQ(dialog->Text1->text(), QString());
+    EXPECT_EQ(dialog->oldPasswordBox->text(), QString());
 }
 
 }  // namespace

@@ -13,69 +13,69 @@ namespace {
 using ServiceCalibrationTest = OptionalDialogsTest;
 
 void unlockByGesture(ServiceMode& service) {
-    service.labelClicked(ServiceMode::GestureLabel::Label14);
-    service.labelClicked(ServiceMode::GestureLabel::Label17);
-    service.labelClicked(ServiceMode::GestureLabel::Label18);
+    service.labelClicked(ServiceMode::GestureLabel::PriorityMode);
+    service.labelClicked(ServiceMode::GestureLabel::RevertTimeA);
+    service.labelClicked(ServiceMode::GestureLabel::ReturnChannel);
     ASSERT_EQ(service.flag(), 1);
 }
 
 TEST_F(ServiceCalibrationTest, OutsideServiceModeTheSlidersOnlyShowTheLevels) {
     createDialogs();
-    form2->open();
-    EXPECT_EQ(form2->windowTitle(), QStringLiteral("Debug"));
-    EXPECT_FALSE(form2->Slider1->isEnabled());
-    EXPECT_FALSE(form2->Slider3->isEnabled());
-    EXPECT_EQ(form2->Lblpower1->text(), QStringLiteral("208"));
-    EXPECT_EQ(form2->Lblpower3->text(), QStringLiteral("92"));
-    QTest::keyClick(form2->Slider1, Qt::Key_Right);
-    EXPECT_EQ(form2->Slider1->value(), 208);
-    QTest::mouseClick(form2->Command1, Qt::LeftButton);
-    EXPECT_FALSE(form2->isVisible());
+    serviceCalibration->open();
+    EXPECT_EQ(serviceCalibration->windowTitle(), QStringLiteral("Debug"));
+    EXPECT_FALSE(serviceCalibration->highPowerSlider->isEnabled());
+    EXPECT_FALSE(serviceCalibration->lowPowerSlider->isEnabled());
+    EXPECT_EQ(serviceCalibration->highPowerValue->text(), QStringLiteral("208"));
+    EXPECT_EQ(serviceCalibration->lowPowerValue->text(), QStringLiteral("92"));
+    QTest::keyClick(serviceCalibration->highPowerSlider, Qt::Key_Right);
+    EXPECT_EQ(serviceCalibration->highPowerSlider->value(), 208);
+    QTest::mouseClick(serviceCalibration->okButton, Qt::LeftButton);
+    EXPECT_FALSE(serviceCalibration->isVisible());
     EXPECT_EQ(profile.powerCalibration, model::PowerCalibration{});
 }
 
 TEST_F(ServiceCalibrationTest, CreatedInServiceModeTheSlidersMove) {
     service.setFlag(1);
     createDialogs();
-    EXPECT_TRUE(form2->Slider1->isEnabled());
-    EXPECT_TRUE(form2->Slider3->isEnabled());
+    EXPECT_TRUE(serviceCalibration->highPowerSlider->isEnabled());
+    EXPECT_TRUE(serviceCalibration->lowPowerSlider->isEnabled());
 }
 
 // Steps of 1 and 5; the value label follows each move at once.
 TEST_F(ServiceCalibrationTest, GestureUnlocksAndOkStoresBothLevels) {
     createDialogs();
     unlockByGesture(service);
-    form2->open();
-    ASSERT_TRUE(form2->Slider1->isEnabled());
-    form2->Slider1->setFocus();
+    serviceCalibration->open();
+    ASSERT_TRUE(serviceCalibration->highPowerSlider->isEnabled());
+    serviceCalibration->highPowerSlider->setFocus();
     for (int k = 0; k < 4; ++k) {
-        QTest::keyClick(form2->Slider1, Qt::Key_PageUp);
+        QTest::keyClick(serviceCalibration->highPowerSlider, Qt::Key_PageUp);
     }
-    EXPECT_EQ(form2->Lblpower1->text(), QStringLiteral("228"));
-    QTest::keyClick(form2->Slider1, Qt::Key_Right);
-    QTest::keyClick(form2->Slider1, Qt::Key_Right);
-    EXPECT_EQ(form2->Lblpower1->text(), QStringLiteral("230"));
-    QTest::keyClick(form2->Slider3, Qt::Key_Home);
-    EXPECT_EQ(form2->Lblpower3->text(), QStringLiteral("0"));
+    EXPECT_EQ(serviceCalibration->highPowerValue->text(), QStringLiteral("228"));
+    QTest::keyClick(serviceCalibration->highPowerSlider, Qt::Key_Right);
+    QTest::keyClick(serviceCalibration->highPowerSlider, Qt::Key_Right);
+    EXPECT_EQ(serviceCalibration->highPowerValue->text(), QStringLiteral("230"));
+    QTest::keyClick(serviceCalibration->lowPowerSlider, Qt::Key_Home);
+    EXPECT_EQ(serviceCalibration->lowPowerValue->text(), QStringLiteral("0"));
     EXPECT_EQ(profile.powerCalibration.highPowerLevel, 208) << "nothing stored before OK";
-    QTest::mouseClick(form2->Command1, Qt::LeftButton);
+    QTest::mouseClick(serviceCalibration->okButton, Qt::LeftButton);
     EXPECT_EQ(profile.powerCalibration.highPowerLevel, 230);
     EXPECT_EQ(profile.powerCalibration.lowPowerLevel, 0);
-    EXPECT_FALSE(form2->isVisible());
+    EXPECT_FALSE(serviceCalibration->isVisible());
 }
 
 TEST_F(ServiceCalibrationTest, CloseBoxKeepsTheMovedSliderAndTheProfile) {
     createDialogs();
     unlockByGesture(service);
-    form2->open();
-    QTest::keyClick(form2->Slider3, Qt::Key_End);
-    form2->close();
-    EXPECT_FALSE(form2->isVisible());
+    serviceCalibration->open();
+    QTest::keyClick(serviceCalibration->lowPowerSlider, Qt::Key_End);
+    serviceCalibration->close();
+    EXPECT_FALSE(serviceCalibration->isVisible());
     EXPECT_EQ(profile.powerCalibration.lowPowerLevel, 92);
-    form2->open();
-    EXPECT_EQ(form2->Slider3->value(), 255);
-    EXPECT_EQ(form2->Lblpower3->text(), QStringLiteral("255"));
-    QTest::mouseClick(form2->Command1, Qt::LeftButton);
+    serviceCalibration->open();
+    EXPECT_EQ(serviceCalibration->lowPowerSlider->value(), 255);
+    EXPECT_EQ(serviceCalibration->lowPowerValue->text(), QStringLiteral("255"));
+    QTest::mouseClick(serviceCalibration->okButton, Qt::LeftButton);
     EXPECT_EQ(profile.powerCalibration.lowPowerLevel, 255);
 }
 
@@ -85,8 +85,8 @@ TEST_F(ServiceCalibrationTest, LeavingLocksTheSliders) {
     now = 40000.2;
     service.leavingButtonPressed();
     service.leavingButtonPressed();
-    EXPECT_FALSE(form2->Slider1->isEnabled());
-    EXPECT_FALSE(form2->Slider3->isEnabled());
+    EXPECT_FALSE(serviceCalibration->highPowerSlider->isEnabled());
+    EXPECT_FALSE(serviceCalibration->lowPowerSlider->isEnabled());
 }
 
 TEST_F(ServiceCalibrationTest, RefreshAfterAReadMovesSlidersAndLabels) {
@@ -94,11 +94,11 @@ TEST_F(ServiceCalibrationTest, RefreshAfterAReadMovesSlidersAndLabels) {
     model::RadioProfile radio;
     radio.powerCalibration = {17, 250};
     model::DecodeImage(model::EncodeImage(radio), profile);
-    form2->refreshFromProfile();
-    EXPECT_EQ(form2->Slider1->value(), 17);
-    EXPECT_EQ(form2->Lblpower1->text(), QStringLiteral("17"));
-    EXPECT_EQ(form2->Slider3->value(), 250);
-    EXPECT_EQ(form2->Lblpower3->text(), QStringLiteral("250"));
+    serviceCalibration->refreshFromProfile();
+    EXPECT_EQ(serviceCalibration->highPowerSlider->value(), 17);
+    EXPECT_EQ(serviceCalibration->highPowerValue->text(), QStringLiteral("17"));
+    EXPECT_EQ(serviceCalibration->lowPowerSlider->value(), 250);
+    EXPECT_EQ(serviceCalibration->lowPowerValue->text(), QStringLiteral("250"));
 }
 
 }  // namespace

@@ -47,72 +47,88 @@ TEST_P(GestureTest, ThreeLabelsWithinFiveSeconds) {
     EXPECT_EQ(unlocked.count(), GetParam().unlocks ? 1 : 0);
     EXPECT_EQ(service.flag(), GetParam().unlocks ? 1 : 0);
     EXPECT_EQ(service.latch(), GetParam().unlocks);
-    EXPECT_EQ(form2->Slider1->isEnabled(), GetParam().unlocks);
-    EXPECT_EQ(form2->Slider3->isEnabled(), GetParam().unlocks);
+    EXPECT_EQ(serviceCalibration->highPowerSlider->isEnabled(), GetParam().unlocks);
+    EXPECT_EQ(serviceCalibration->lowPowerSlider->isEnabled(), GetParam().unlocks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GestureTest,
     ::testing::Values(
         GestureCase{
-            "InOrder", {{100, Label::Label14}, {102, Label::Label17}, {104, Label::Label18}}, true},
+            "InOrder",
+            {{100, Label::PriorityMode}, {102, Label::RevertTimeA}, {104, Label::ReturnChannel}},
+            true},
         GestureCase{"AnyOrder",
-                    {{100, Label::Label18}, {100.2, Label::Label14}, {100.4, Label::Label17}},
+                    {{100, Label::ReturnChannel},
+                     {100.2, Label::PriorityMode},
+                     {100.4, Label::RevertTimeA}},
                     true},
-        GestureCase{"SpreadOverSevenSeconds",
-                    {{100, Label::Label14}, {103, Label::Label17}, {107, Label::Label18}},
-                    false},
-        GestureCase{"SameLabelTwiceCountsOnce",
-                    {{100, Label::Label14}, {101, Label::Label14}, {102, Label::Label17}},
-                    false},
+        GestureCase{
+            "SpreadOverSevenSeconds",
+            {{100, Label::PriorityMode}, {103, Label::RevertTimeA}, {107, Label::ReturnChannel}},
+            false},
+        GestureCase{
+            "SameLabelTwiceCountsOnce",
+            {{100, Label::PriorityMode}, {101, Label::PriorityMode}, {102, Label::RevertTimeA}},
+            false},
         // The window starts at the whole second nearest the first click, halves to even:
         // 100.5 starts it at 100, so 105.0 is just inside and 105.4 just outside.
         GestureCase{"LastClickFiveSecondsAfterTheRoundedStart",
-                    {{100.5, Label::Label14}, {102, Label::Label17}, {105.0, Label::Label18}},
+                    {{100.5, Label::PriorityMode},
+                     {102, Label::RevertTimeA},
+                     {105.0, Label::ReturnChannel}},
                     true},
         GestureCase{"HalfSecondRoundsToEvenNotUp",
-                    {{100.5, Label::Label14}, {102, Label::Label17}, {105.4, Label::Label18}},
+                    {{100.5, Label::PriorityMode},
+                     {102, Label::RevertTimeA},
+                     {105.4, Label::ReturnChannel}},
                     false},
         GestureCase{"OddSecondHalfRoundsUp",
-                    {{101.5, Label::Label14}, {103, Label::Label17}, {107.0, Label::Label18}},
+                    {{101.5, Label::PriorityMode},
+                     {103, Label::RevertTimeA},
+                     {107.0, Label::ReturnChannel}},
                     true},
         // A late click opens a new window of its own, in which the other two still count.
         GestureCase{"LateClickStartsANewWindow",
-                    {{100, Label::Label14},
-                     {100.5, Label::Label17},
-                     {106, Label::Label18},
-                     {108, Label::Label14},
-                     {110, Label::Label17}},
+                    {{100, Label::PriorityMode},
+                     {100.5, Label::RevertTimeA},
+                     {106, Label::ReturnChannel},
+                     {108, Label::PriorityMode},
+                     {110, Label::RevertTimeA}},
                     true},
         // The window passes midnight without ending early or lasting for ever.
         GestureCase{"AcrossMidnight",
-                    {{86398, Label::Label14}, {86400.5, Label::Label17}, {86402, Label::Label18}},
+                    {{86398, Label::PriorityMode},
+                     {86400.5, Label::RevertTimeA},
+                     {86402, Label::ReturnChannel}},
                     true},
         GestureCase{"AcrossMidnightTooLate",
-                    {{86398, Label::Label14}, {86400.5, Label::Label17}, {86404, Label::Label18}},
+                    {{86398, Label::PriorityMode},
+                     {86400.5, Label::RevertTimeA},
+                     {86404, Label::ReturnChannel}},
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionalDialogsTest, LateClickKeepsOnlyItsOwnFlag) {
     createDialogs();
-    clickAt(100, form5->Label14);
-    clickAt(101, form5->Label17);
-    clickAt(106.2, form5->Label18);
-    EXPECT_FALSE(service.labelFlag(Label::Label14));
-    EXPECT_FALSE(service.labelFlag(Label::Label17));
-    EXPECT_TRUE(service.labelFlag(Label::Label18));
+    clickAt(100, optionalFunctions->priorityModeLabel);
+    clickAt(101, optionalFunctions->revertTimeALabel);
+    clickAt(106.2, optionalFunctions->returnChannelLabel);
+    EXPECT_FALSE(service.labelFlag(Label::PriorityMode));
+    EXPECT_FALSE(service.labelFlag(Label::RevertTimeA));
+    EXPECT_TRUE(service.labelFlag(Label::ReturnChannel));
     EXPECT_EQ(service.windowStart(), 106);
 }
 
 TEST_F(OptionalDialogsTest, OtherLabelsAndButtonsDoNotCount) {
     createDialogs();
     QSignalSpy unlocked(&service, &ServiceMode::unlocked);
-    clickAt(100, form5->Label14);
-    clickAt(101, form5->Label15);
-    clickAt(102, form5->Label16);
-    QTest::mouseClick(form5->Label17, Qt::RightButton);
+    clickAt(100, optionalFunctions->priorityModeLabel);
+    clickAt(101, optionalFunctions->priorityChannelLabel);
+    clickAt(102, optionalFunctions->revertTimeBLabel);
+    QTest::mouseClick(optionalFunctions->revertTimeALabel, Qt::RightButton);
     EXPECT_EQ(unlocked.count(), 0);
-    EXPECT_FALSE(service.labelFlag(Label::Label17));
+    EXPECT_FALSE(service.labelFlag(Label::RevertTimeA));
 }
 
 // Once latched, one click in the window unlocks again: after a read has switched the flag off,
@@ -120,23 +136,25 @@ TEST_F(OptionalDialogsTest, OtherLabelsAndButtonsDoNotCount) {
 TEST_F(OptionalDialogsTest, LatchUnlocksWithOneClickInsideTheWindow) {
     createDialogs();
     QSignalSpy unlocked(&service, &ServiceMode::unlocked);
-    clickAt(100, form5->Label14);
-    clickAt(101, form5->Label17);
-    clickAt(102, form5->Label18);
+    clickAt(100, optionalFunctions->priorityModeLabel);
+    clickAt(101, optionalFunctions->revertTimeALabel);
+    clickAt(102, optionalFunctions->returnChannelLabel);
     ASSERT_EQ(unlocked.count(), 1);
 
     service.setFlag(0);  // the decoder leaves service mode for the next write
-    EXPECT_TRUE(form2->Slider1->isEnabled()) << "a decode leaves the sliders as they are";
-    clickAt(104.9, form5->Label18);
+    EXPECT_TRUE(serviceCalibration->highPowerSlider->isEnabled())
+        << "a decode leaves the sliders as they are";
+    clickAt(104.9, optionalFunctions->returnChannelLabel);
     EXPECT_EQ(unlocked.count(), 2);
     EXPECT_EQ(service.flag(), 1);
 
     service.setFlag(0);
-    clickAt(120, form5->Label17);  // outside the window: a new one starts, nothing unlocked
+    clickAt(120, optionalFunctions
+                     ->revertTimeALabel);  // outside the window: a new one starts, nothing unlocked
     EXPECT_EQ(unlocked.count(), 2);
     EXPECT_EQ(service.flag(), 0);
     EXPECT_TRUE(service.latch());
-    clickAt(121, form5->Label17);
+    clickAt(121, optionalFunctions->revertTimeALabel);
     EXPECT_EQ(unlocked.count(), 3);
     EXPECT_EQ(service.flag(), 1);
 }
@@ -156,9 +174,9 @@ class LeavingButtonTest : public OptionalDialogsTest,
                           public ::testing::WithParamInterface<PressCase> {
   protected:
     void unlock() {
-        clickAt(50, form5->Label14);
-        clickAt(51, form5->Label17);
-        clickAt(52, form5->Label18);
+        clickAt(50, optionalFunctions->priorityModeLabel);
+        clickAt(51, optionalFunctions->revertTimeALabel);
+        clickAt(52, optionalFunctions->returnChannelLabel);
         ASSERT_EQ(service.flag(), 1);
     }
 };
@@ -178,9 +196,9 @@ TEST_P(LeavingButtonTest, SecondPressWithinASecondOfTheRoundedFirst) {
     EXPECT_EQ(service.flag(), leaves ? 0 : 1);
     EXPECT_EQ(service.firstPressTime(), GetParam().firstPress);
     EXPECT_EQ(service.latch(), !leaves);
-    EXPECT_EQ(service.labelFlag(Label::Label14), !leaves);
-    EXPECT_EQ(form2->Slider1->isEnabled(), !leaves);
-    EXPECT_EQ(form2->Slider3->isEnabled(), !leaves);
+    EXPECT_EQ(service.labelFlag(Label::PriorityMode), !leaves);
+    EXPECT_EQ(serviceCalibration->highPowerSlider->isEnabled(), !leaves);
+    EXPECT_EQ(serviceCalibration->lowPowerSlider->isEnabled(), !leaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,21 +217,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionalDialogsTest, AfterLeavingOneClickNoLongerUnlocks) {
     createDialogs();
-    clickAt(50, form5->Label14);
-    clickAt(51, form5->Label17);
-    clickAt(52, form5->Label18);
+    clickAt(50, optionalFunctions->priorityModeLabel);
+    clickAt(51, optionalFunctions->revertTimeALabel);
+    clickAt(52, optionalFunctions->returnChannelLabel);
     now = 53.0;
     service.leavingButtonPressed();
     now = 53.3;
     service.leavingButtonPressed();
     ASSERT_EQ(service.flag(), 0);
     QSignalSpy unlocked(&service, &ServiceMode::unlocked);
-    clickAt(54, form5->Label14);
+    clickAt(54, optionalFunctions->priorityModeLabel);
     EXPECT_EQ(unlocked.count(), 0);
-    clickAt(55, form5->Label17);
-    clickAt(56, form5->Label18);
+    clickAt(55, optionalFunctions->revertTimeALabel);
+    clickAt(56, optionalFunctions->returnChannelLabel);
     EXPECT_EQ(unlocked.count(), 1);
-    EXPECT_TRUE(form2->Slider1->isEnabled());
+    EXPECT_TRUE(serviceCalibration->highPowerSlider->isEnabled());
 }
 
 TEST(ServiceModeClock, SteadyTimeOfDayRunsOnPastMidnight) {

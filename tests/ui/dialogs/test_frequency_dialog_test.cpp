@@ -23,7 +23,7 @@ class TestFrequencyDialogTest : public DialogTest {
         profile.testFrequencies[15] = {"145.50000", ""};
         dialog = std::make_unique<TestFrequencyDialog>(profile);
         showActive(dialog.get());
-        grid = dialog->mfgrid1;
+        grid = dialog->frequencyGrid;
     }
     void TearDown() override {
         dialog.reset();
@@ -146,7 +146,7 @@ TEST_F(TestFrequencyDialogTest, OkStoresEveryRowWithThreeIntegerDigits) {
     typeIntoCell(grid, 2, kRx, QStringLiteral("abc"));
     typeIntoCell(grid, 3, kRx, QStringLiteral("99.99"));
     typeIntoCell(grid, 3, kTx, QStringLiteral("98"));
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
 
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(dialog->isVisible());
@@ -167,7 +167,7 @@ TEST_F(TestFrequencyDialogTest, OkRefusesAThousandMegahertzNamingTheRowAndStores
     typeIntoCell(grid, 2, kRx, QStringLiteral("438.125"));
     typeIntoCell(grid, 12, kRx, QStringLiteral("1000"));
     ASSERT_EQ(cell(12, kRx), QStringLiteral("1000.00000"));
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
 
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("第12行的测试频率必须小于1000MHz，请重输！"));
@@ -180,7 +180,7 @@ TEST_F(TestFrequencyDialogTest, OkRefusesAThousandMegahertzNamingTheRowAndStores
 
     // Put right, the whole grid is stored.
     typeIntoCell(grid, 12, kRx, QStringLiteral("999.99"));
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     EXPECT_EQ(boxes.size(), 1U);
     EXPECT_EQ(profile.testFrequencies[11].rxFrequency, "999.99000");
     EXPECT_EQ(profile.testFrequencies[1].rxFrequency, "438.12500");
@@ -190,7 +190,7 @@ TEST_F(TestFrequencyDialogTest, TheRefusalNamesTheRowInEnglishToo) {
     i18n::setLanguageMode(i18n::Language::English);
     typeIntoCell(grid, 5, kRx, QStringLiteral("438.125"));
     typeIntoCell(grid, 5, kTx, QStringLiteral("1234.5"));
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text,
               QStringLiteral("The test frequency in row 05 must be below 1000 MHz, please "
@@ -201,7 +201,7 @@ TEST_F(TestFrequencyDialogTest, TheRefusalNamesTheRowInEnglishToo) {
 TEST_F(TestFrequencyDialogTest, CancelKeepsTheEditsVisibleAndUnstored) {
     const model::TestFrequencyTable before = profile.testFrequencies;
     typeIntoCell(grid, 7, kRx, QStringLiteral("440"));
-    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(profile.testFrequencies, before);
 
@@ -217,7 +217,7 @@ TEST_F(TestFrequencyDialogTest, CancelKeepsTheEditsVisibleAndUnstored) {
     EXPECT_EQ(profile.testFrequencies, before);
 
     showActive(dialog.get());
-    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     EXPECT_EQ(profile.testFrequencies[6].rxFrequency, "440.00000");
     EXPECT_EQ(profile.testFrequencies[7].txFrequency, "441.00000");
 }

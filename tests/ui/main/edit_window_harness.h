@@ -83,10 +83,10 @@ class EditWindowTest : public MainWindowTest {
         EXPECT_EQ(group.Check3->isChecked(), profile.functionSettings.cancelOperation != 0);
         EXPECT_EQ(window->Frame1->Combo1->currentIndex(), profile.band);
         if (const KeySettingDialog* keys = window->keySettingDialog()) {
-            EXPECT_EQ(keys->Combo1->currentIndex(), profile.keyAssignments.pf1Function);
+            EXPECT_EQ(keys->pf1List->currentIndex(), profile.keyAssignments.pf1Function);
         }
         if (const EmbeddedInfoDialog* info = window->embeddedInfoDialog()) {
-            EXPECT_EQ(info->Text1->text().toStdString(), profile.embeddedInfo.line1);
+            EXPECT_EQ(info->line1Box->text().toStdString(), profile.embeddedInfo.line1);
         }
     }
 };

@@ -141,10 +141,10 @@ class MainWindowTest : public WidgetTest {
         choose(window->mnuset, window->mnuPass);
         PasswordDialog& dialog = *window->passwordDialog();
         activate(&dialog);
-        QTest::keyClicks(dialog.Text1, oldPassword);
-        QTest::keyClicks(dialog.Text2, newPassword);
-        QTest::keyClicks(dialog.Text3, newPassword);
-        QTest::keyClick(dialog.Text3, Qt::Key_Return);
+        QTest::keyClicks(dialog.oldPasswordBox, oldPassword);
+        QTest::keyClicks(dialog.newPasswordBox, newPassword);
+        QTest::keyClicks(dialog.confirmationBox, newPassword);
+        QTest::keyClick(dialog.confirmationBox, Qt::Key_Return);
         return dialog;
     }
 

@@ -51,7 +51,7 @@ class WindowDialogsTest : public MainWindowTest {
             EXPECT_EQ(entry.dialog->objectName(), QLatin1String(entry.name));
             expectWindowTextsShown(entry.dialog, *entry.texts, mode);
         }
-        QTableWidget* grid = window->testFrequencyDialog()->mfgrid1;
+        QTableWidget* grid = window->testFrequencyDialog()->frequencyGrid;
         for (int column = 0; column < TestFrequencyDialog::kColumns; ++column) {
             EXPECT_EQ(grid->item(0, column)->text(),
                       ui::toQString(i18n::testFrequencyHeader(column, mode)))
@@ -89,29 +89,29 @@ model::RadioProfile dialogContents() {
 
 // What each dialog shows of dialogContents().
 void expectDialogsShowContents(const MainWindow& window) {
-    const OptionalFunctionsDialog& form5 = *window.optionalFunctionsDialog();
-    EXPECT_EQ(form5.Combo4->currentIndex(), 2);
-    EXPECT_EQ(form5.Combo10->currentIndex(), 0);
-    EXPECT_EQ(form5.Combo11->currentIndex(), 1);
-    EXPECT_EQ(form5.Combo12->currentText(), QStringLiteral("05"));
-    EXPECT_EQ(form5.Combo13->currentIndex(), 10);
-    EXPECT_EQ(form5.Combo14->currentText(), QStringLiteral("5.00 S"));
-    EXPECT_EQ(form5.Combo15->currentIndex(), 3);
-    EXPECT_EQ(form5.Text5->text(), QStringLiteral("12"));
-    EXPECT_EQ(form5.Text6->text(), QStringLiteral("300"));
-    EXPECT_EQ(window.keySettingDialog()->Combo1->currentIndex(), 3);
-    EXPECT_EQ(window.keySettingDialog()->Combo2->currentIndex(), 7);
-    EXPECT_EQ(window.embeddedInfoDialog()->Text1->text(), QStringLiteral("FIRST LINE"));
-    EXPECT_EQ(window.embeddedInfoDialog()->Text2->text(), QStringLiteral("second"));
-    EXPECT_EQ(window.serviceCalibrationDialog()->Slider1->value(), 150);
-    EXPECT_EQ(window.serviceCalibrationDialog()->Lblpower1->text(), QStringLiteral("150"));
-    EXPECT_EQ(window.serviceCalibrationDialog()->Slider3->value(), 60);
-    EXPECT_EQ(window.serviceCalibrationDialog()->Lblpower3->text(), QStringLiteral("60"));
-    const TestFrequencyDialog& form4 = *window.testFrequencyDialog();
-    EXPECT_EQ(form4.cellText(1, 1), QStringLiteral("438.12500"));
-    EXPECT_EQ(form4.cellText(1, 2), QStringLiteral("438.13125"));
-    EXPECT_EQ(form4.cellText(16, 1), QStringLiteral("145.00000"));
-    EXPECT_EQ(form4.cellText(2, 1), QString());
+    const OptionalFunctionsDialog& optionalFunctions = *window.optionalFunctionsDialog();
+    EXPECT_EQ(optionalFunctions.pttIdList->currentIndex(), 2);
+    EXPECT_EQ(optionalFunctions.duplicateList->currentIndex(), 0);
+    EXPECT_EQ(optionalFunctions.priorityModeList->currentIndex(), 1);
+    EXPECT_EQ(optionalFunctions.priorityChannelList->currentText(), QStringLiteral("05"));
+    EXPECT_EQ(optionalFunctions.revertTimeAList->currentIndex(), 10);
+    EXPECT_EQ(optionalFunctions.revertTimeBList->currentText(), QStringLiteral("5.00 S"));
+    EXPECT_EQ(optionalFunctions.returnChannelList->currentIndex(), 3);
+    EXPECT_EQ(optionalFunctions.scanRxDelayBox->text(), QStringLiteral("12"));
+    EXPECT_EQ(optionalFunctions.scanTxDelayBox->text(), QStringLiteral("300"));
+    EXPECT_EQ(window.keySettingDialog()->pf1List->currentIndex(), 3);
+    EXPECT_EQ(window.keySettingDialog()->pf2List->currentIndex(), 7);
+    EXPECT_EQ(window.embeddedInfoDialog()->line1Box->text(), QStringLiteral("FIRST LINE"));
+    EXPECT_EQ(window.embeddedInfoDialog()->line2Box->text(), QStringLiteral("second"));
+    EXPECT_EQ(window.serviceCalibrationDialog()->highPowerSlider->value(), 150);
+    EXPECT_EQ(window.serviceCalibrationDialog()->highPowerValue->text(), QStringLiteral("150"));
+    EXPECT_EQ(window.serviceCalibrationDialog()->lowPowerSlider->value(), 60);
+    EXPECT_EQ(window.serviceCalibrationDialog()->lowPowerValue->text(), QStringLiteral("60"));
+    const TestFrequencyDialog& testFrequencies = *window.testFrequencyDialog();
+    EXPECT_EQ(testFrequencies.cellText(1, 1), QStringLiteral("438.12500"));
+    EXPECT_EQ(testFrequencies.cellText(1, 2), QStringLiteral("438.13125"));
+    EXPECT_EQ(testFrequencies.cellText(16, 1), QStringLiteral("145.00000"));
+    EXPECT_EQ(testFrequencies.cellText(2, 1), QString());
 }
 
 struct MenuCase {
@@ -161,11 +161,11 @@ TEST_F(WindowDialogsTest, EachMenuItemShowsItsDialogAsItStandsWithoutBlockingThe
         EXPECT_EQ(dialog->parentWidget(), c.ownedByWindow ? window.get() : nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
-    EXPECT_EQ(window->keySettingDialog()->Combo2->currentIndex(), 0);
-    EXPECT_EQ(window->embeddedInfoDialog()->Text1->text(), QString());
-    EXPECT_EQ(window->serviceCalibrationDialog()->Slider1->value(), 208);
+    EXPECT_EQ(window->keySettingDialog()->pf2List->currentIndex(), 0);
+    EXPECT_EQ(window->embeddedInfoDialog()->line1Box->text(), QString());
+    EXPECT_EQ(window->serviceCalibrationDialog()->highPowerSlider->value(), 208);
     EXPECT_EQ(window->testFrequencyDialog()->cellText(1, 1), QString());
-    EXPECT_EQ(window->optionalFunctionsDialog()->Combo15->currentIndex(), 1);
+    EXPECT_EQ(window->optionalFunctionsDialog()->returnChannelList->currentIndex(), 1);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(boxes.empty());
 }
@@ -180,10 +180,10 @@ TEST_P(StartupLanguageTest, EveryDialogExistsHiddenWithTheStartupLanguagesTexts)
     }
     expectEveryWindowIn(i18n::LanguageMode::fromStored(GetParam()).language());
     // Made with the start-up values and service mode off.
-    EXPECT_FALSE(window->serviceCalibrationDialog()->Slider1->isEnabled());
-    EXPECT_FALSE(window->serviceCalibrationDialog()->Slider3->isEnabled());
-    EXPECT_EQ(window->serviceCalibrationDialog()->Lblpower3->text(), QStringLiteral("92"));
-    EXPECT_EQ(window->keySettingDialog()->Combo1->currentIndex(), 10);
+    EXPECT_FALSE(window->serviceCalibrationDialog()->highPowerSlider->isEnabled());
+    EXPECT_FALSE(window->serviceCalibrationDialog()->lowPowerSlider->isEnabled());
+    EXPECT_EQ(window->serviceCalibrationDialog()->lowPowerValue->text(), QStringLiteral("92"));
+    EXPECT_EQ(window->keySettingDialog()->pf1List->currentIndex(), 10);
     EXPECT_FALSE(window->toolbarButton(QStringLiteral("TAnMa"))->isVisible());
     EXPECT_FALSE(window->toolbarButton(QStringLiteral("Login"))->isVisible());
 }
@@ -196,47 +196,48 @@ TEST_F(WindowDialogsTest, LanguageRoundTripOverEveryWindowKeepsChoicesAndTypedTe
     // Something chosen or typed in every window that takes input.
     ui::test::choose(window->Frame2->Combo3, 5);
     choose(window->mnupro, window->mnudtmf);
-    OptionalFunctionsDialog& form5 = *window->optionalFunctionsDialog();
-    activate(&form5);
-    ui::test::choose(form5.Combo15, 3);
-    QTest::keyClicks(form5.Text5, "25");
+    OptionalFunctionsDialog& optionalFunctions = *window->optionalFunctionsDialog();
+    activate(&optionalFunctions);
+    ui::test::choose(optionalFunctions.returnChannelList, 3);
+    QTest::keyClicks(optionalFunctions.scanRxDelayBox, "25");
     choose(window->mnupro, window->Key_enactment);
-    ui::test::choose(window->keySettingDialog()->Combo2, 7);
+    ui::test::choose(window->keySettingDialog()->pf2List, 7);
     choose(window->mnupro, window->mnusetin);
     activate(window->embeddedInfoDialog());
-    QTest::keyClicks(window->embeddedInfoDialog()->Text1, "hello");
+    QTest::keyClicks(window->embeddedInfoDialog()->line1Box, "hello");
     choose(window->mnupro, window->mnutestfre);
-    TestFrequencyDialog& form4 = *window->testFrequencyDialog();
-    activate(&form4);
-    typeIntoCell(form4.mfgrid1, 2, 1, QStringLiteral("438.1234"));
-    ASSERT_EQ(form4.cellText(2, 1), QStringLiteral("438.12000"));
+    TestFrequencyDialog& testFrequencies = *window->testFrequencyDialog();
+    activate(&testFrequencies);
+    typeIntoCell(testFrequencies.frequencyGrid, 2, 1, QStringLiteral("438.1234"));
+    ASSERT_EQ(testFrequencies.cellText(2, 1), QStringLiteral("438.12000"));
     choose(window->mnuset, window->mnuPass);
     activate(window->passwordDialog());
-    QTest::keyClicks(window->passwordDialog()->Text1, "abc");
+    QTest::keyClicks(window->passwordDialog()->oldPasswordBox, "abc");
     window->passwordDialog()->hide();
 
     choose(window->mnuLanguage, window->mnuEnglish);
     ASSERT_EQ(i18n::languageMode(), i18n::Language::English);
     expectEveryWindowIn(i18n::Language::English);
-    EXPECT_EQ(form5.Combo15->currentText(), QStringLiteral("priority+Current"));
-    EXPECT_EQ(window->keySettingDialog()->Combo2->currentText(),
+    EXPECT_EQ(optionalFunctions.returnChannelList->currentText(),
+              QStringLiteral("priority+Current"));
+    EXPECT_EQ(window->keySettingDialog()->pf2List->currentText(),
               QStringLiteral("Scan & Delete temporary"));
 
     choose(window->mnuLanguage, window->mnuChinese);
     ASSERT_EQ(i18n::languageMode(), i18n::Language::Chinese);
     expectEveryWindowIn(i18n::Language::Chinese);
     EXPECT_EQ(window->Frame2->Combo3->currentIndex(), 5);
-    EXPECT_EQ(form5.Combo15->currentIndex(), 3);
-    EXPECT_EQ(form5.Text5->text(), QStringLiteral("25"));
-    EXPECT_EQ(window->keySettingDialog()->Combo2->currentText(), QStringLiteral("扫描+暂时删除"));
-    EXPECT_EQ(window->embeddedInfoDialog()->Text1->text(), QStringLiteral("hello"));
-    EXPECT_EQ(form4.cellText(2, 1), QStringLiteral("438.12000"));
-    EXPECT_EQ(form4.cellText(2, 2), QStringLiteral("438.12000"));
-    EXPECT_EQ(window->passwordDialog()->Text1->text(), QStringLiteral("abc"));
-    EXPECT_EQ(window->serviceCalibrationDialog()->Lblpower1->text(), QStringLiteral("208"));
+    EXPECT_EQ(optionalFunctions.returnChannelList->currentIndex(), 3);
+    EXPECT_EQ(optionalFunctions.scanRxDelayBox->text(), QStringLiteral("25"));
+    EXPECT_EQ(window->keySettingDialog()->pf2List->currentText(), QStringLiteral("扫描+暂时删除"));
+    EXPECT_EQ(window->embeddedInfoDialog()->line1Box->text(), QStringLiteral("hello"));
+    EXPECT_EQ(testFrequencies.cellText(2, 1), QStringLiteral("438.12000"));
+    EXPECT_EQ(testFrequencies.cellText(2, 2), QStringLiteral("438.12000"));
+    EXPECT_EQ(window->passwordDialog()->oldPasswordBox->text(), QStringLiteral("abc"));
+    EXPECT_EQ(window->serviceCalibrationDialog()->highPowerValue->text(), QStringLiteral("208"));
     // Only texts change: what was shown is shown, what was hidden is hidden.
-    EXPECT_TRUE(form5.isVisible());
-    EXPECT_TRUE(form4.isVisible());
+    EXPECT_TRUE(optionalFunctions.isVisible());
+    EXPECT_TRUE(testFrequencies.isVisible());
     EXPECT_FALSE(window->passwordDialog()->isVisible());
     EXPECT_FALSE(window->aboutDialog()->isVisible());
     EXPECT_TRUE(boxes.empty());
@@ -247,7 +248,7 @@ TEST_F(WindowDialogsTest, OpenedFileFillsEveryDialogAndOkEverywhereStoresExactly
     // Edits that were never confirmed give way to the file's values.
     choose(window->mnupro, window->mnusetin);
     activate(window->embeddedInfoDialog());
-    QTest::keyClicks(window->embeddedInfoDialog()->Text1, "typed");
+    QTest::keyClicks(window->embeddedInfoDialog()->line1Box, "typed");
     window->embeddedInfoDialog()->hide();
 
     openProfileFile(dialogContents());
@@ -257,15 +258,15 @@ TEST_F(WindowDialogsTest, OpenedFileFillsEveryDialogAndOkEverywhereStoresExactly
     expectDialogsShowContents(*window);
 
     choose(window->mnupro, window->mnudtmf);
-    QTest::mouseClick(window->optionalFunctionsDialog()->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->optionalFunctionsDialog()->okButton, Qt::LeftButton);
     choose(window->mnupro, window->Key_enactment);
-    QTest::mouseClick(window->keySettingDialog()->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->keySettingDialog()->okButton, Qt::LeftButton);
     choose(window->mnupro, window->mnusetin);
-    QTest::mouseClick(window->embeddedInfoDialog()->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->embeddedInfoDialog()->okButton, Qt::LeftButton);
     choose(window->mnupro, window->mnudebug);
-    QTest::mouseClick(window->serviceCalibrationDialog()->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->serviceCalibrationDialog()->okButton, Qt::LeftButton);
     choose(window->mnupro, window->mnutestfre);
-    QTest::mouseClick(window->testFrequencyDialog()->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->testFrequencyDialog()->okButton, Qt::LeftButton);
     for (const DialogWindow& entry : dialogWindows(*window)) {
         EXPECT_FALSE(entry.dialog->isVisible()) << entry.name << " stays open after OK";
     }
@@ -302,10 +303,10 @@ TEST_P(DecodeOrderTest, PriorityMessageComesDuringOpenAfterEveryOtherView) {
     bool othersShown = false;
     ui::setMsgBoxAnswerer([&](const ui::MsgBoxRequest& request) {
         boxes.push_back(request);
-        othersShown = window->keySettingDialog()->Combo2->currentIndex() == 7 &&
-                      window->serviceCalibrationDialog()->Slider1->value() == 150 &&
+        othersShown = window->keySettingDialog()->pf2List->currentIndex() == 7 &&
+                      window->serviceCalibrationDialog()->highPowerSlider->value() == 150 &&
                       window->testFrequencyDialog()->cellText(1, 2) == "438.13125" &&
-                      window->embeddedInfoDialog()->Text2->text() == "second" &&
+                      window->embeddedInfoDialog()->line2Box->text() == "second" &&
                       window->Grid1->item(1, 1)->text() ==
                           (c.filledChannels.empty() ? QString() : QStringLiteral("438.12500"));
         return static_cast<int>(ui::Ok);
@@ -316,9 +317,10 @@ TEST_P(DecodeOrderTest, PriorityMessageComesDuringOpenAfterEveryOtherView) {
     EXPECT_EQ(boxes[0].title, c.title[0] == '\0' ? QStringLiteral("QM310 Radio Software")
                                                  : QString::fromUtf8(c.title));
     EXPECT_TRUE(othersShown) << "the optional functions were refreshed before another view";
-    const OptionalFunctionsDialog& form5 = *window->optionalFunctionsDialog();
-    EXPECT_EQ(form5.Combo11->currentIndex(), c.modeShown);
-    EXPECT_EQ(form5.Combo12->currentText(), QString::fromUtf8(c.channelShown));
+    const OptionalFunctionsDialog& optionalFunctions = *window->optionalFunctionsDialog();
+    EXPECT_EQ(optionalFunctions.priorityModeList->currentIndex(), c.modeShown);
+    EXPECT_EQ(optionalFunctions.priorityChannelList->currentText(),
+              QString::fromUtf8(c.channelShown));
     // The profile keeps what the file said until OK.
     EXPECT_EQ(window->profile().optionalFunctions.priorityMode, 1);
     EXPECT_EQ(window->profile().optionalFunctions.priorityChannel, 3);
@@ -343,7 +345,7 @@ TEST_F(WindowDialogsTest, PasswordDialogsCloseBoxDestroysItAndTheNextNeedMakesAn
     start();
     choose(window->mnuset, window->mnuPass);
     activate(window->passwordDialog());
-    QTest::keyClicks(window->passwordDialog()->Text1, "abc");
+    QTest::keyClicks(window->passwordDialog()->oldPasswordBox, "abc");
     closeWithCloseBox(window->passwordDialog());
     EXPECT_EQ(window->passwordDialog(), nullptr);
 
@@ -351,7 +353,7 @@ TEST_F(WindowDialogsTest, PasswordDialogsCloseBoxDestroysItAndTheNextNeedMakesAn
     choose(window->mnuset, window->mnuPass);
     ASSERT_NE(window->passwordDialog(), nullptr);
     EXPECT_TRUE(window->passwordDialog()->isVisible());
-    EXPECT_EQ(window->passwordDialog()->Text1->text(), QString());
+    EXPECT_EQ(window->passwordDialog()->oldPasswordBox->text(), QString());
     EXPECT_EQ(window->passwordDialog()->parentWidget(), nullptr);
     closeWithCloseBox(window->passwordDialog());
 

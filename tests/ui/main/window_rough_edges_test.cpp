@@ -41,7 +41,7 @@ TEST_F(RoughEdgesTest, TheWheelChangesAListOnlyWhileItHasTheFocus) {
     window->Grid1->setFocus();
     for (QComboBox* list :
          {window->Frame2->Combo9, window->Frame2->Combo3,
-          static_cast<QComboBox*>(window->Frame1->Combo1), keys.Combo2, optional.Combo4}) {
+          static_cast<QComboBox*>(window->Frame1->Combo1), keys.pf2List, optional.pttIdList}) {
         SCOPED_TRACE(list->objectName().toStdString());
         const int before = list->currentIndex();
         turnWheel(list);

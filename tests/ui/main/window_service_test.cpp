@@ -54,12 +54,14 @@ class WindowServiceTest : public SimRadioWindowTest {
     // Opens the optional functions and clicks their three gesture labels, one second apart.
     void serviceGesture() {
         choose(window->mnupro, window->mnudtmf);
-        OptionalFunctionsDialog& form5 = *window->optionalFunctionsDialog();
-        for (QLabel* label : {form5.Label18, form5.Label14, form5.Label17}) {
+        OptionalFunctionsDialog& optionalFunctions = *window->optionalFunctionsDialog();
+        for (QLabel* label :
+             {optionalFunctions.returnChannelLabel, optionalFunctions.priorityModeLabel,
+              optionalFunctions.revertTimeALabel}) {
             QTest::mouseClick(label, Qt::LeftButton);
             now += 1.0;
         }
-        form5.hide();
+        optionalFunctions.hide();
     }
 
     QAction* leavingButton() const { return window->toolbarButton(QStringLiteral("TAnMa")); }
@@ -68,12 +70,13 @@ class WindowServiceTest : public SimRadioWindowTest {
     }
 
     bool slidersEnabled() const {
-        const ServiceCalibrationDialog& form2 = *window->serviceCalibrationDialog();
-        return form2.Slider1->isEnabled() && form2.Slider3->isEnabled();
+        const ServiceCalibrationDialog& calibration = *window->serviceCalibrationDialog();
+        return calibration.highPowerSlider->isEnabled() && calibration.lowPowerSlider->isEnabled();
     }
     bool slidersDisabled() const {
-        const ServiceCalibrationDialog& form2 = *window->serviceCalibrationDialog();
-        return !form2.Slider1->isEnabled() && !form2.Slider3->isEnabled();
+        const ServiceCalibrationDialog& calibration = *window->serviceCalibrationDialog();
+        return !calibration.highPowerSlider->isEnabled() &&
+               !calibration.lowPowerSlider->isEnabled();
     }
 
     // A read or write from its toolbar button, to its end and the end of its success display.
@@ -113,14 +116,14 @@ TEST_F(WindowServiceTest, GestureAllowsTheCalibrationWriteAndTheDoublePressEndsI
 
     // The high level moved with the keyboard: to the end, then five pages down.
     choose(window->mnupro, window->mnudebug);
-    ServiceCalibrationDialog& form2 = *window->serviceCalibrationDialog();
-    activate(&form2);
-    QTest::keyClick(form2.Slider1, Qt::Key_End);
+    ServiceCalibrationDialog& calibration = *window->serviceCalibrationDialog();
+    activate(&calibration);
+    QTest::keyClick(calibration.highPowerSlider, Qt::Key_End);
     for (int page = 0; page < 5; ++page) {
-        QTest::keyClick(form2.Slider1, Qt::Key_PageDown);
+        QTest::keyClick(calibration.highPowerSlider, Qt::Key_PageDown);
     }
-    EXPECT_EQ(form2.Lblpower1->text(), QStringLiteral("230"));
-    QTest::mouseClick(form2.Command1, Qt::LeftButton);
+    EXPECT_EQ(calibration.highPowerValue->text(), QStringLiteral("230"));
+    QTest::mouseClick(calibration.okButton, Qt::LeftButton);
     EXPECT_EQ(window->profile().powerCalibration.highPowerLevel, 230);
 
     runFromToolbar("write");
@@ -160,8 +163,9 @@ TEST_F(WindowServiceTest, ReadLeavesServiceModeButKeepsTheButtonAndTheSliders) {
     EXPECT_EQ(window->serviceFlag(), 0);
     EXPECT_TRUE(leavingButton()->isVisible());
     EXPECT_TRUE(slidersEnabled());
-    EXPECT_EQ(window->serviceCalibrationDialog()->Slider1->value(), 150) << "the radio's level";
-    EXPECT_EQ(window->serviceCalibrationDialog()->Lblpower3->text(), QStringLiteral("60"));
+    EXPECT_EQ(window->serviceCalibrationDialog()->highPowerSlider->value(), 150)
+        << "the radio's level";
+    EXPECT_EQ(window->serviceCalibrationDialog()->lowPowerValue->text(), QStringLiteral("60"));
 
     runFromToolbar("write");
     EXPECT_EQ(progressAtEnd, 300);
@@ -169,7 +173,7 @@ TEST_F(WindowServiceTest, ReadLeavesServiceModeButKeepsTheButtonAndTheSliders) {
     // The latch holds: one click inside the gesture's window switches service mode on again.
     choose(window->mnupro, window->mnudtmf);
     now = 36004.0;
-    QTest::mouseClick(window->optionalFunctionsDialog()->Label14, Qt::LeftButton);
+    QTest::mouseClick(window->optionalFunctionsDialog()->priorityModeLabel, Qt::LeftButton);
     EXPECT_EQ(window->serviceFlag(), 1);
 
     std::vector<std::string> sessions;
@@ -198,7 +202,8 @@ TEST_F(WindowServiceTest, PriorityMessageDuringAReadLetsTheReadSucceed) {
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::EmptyChannelChosen, i18n::Language::Chinese));
     EXPECT_FALSE(supervising) << "the radio's silence was being counted";
     EXPECT_EQ(window->Label->text(), catalogText(MessageId::ReadSuccess, i18n::Language::Chinese));
-    EXPECT_EQ(window->optionalFunctionsDialog()->Combo12->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(window->optionalFunctionsDialog()->priorityChannelList->currentText(),
+              QStringLiteral("01"));
 }
 
 struct PasswordCase {
@@ -240,7 +245,7 @@ TEST_P(PasswordChangeTest, CreateStartsThePasswordSessionWithTheRadio) {
                   catalogText(MessageId::PasswordChanged, i18n::Language::Chinese));
     }
     // The dialog kept what was typed for the next opening.
-    EXPECT_EQ(window->passwordDialog()->Text2->text(), QStringLiteral("abcd"));
+    EXPECT_EQ(window->passwordDialog()->newPasswordBox->text(), QStringLiteral("abcd"));
 
     model::RadioProfile radioProfile;
     model::DecodeImage(radioMemory(), radioProfile);

@@ -90,29 +90,29 @@ class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<Edi
         choose(window->mnupro, window->Key_enactment);
         KeySettingDialog& keys = *window->keySettingDialog();
         activate(&keys);
-        ui::test::choose(keys.Combo1, 3);
-        QTest::mouseClick(keys.Command1, Qt::LeftButton);
+        ui::test::choose(keys.pf1List, 3);
+        QTest::mouseClick(keys.okButton, Qt::LeftButton);
     }
     void okInTheEmbeddedInformation() {
         choose(window->mnupro, window->mnusetin);
         EmbeddedInfoDialog& info = *window->embeddedInfoDialog();
         activate(&info);
-        QTest::keyClicks(info.Text1, "team blue");
-        QTest::mouseClick(info.Command1, Qt::LeftButton);
+        QTest::keyClicks(info.line1Box, "team blue");
+        QTest::mouseClick(info.okButton, Qt::LeftButton);
     }
     void okInTheOptionalFunctions() {
         choose(window->mnupro, window->mnudtmf);
         OptionalFunctionsDialog& optional = *window->optionalFunctionsDialog();
         activate(&optional);
-        ui::test::choose(optional.Combo15, 3);
-        QTest::mouseClick(optional.Command1, Qt::LeftButton);
+        ui::test::choose(optional.returnChannelList, 3);
+        QTest::mouseClick(optional.okButton, Qt::LeftButton);
     }
     void okInTheTestFrequencies() {
         choose(window->mnupro, window->mnutestfre);
-        TestFrequencyDialog& form4 = *window->testFrequencyDialog();
-        activate(&form4);
-        typeIntoCell(form4.mfgrid1, 3, 1, QStringLiteral("450.5"));
-        QTest::mouseClick(form4.Command1, Qt::LeftButton);
+        TestFrequencyDialog& testFrequencies = *window->testFrequencyDialog();
+        activate(&testFrequencies);
+        typeIntoCell(testFrequencies.frequencyGrid, 3, 1, QStringLiteral("450.5"));
+        QTest::mouseClick(testFrequencies.okButton, Qt::LeftButton);
     }
     void createAPasswordWithoutAPort() { createPasswordWithoutAPort("old1", "new2").hide(); }
     void pasteARow() {
