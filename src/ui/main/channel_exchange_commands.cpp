@@ -88,7 +88,8 @@ void ChannelExchangeCommands::importChannels() {
 
 void ChannelExchangeCommands::exportChannels() {
     host_.grid->commitEdit();
-    const QString path = askSaveFileName(host_.window, csvFileFilter());
+    const QString path =
+        askSaveFileName(host_.window, saveDialogFor(csvFileFilter(), host_.currentFile()));
     if (path.isEmpty()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <utility>
 
@@ -35,11 +36,13 @@ void widenColumns(QFileDialog& dialog) {
 
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request) {
     const bool open = request.kind == FileDialogKind::Open;
-    QFileDialog dialog(parent, QString(), request.folder.isEmpty() ? gLastFolder : request.folder,
-                       request.filter);
+    QFileDialog dialog(parent, QString(), request.folder, request.filter);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !open);
+    if (!open && !request.fileName.isEmpty()) {
+        dialog.selectFile(request.fileName);
+    }
     widenColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -47,12 +50,24 @@ QString runFileDialog(QWidget* parent, const FileDialogRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
+// As the file dialogs of the usual desktops do: a name with a dot anywhere has an extension.
+QString withFilterSuffix(const QString& path, const QString& filter) {
+    return QFileInfo(path).fileName().contains(u'.') ? path : path + filterSuffix(filter);
+}
+
 }  // namespace
 
 QString askFileName(QWidget* parent, const FileDialogRequest& request) {
-    const QString name = gAnswerer ? gAnswerer(request) : runFileDialog(parent, request);
+    FileDialogRequest shown = request;
+    if (shown.folder.isEmpty()) {
+        shown.folder = gLastFolder;
+    }
+    QString name = gAnswerer ? gAnswerer(shown) : runFileDialog(parent, shown);
     if (name.isEmpty()) {
         return {};
+    }
+    if (request.kind == FileDialogKind::Save) {
+        name = withFilterSuffix(name, request.filter);
     }
     const QFileInfo chosen(name);
     gLastFolder = chosen.absolutePath();
@@ -63,9 +78,10 @@ void setFileDialogAnswerer(FileDialogAnswerer answerer) {
     gAnswerer = std::move(answerer);
 }
 
-QString askSaveFileName(QWidget* parent, const QString& filter) {
+QString askSaveFileName(QWidget* parent, FileDialogRequest request) {
+    request.kind = FileDialogKind::Save;
     for (;;) {
-        const QString path = askFileName(parent, {FileDialogKind::Save, filter});
+        const QString path = askFileName(parent, request);
         if (path.isEmpty() || !QFileInfo::exists(path)) {
             return path;
         }
@@ -75,7 +91,29 @@ QString askSaveFileName(QWidget* parent, const QString& filter) {
         if (answer == ui::Yes) {
             return path;
         }
+        const QFileInfo refused(path);
+        request.folder = refused.absolutePath();
+        request.fileName = refused.fileName();
     }
+}
+
+QString filterSuffix(const QString& filter) {
+    static const QRegularExpression firstPattern(QStringLiteral(R"(\*(\.[^\s;()*]+))"));
+    return firstPattern.match(filter).captured(1);
+}
+
+FileDialogRequest saveDialogFor(const QString& filter, const QString& currentFile) {
+    FileDialogRequest request{FileDialogKind::Save, filter};
+    if (currentFile.isEmpty()) {
+        return request;
+    }
+    const QFileInfo file(currentFile);
+    const QString suffix = filterSuffix(filter);
+    request.folder = file.absolutePath();
+    request.fileName = file.fileName().endsWith(suffix, Qt::CaseInsensitive)
+                           ? file.fileName()
+                           : file.completeBaseName() + suffix;
+    return request;
 }
 
 QString profileFileFilter() {

@@ -16,21 +16,32 @@ enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
-    QString filter;              // "<application title>(*.DAT)", or csvFileFilter()
-    QString folder = QString();  // where the dialog starts; empty: where the last one ended
+    QString filter;                // "<application title>(*.DAT)", or csvFileFilter()
+    QString folder = QString();    // where the dialog starts; empty: where the last one ended
+    QString fileName = QString();  // the name a save dialog offers, without its folder
 };
 
-// The chosen file's full path; empty when the dialog was cancelled. The save dialog asks no
-// overwrite question of its own and adds no extension.
+// The chosen file's full path; empty when the dialog was cancelled. A name chosen in the save
+// dialog without an extension gets the filter's ("plan" is saved as "plan.DAT"), so that the
+// file shows in the dialogs of that filter; the save dialog asks no overwrite question of its own.
 QString askFileName(QWidget* parent, const FileDialogRequest& request);
 
-// Tests answer the dialogs here; an empty function restores the real dialogs.
+// Tests answer the dialogs here; an empty function restores the real dialogs. The answerer gets
+// the request as the dialog would show it: its folder is where the dialog starts.
 using FileDialogAnswerer = std::function<QString(const FileDialogRequest&)>;
 void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
 // The save dialog until the user picks a new file or agrees to replace an existing one (the
-// overwrite question); empty when cancelled.
-QString askSaveFileName(QWidget* parent, const QString& filter);
+// overwrite question); empty when cancelled. After No, the dialog offers the name again.
+QString askSaveFileName(QWidget* parent, FileDialogRequest request);
+
+// The first extension of a filter with its dot (".DAT", ".csv"); empty when it names none.
+QString filterSuffix(const QString& filter);
+
+// The save dialog of a file made from the window's profile, whose file is currentFile (empty:
+// none yet): it starts in that file's folder and offers its name, with the filter's extension
+// in place of another ("club.DAT" offers "club.csv" for a CSV list).
+FileDialogRequest saveDialogFor(const QString& filter, const QString& currentFile);
 
 // The one filter of both profile-file dialogs: the application title followed by "(*.DAT)".
 QString profileFileFilter();

@@ -113,7 +113,8 @@ void ProfileFileCommands::openProfileFile(const QString& path) {
 bool ProfileFileCommands::saveProfile() {
     // An edit still open in the table belongs to the profile being saved.
     host_.grid->commitEdit();
-    const QString path = askSaveFileName(host_.window, profileFileFilter());
+    const QString path =
+        askSaveFileName(host_.window, saveDialogFor(profileFileFilter(), currentFile_));
     if (path.isEmpty()) {
         return false;
     }

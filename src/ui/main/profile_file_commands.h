@@ -43,7 +43,7 @@ class ProfileFileCommands {
     // does with a chosen one.
     void openProfileFile(const QString& path);
     // Writes the profile to a chosen file, asking before an existing file is replaced; true
-    // when it was written.
+    // when it was written. The dialog offers the current file.
     bool saveProfile();
     // Before the window's data are replaced (New, Open, a read, closing): with unsaved changes,
     // asks whether to save them. True when the caller may go on: nothing unsaved, saved, or
@@ -56,7 +56,7 @@ class ProfileFileCommands {
     std::optional<model::MemoryImage> readProfileImage(const QString& path) const;
 
     // The profile file last opened or saved, empty before the first and after New: the file
-    // that the channel card names.
+    // that the channel card names and the save dialogs offer.
     const QString& currentFile() const { return currentFile_; }
 
   private:

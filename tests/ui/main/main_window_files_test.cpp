@@ -149,8 +149,9 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothing) {
 
 TEST_F(FileCommandsTest, SaveWritesTheProfileAndNamesItInTheTitle) {
     fillChannels();
-    const QString file = path(QStringLiteral("saved"));  // no extension is added
-    fileAnswers = {file};
+    const QString typed = path(QStringLiteral("saved"));  // the filter's extension is added
+    const QString file = typed + QStringLiteral(".DAT");
+    fileAnswers = {typed};
     trigger(window->mnuAssave);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogKind::Save);
@@ -159,7 +160,7 @@ TEST_F(FileCommandsTest, SaveWritesTheProfileAndNamesItInTheTitle) {
     const Bytes bytes = readBytes(toPath(file));
     ASSERT_EQ(bytes.size(), 853u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "BKZ72");
-    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".DAT")));
+    EXPECT_FALSE(QFile::exists(typed));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software-") + file);
     const storage::FileResult<model::MemoryImage> back = storage::readProfileFile(toPath(file));
     ASSERT_TRUE(back.ok());

@@ -9,45 +9,17 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeView>
-#include <functional>
 
 #include "i18n/main_window_texts.h"
 #include "ui/language/localised_msg_box.h"
 #include "ui/main/main_window_harness.h"
+#include "ui/support/when_shown.h"
 #include "ui/support/window_texts_check.h"
 
 namespace qm310::ui::test {
 namespace {
-
-// Acts on the modal window of type W as soon as it is up, from inside its own event loop.
-template <typename W>
-class WhenShown {
-  public:
-    explicit WhenShown(std::function<void(W&)> act) : timer_(new QTimer) {
-        timer_->setInterval(0);
-        QObject::connect(timer_, &QTimer::timeout, timer_, [this, act = std::move(act)] {
-            if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-                timer_->stop();
-                shown_ = true;
-                act(*window);
-            }
-        });
-        timer_->start();
-    }
-    ~WhenShown() { delete timer_; }
-    WhenShown(const WhenShown&) = delete;
-    WhenShown& operator=(const WhenShown&) = delete;
-
-    bool shown() const { return shown_; }
-
-  private:
-    QPointer<QTimer> timer_;
-    bool shown_ = false;
-};
 
 struct FileDialogTexts {
     QString lookIn;
