@@ -125,17 +125,20 @@ std::vector<Shot> shotsOf(ui::MainWindow& window) {
     ui::MainWindow* w = &window;
     return {
         {"main-window", [w] { return static_cast<QWidget*>(w); }},
-        {"optional-functions", menu(window.mnudtmf, [w] { return w->optionalFunctionsDialog(); })},
+        {"optional-functions",
+         menu(window.optionalFunctionsAction, [w] { return w->optionalFunctionsDialog(); })},
         {"service-calibration",
-         [w, open = menu(window.mnudebug, [w] { return w->serviceCalibrationDialog(); })] {
+         [w, open = menu(window.serviceCalibrationAction,
+                         [w] { return w->serviceCalibrationDialog(); })] {
              enterServiceMode(*w);
              return open();
          }},
-        {"test-frequency", menu(window.mnutestfre, [w] { return w->testFrequencyDialog(); })},
-        {"key-setting", menu(window.Key_enactment, [w] { return w->keySettingDialog(); })},
-        {"embedded-info", menu(window.mnusetin, [w] { return w->embeddedInfoDialog(); })},
+        {"test-frequency",
+         menu(window.testFrequencyAction, [w] { return w->testFrequencyDialog(); })},
+        {"key-setting", menu(window.keySettingAction, [w] { return w->keySettingDialog(); })},
+        {"embedded-info", menu(window.embeddedInfoAction, [w] { return w->embeddedInfoDialog(); })},
         {"password",
-         [w, open = menu(window.mnuPass, [w] { return w->passwordDialog(); })] {
+         [w, open = menu(window.passwordAction, [w] { return w->passwordDialog(); })] {
              QWidget* dialog = open();
              ui::PasswordDialog* password = w->passwordDialog();
              password->oldPasswordBox->setText(QStringLiteral("1234"));
@@ -143,8 +146,8 @@ std::vector<Shot> shotsOf(ui::MainWindow& window) {
              password->confirmationBox->setText(QStringLiteral("5678"));
              return dialog;
          }},
-        {"about", menu(window.mnuabout, [w] { return w->aboutDialog(); })},
-        {"port-dialog", menu(window.mnucom, [w] { return w->portDialog(); })},
+        {"about", menu(window.aboutAction, [w] { return w->aboutDialog(); })},
+        {"port-dialog", menu(window.portAction, [w] { return w->portDialog(); })},
     };
 }
 
@@ -217,11 +220,11 @@ int main(int argc, char** argv) {
     setup.slotMap = ports::ComSlotMap{};
     ui::MainWindow window(std::move(setup));
     window.show();
-    window.mnuOpen->trigger();
+    window.openAction->trigger();
 
     // The window starts in Chinese; English comes through the Language menu, as for a user.
     if (language == QLatin1String("en")) {
-        window.mnuEnglish->trigger();
+        window.englishAction->trigger();
     }
     const bool written = takeShots(window, folder, language);
     window.close();

@@ -142,10 +142,10 @@ void ChannelGrid::applyLanguage() {
     for (int column = 0; column < kColumnCount; ++column) {
         item(0, column)->setText(ui::toQString(i18n::gridHeaderText(column, language)));
     }
-    Combo8->setItemText(0, ui::toQString(i18n::toneOffText(language)));
-    for (std::size_t k = 0; k < Combo5.size(); ++k) {
+    toneEditor->setItemText(0, ui::toQString(i18n::toneOffText(language)));
+    for (std::size_t k = 0; k < listEditors.size(); ++k) {
         for (int position = 0; position < i18n::kGridListEntryCount; ++position) {
-            Combo5[k]->setItemText(
+            listEditors[k]->setItemText(
                 position, ui::toQString(i18n::gridListEntryText(static_cast<i18n::GridList>(k),
                                                                 position, language)));
         }

@@ -84,10 +84,10 @@ class ChannelGrid : public QTableWidget {
     // The whole table without scrolling.
     QSize sizeHint() const override;
 
-    // The in-place editors, named as the program has always named them.
-    QLineEdit* Text1 = nullptr;          // frequency editor
-    QComboBox* Combo8 = nullptr;         // tone editor (editable)
-    std::array<QComboBox*, 4> Combo5{};  // list editors of columns 5..8
+    // The in-place editors; the comments give their object names.
+    QLineEdit* frequencyEditor = nullptr;     // Text1: frequency editor
+    QComboBox* toneEditor = nullptr;          // Combo8: tone editor (editable)
+    std::array<QComboBox*, 4> listEditors{};  // Combo5: list editors of columns 5..8
 
   signals:
     // The selected channels changed (the Edit commands' availability follows them).

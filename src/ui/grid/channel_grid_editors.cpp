@@ -39,35 +39,35 @@ int listIndex(Column column) {
 }  // namespace
 
 void ChannelGrid::setUpEditors() {
-    Text1 = new QLineEdit(viewport());
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(kFrequencyLength);
-    QPalette yellow = Text1->palette();
+    frequencyEditor = new QLineEdit(viewport());
+    frequencyEditor->setObjectName(QStringLiteral("Text1"));
+    frequencyEditor->setMaxLength(kFrequencyLength);
+    QPalette yellow = frequencyEditor->palette();
     yellow.setColor(QPalette::Base, kFrequencyEditorColour);
-    Text1->setPalette(yellow);
-    Text1->hide();
-    Text1->installEventFilter(this);
+    frequencyEditor->setPalette(yellow);
+    frequencyEditor->hide();
+    frequencyEditor->installEventFilter(this);
 
-    Combo8 = new QComboBox(viewport());
-    Combo8->setObjectName(QStringLiteral("Combo8"));
-    Combo8->setEditable(true);
+    toneEditor = new QComboBox(viewport());
+    toneEditor->setObjectName(QStringLiteral("Combo8"));
+    toneEditor->setEditable(true);
     // A typed tone is stored as typed: no completion, and Enter never adds it to the list.
-    Combo8->setCompleter(nullptr);
-    Combo8->setInsertPolicy(QComboBox::NoInsert);
-    Combo8->setMaxVisibleItems(16);
+    toneEditor->setCompleter(nullptr);
+    toneEditor->setInsertPolicy(QComboBox::NoInsert);
+    toneEditor->setMaxVisibleItems(16);
     QStringList tones;
     for (int position = 0; position < model::kToneTableSize; ++position) {
         tones << QString::fromStdString(model::toneAt(position)->text());
     }
-    Combo8->addItems(tones);  // entry 0, the off entry, gets its words from applyLanguage
-    Combo8->hide();
-    Combo8->installEventFilter(this);
-    Combo8->lineEdit()->installEventFilter(this);
-    Combo8->view()->installEventFilter(this);
-    watchListPopup(Combo8);
-    connect(Combo8, &QComboBox::activated, this, &ChannelGrid::chooseTone);
+    toneEditor->addItems(tones);  // entry 0, the off entry, gets its words from applyLanguage
+    toneEditor->hide();
+    toneEditor->installEventFilter(this);
+    toneEditor->lineEdit()->installEventFilter(this);
+    toneEditor->view()->installEventFilter(this);
+    watchListPopup(toneEditor);
+    connect(toneEditor, &QComboBox::activated, this, &ChannelGrid::chooseTone);
 
-    for (std::size_t k = 0; k < Combo5.size(); ++k) {
+    for (std::size_t k = 0; k < listEditors.size(); ++k) {
         QComboBox* list = new QComboBox(viewport());
         list->setObjectName(QStringLiteral("Combo5"));
         list->setProperty("element", static_cast<int>(k) + static_cast<int>(Column::Power));
@@ -79,7 +79,7 @@ void ChannelGrid::setUpEditors() {
             static_cast<Column>(static_cast<int>(Column::Power) + static_cast<int>(k));
         connect(list, &QComboBox::activated, this,
                 [this, column](int position) { chooseListEntry(column, position); });
-        Combo5[k] = list;
+        listEditors[k] = list;
     }
 
     connect(qApp, &QApplication::focusChanged, this,
@@ -96,11 +96,11 @@ void ChannelGrid::watchListPopup(QComboBox* list) {
 QWidget* ChannelGrid::openEditorWidget() const {
     switch (editor_) {
         case Editor::Frequency:
-            return Text1;
+            return frequencyEditor;
         case Editor::Tone:
-            return Combo8;
+            return toneEditor;
         case Editor::List:
-            return Combo5[static_cast<std::size_t>(listIndex(editColumn_))];
+            return listEditors[static_cast<std::size_t>(listIndex(editColumn_))];
         case Editor::None:
             break;
     }
@@ -126,12 +126,12 @@ void ChannelGrid::openEditor() {
 
     if (isFrequencyColumn(editColumn_)) {
         editor_ = Editor::Frequency;
-        Text1->setText(text);
-        Text1->selectAll();  // typing replaces the frequency, which fills the editor
+        frequencyEditor->setText(text);
+        frequencyEditor->selectAll();  // typing replaces the frequency, which fills the editor
     } else if (isToneColumn(editColumn_)) {
         editor_ = Editor::Tone;
-        Combo8->setCurrentIndex(Combo8->findText(text, Qt::MatchExactly));
-        Combo8->setEditText(text);
+        toneEditor->setCurrentIndex(toneEditor->findText(text, Qt::MatchExactly));
+        toneEditor->setEditText(text);
     } else {
         editor_ = Editor::List;
         model::ListPositions& positions = profile_.listPositions[static_cast<std::size_t>(row - 1)];
@@ -148,7 +148,7 @@ void ChannelGrid::openEditor() {
         // The list takes the focus from the text and with it the selection; typing is to
         // replace the whole text, as in the frequency editor.
         if (editor_ == Editor::Tone) {
-            Combo8->lineEdit()->selectAll();
+            toneEditor->lineEdit()->selectAll();
         }
     }
 }
@@ -217,7 +217,7 @@ void ChannelGrid::showBandMessage() {
 // the grid then takes the focus whatever took it before.
 bool ChannelGrid::commitFrequency() {
     const model::FrequencyEntry entry =
-        model::readFrequencyEntry(Text1->text().toStdString(), lowerMHz_, upperMHz_);
+        model::readFrequencyEntry(frequencyEditor->text().toStdString(), lowerMHz_, upperMHz_);
     const auto index = static_cast<std::size_t>(editRow_ - 1);
     model::ChannelRecord& channel = profile_.channels[index];
     switch (entry.kind) {
@@ -247,8 +247,8 @@ bool ChannelGrid::commitFrequency() {
 }
 
 void ChannelGrid::commitTone() {
-    const model::ToneEntry entry = model::readToneEntry(Combo8->currentText().toStdString(),
-                                                        Combo8->itemText(0).toStdString());
+    const model::ToneEntry entry = model::readToneEntry(toneEditor->currentText().toStdString(),
+                                                        toneEditor->itemText(0).toStdString());
     const auto index = static_cast<std::size_t>(editRow_ - 1);
     model::ToneCode& tone = toneOf(profile_.channels[index], editColumn_);
     switch (entry.kind) {
@@ -270,7 +270,7 @@ void ChannelGrid::commitTone() {
 
 void ChannelGrid::chooseTone(int position) {
     const auto chosen = model::toneAt(position);
-    if (editor_ != Editor::Tone || Combo8->isHidden() || !chosen) {
+    if (editor_ != Editor::Tone || toneEditor->isHidden() || !chosen) {
         return;
     }
     const auto index = static_cast<std::size_t>(editRow_ - 1);

@@ -103,16 +103,16 @@ bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ChannelGrid::handleEditorKey(QObject* watched, QKeyEvent* key) {
-    if (watched == Text1) {
+    if (watched == frequencyEditor) {
         return editor_ == Editor::Frequency && filterFrequencyKey(key);
     }
-    if (watched == Combo8 || watched == Combo8->lineEdit()) {
+    if (watched == toneEditor || watched == toneEditor->lineEdit()) {
         return editor_ == Editor::Tone && filterToneKey(key, false);
     }
-    if (watched == Combo8->view()) {
+    if (watched == toneEditor->view()) {
         return editor_ == Editor::Tone && filterToneKey(key, true);
     }
-    for (QComboBox* list : Combo5) {
+    for (QComboBox* list : listEditors) {
         if (watched == list) {
             return editor_ == Editor::List && filterListKey(list, key);
         }
@@ -149,12 +149,12 @@ bool ChannelGrid::filterToneKey(QKeyEvent* key, bool fromList) {
         if (c == 0 || isClosingKey(key->key())) {
             return false;
         }
-        Combo8->hidePopup();
+        toneEditor->hidePopup();
     } else if (isClosingKey(key->key())) {
         closeOnKey(key, true);
         return true;
     } else if (isNavigationKey(key->key())) {
-        Combo8->showPopup();  // the arrows browse the list instead of choosing blindly
+        toneEditor->showPopup();  // the arrows browse the list instead of choosing blindly
         return true;
     }
     const char32_t c = typedCharacter(key);
@@ -166,9 +166,9 @@ bool ChannelGrid::filterToneKey(QKeyEvent* key, bool fromList) {
         return true;
     }
     if (*passed == U'\b') {
-        Combo8->lineEdit()->backspace();
+        toneEditor->lineEdit()->backspace();
     } else {
-        Combo8->lineEdit()->insert(QString(QChar(static_cast<char16_t>(*passed))));
+        toneEditor->lineEdit()->insert(QString(QChar(static_cast<char16_t>(*passed))));
     }
     return true;
 }

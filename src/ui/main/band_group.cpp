@@ -32,58 +32,59 @@ BandGroup::BandGroup(model::RadioProfile& profile, ChannelGrid& grid, QWidget* p
     : QGroupBox(parent), profile_(profile), grid_(grid) {
     setObjectName(QStringLiteral("Frame1"));
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Picture1"));
     const QSize logoSize(twips(this, 2640), twips(this, 660));
-    Picture1->setPixmap(svgPicture(QStringLiteral(":/pictures/logo.svg"), logoSize));
-    Picture1->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(svgPicture(QStringLiteral(":/pictures/logo.svg"), logoSize));
+    logo->setAlignment(Qt::AlignCenter);
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Combo1 = new BandList(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    bandLabel = new QLabel(this);
+    bandLabel->setObjectName(QStringLiteral("Label3"));
+    bandList = new BandList(this);
+    bandList->setObjectName(QStringLiteral("Combo1"));
     for (const model::BandEntry& band : model::kBandTable) {
-        Combo1->addItem(ui::toQString(band.text));
+        bandList->addItem(ui::toQString(band.text));
     }
-    Label3->setBuddy(Combo1);
+    bandLabel->setBuddy(bandList);
 
     // The password and model fields belong to the group but are never shown.
-    Label9 = new QLabel(this);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->hide();
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setEchoMode(QLineEdit::Password);
-    Text2->hide();
-    Label10 = new QLabel(this);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label10->hide();
+    passwordLabel = new QLabel(this);
+    passwordLabel->setObjectName(QStringLiteral("Label9"));
+    passwordLabel->hide();
+    passwordBox = new QLineEdit(this);
+    passwordBox->setObjectName(QStringLiteral("Text2"));
+    passwordBox->setEchoMode(QLineEdit::Password);
+    passwordBox->hide();
+    modelLabel = new QLabel(this);
+    modelLabel->setObjectName(QStringLiteral("Label10"));
+    modelLabel->hide();
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Picture1, 0, 0, 1, 2);
-    layout->addWidget(Label3, 1, 0);
-    layout->addWidget(Combo1, 1, 1);
+    layout->addWidget(logo, 0, 0, 1, 2);
+    layout->addWidget(bandLabel, 1, 0);
+    layout->addWidget(bandList, 1, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(Combo1, &BandList::listOpening, this, [this] { remembered_ = Combo1->currentIndex(); });
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &BandGroup::Combo1_Click);
+    connect(bandList, &BandList::listOpening, this,
+            [this] { remembered_ = bandList->currentIndex(); });
+    connect(bandList, &QComboBox::currentIndexChanged, this, &BandGroup::bandChosen);
 }
 
 void BandGroup::selectBand(int position) {
     remembered_ = position;
     {
-        const QSignalBlocker quiet(Combo1);
-        Combo1->setCurrentIndex(position);
+        const QSignalBlocker quiet(bandList);
+        bandList->setCurrentIndex(position);
     }
     // The program chooses the band as part of something larger (a decode, an undo), which is
     // the step; it is no step of its own.
     programMade_ = true;
-    Combo1_Click(Combo1->currentIndex());
+    bandChosen(bandList->currentIndex());
     programMade_ = false;
 }
 
 void BandGroup::showPassword() {
-    Text2->setText(QString::fromStdString(profile_.commPassword));
+    passwordBox->setText(QString::fromStdString(profile_.commPassword));
 }
 
 void BandGroup::setLimits(int position) {
@@ -91,7 +92,7 @@ void BandGroup::setLimits(int position) {
     grid_.setBandLimits(band.lowerMHz, band.upperMHz);
 }
 
-void BandGroup::Combo1_Click(int position) {
+void BandGroup::bandChosen(int position) {
     if (position < 0 || position >= model::kBandCount) {
         return;
     }

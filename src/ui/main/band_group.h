@@ -52,16 +52,16 @@ class BandGroup : public QGroupBox {
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
-    // Controls, named as the program has always named them.
-    QLabel* Picture1 = nullptr;  // the maker's logo
-    BandList* Combo1 = nullptr;  // the band list
-    QLabel* Label3 = nullptr;    // its label
-    QLineEdit* Text2 = nullptr;  // communication password, never shown
-    QLabel* Label9 = nullptr;    // its label, never shown
-    QLabel* Label10 = nullptr;   // model field label, never shown (one model only)
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QLabel* logo = nullptr;            // Picture1: the maker's logo
+    BandList* bandList = nullptr;      // Combo1: the band list
+    QLabel* bandLabel = nullptr;       // Label3: its label
+    QLineEdit* passwordBox = nullptr;  // Text2: communication password, never shown
+    QLabel* passwordLabel = nullptr;   // Label9: its label, never shown
+    QLabel* modelLabel = nullptr;      // Label10: model field label, never shown (one model only)
 
   private:
-    void Combo1_Click(int position);
+    void bandChosen(int position);
     void changeBand(int position);
     void setLimits(int position);
 

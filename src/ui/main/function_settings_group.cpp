@@ -26,24 +26,24 @@ struct FunctionSettingsGroup::ListPlace {
 
 // Three rows of three, each list with its label to the left.
 const FunctionSettingsGroup::ListPlace FunctionSettingsGroup::kLists[] = {
-    {"Combo3", "Label5", &FunctionSettingsGroup::Combo3, &FunctionSettingsGroup::Label5, true, 0,
-     0},
-    {"Combo2", "Label4", &FunctionSettingsGroup::Combo2, &FunctionSettingsGroup::Label4, false, 0,
-     1},
-    {"Combo11", "Label11", &FunctionSettingsGroup::Combo11, &FunctionSettingsGroup::Label11, false,
-     0, 2},
-    {"Combo4", "Label1", &FunctionSettingsGroup::Combo4, &FunctionSettingsGroup::Label1, false, 1,
-     0},
-    {"Combo6", "Label7", &FunctionSettingsGroup::Combo6, &FunctionSettingsGroup::Label7, false, 1,
-     1},
-    {"Combo13", "Label13", &FunctionSettingsGroup::Combo13, &FunctionSettingsGroup::Label13, false,
-     1, 2},
-    {"Combo9", "Label6", &FunctionSettingsGroup::Combo9, &FunctionSettingsGroup::Label6, false, 2,
-     0},
-    {"Combo7", "Label8", &FunctionSettingsGroup::Combo7, &FunctionSettingsGroup::Label8, false, 2,
-     1},
-    {"Combo12", "Label12", &FunctionSettingsGroup::Combo12, &FunctionSettingsGroup::Label12, false,
-     2, 2},
+    {"Combo3", "Label5", &FunctionSettingsGroup::txTimeoutList,
+     &FunctionSettingsGroup::txTimeoutLabel, true, 0, 0},
+    {"Combo2", "Label4", &FunctionSettingsGroup::voicePromptList,
+     &FunctionSettingsGroup::voicePromptLabel, false, 0, 1},
+    {"Combo11", "Label11", &FunctionSettingsGroup::voxFunctionList,
+     &FunctionSettingsGroup::voxFunctionLabel, false, 0, 2},
+    {"Combo4", "Label1", &FunctionSettingsGroup::preAlertList,
+     &FunctionSettingsGroup::preAlertLabel, false, 1, 0},
+    {"Combo6", "Label7", &FunctionSettingsGroup::batterySaveList,
+     &FunctionSettingsGroup::batterySaveLabel, false, 1, 1},
+    {"Combo13", "Label13", &FunctionSettingsGroup::voxGainList,
+     &FunctionSettingsGroup::voxGainLabel, false, 1, 2},
+    {"Combo9", "Label6", &FunctionSettingsGroup::squelchLevelList,
+     &FunctionSettingsGroup::squelchLevelLabel, false, 2, 0},
+    {"Combo7", "Label8", &FunctionSettingsGroup::beepList, &FunctionSettingsGroup::beepLabel, false,
+     2, 1},
+    {"Combo12", "Label12", &FunctionSettingsGroup::voxDelayList,
+     &FunctionSettingsGroup::voxDelayLabel, false, 2, 2},
 };
 
 namespace {
@@ -94,16 +94,16 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::RadioProfile& profile, QWidg
                     store(place.labelName, setting.integerAt(profile_), position);
                 });
     }
-    Check3 = new QCheckBox(this);
-    Check3->setObjectName(QStringLiteral("Check3"));
-    Check4 = new QCheckBox(this);
-    Check4->setObjectName(QStringLiteral("Check4"));
-    layout->addWidget(Check3, 3, 0, 1, 2);
-    layout->addWidget(Check4, 3, 2, 1, 2);
-    connect(Check3, &QCheckBox::toggled, this, [this](bool ticked) {
+    cancelOperationBox = new QCheckBox(this);
+    cancelOperationBox->setObjectName(QStringLiteral("Check3"));
+    voxInhibitBox = new QCheckBox(this);
+    voxInhibitBox->setObjectName(QStringLiteral("Check4"));
+    layout->addWidget(cancelOperationBox, 3, 0, 1, 2);
+    layout->addWidget(voxInhibitBox, 3, 2, 1, 2);
+    connect(cancelOperationBox, &QCheckBox::toggled, this, [this](bool ticked) {
         store("Check3", profile_.functionSettings.cancelOperation, ticked ? 1 : 0);
     });
-    connect(Check4, &QCheckBox::toggled, this, [this](bool ticked) {
+    connect(voxInhibitBox, &QCheckBox::toggled, this, [this](bool ticked) {
         store("Check4", profile_.functionSettings.voxInhibitOnReceive, ticked ? 1 : 0);
     });
 }
@@ -136,8 +136,8 @@ void FunctionSettingsGroup::fillList(QComboBox* list) {
 void FunctionSettingsGroup::fillTimeoutList() {
     const bool wasRefreshing = refreshing_;
     refreshing_ = true;  // the first entry becomes selected on its own; the setting keeps its value
-    Combo3->clear();
-    fillList(Combo3);
+    txTimeoutList->clear();
+    fillList(txTimeoutList);
     refreshing_ = wasRefreshing;
     refresh();
 }
@@ -149,8 +149,8 @@ void FunctionSettingsGroup::refresh() {
         const int position = shownSetting(place.listName).integerIn(profile_);
         list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
     }
-    Check3->setChecked(profile_.functionSettings.cancelOperation != 0);
-    Check4->setChecked(profile_.functionSettings.voxInhibitOnReceive != 0);
+    cancelOperationBox->setChecked(profile_.functionSettings.cancelOperation != 0);
+    voxInhibitBox->setChecked(profile_.functionSettings.voxInhibitOnReceive != 0);
     refreshing_ = false;
 }
 

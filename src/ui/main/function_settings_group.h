@@ -23,7 +23,7 @@ class FunctionSettingsGroup : public QGroupBox {
     // Every change of a list or a check box runs through runner, one step each.
     void setChangeRunner(ChangeRunner runner) { runner_ = std::move(runner); }
 
-    // Puts the 40 time-out entries into Combo3 (a start-up step of its own).
+    // Puts the 40 time-out entries into the time-out list (a start-up step of its own).
     void fillTimeoutList();
     // Shows the settings; a time-out of -1 selects no entry.
     void refresh();
@@ -32,27 +32,27 @@ class FunctionSettingsGroup : public QGroupBox {
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
-    // Controls, named as the program has always named them.
-    QComboBox* Combo2 = nullptr;   // voice prompt
-    QComboBox* Combo3 = nullptr;   // transmit time-out
-    QComboBox* Combo4 = nullptr;   // time-out pre-alert
-    QComboBox* Combo6 = nullptr;   // battery save
-    QComboBox* Combo7 = nullptr;   // beep
-    QComboBox* Combo9 = nullptr;   // squelch level
-    QComboBox* Combo11 = nullptr;  // VOX function
-    QComboBox* Combo12 = nullptr;  // VOX delay
-    QComboBox* Combo13 = nullptr;  // VOX gain
-    QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QCheckBox* Check3 = nullptr;  // cancel operation
-    QCheckBox* Check4 = nullptr;  // VOX inhibited while receiving
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QComboBox* voicePromptList = nullptr;     // Combo2: voice prompt
+    QComboBox* txTimeoutList = nullptr;       // Combo3: transmit time-out
+    QComboBox* preAlertList = nullptr;        // Combo4: time-out pre-alert
+    QComboBox* batterySaveList = nullptr;     // Combo6: battery save
+    QComboBox* beepList = nullptr;            // Combo7: beep
+    QComboBox* squelchLevelList = nullptr;    // Combo9: squelch level
+    QComboBox* voxFunctionList = nullptr;     // Combo11: VOX function
+    QComboBox* voxDelayList = nullptr;        // Combo12: VOX delay
+    QComboBox* voxGainList = nullptr;         // Combo13: VOX gain
+    QLabel* preAlertLabel = nullptr;          // Label1
+    QLabel* voicePromptLabel = nullptr;       // Label4
+    QLabel* txTimeoutLabel = nullptr;         // Label5
+    QLabel* squelchLevelLabel = nullptr;      // Label6
+    QLabel* batterySaveLabel = nullptr;       // Label7
+    QLabel* beepLabel = nullptr;              // Label8
+    QLabel* voxFunctionLabel = nullptr;       // Label11
+    QLabel* voxDelayLabel = nullptr;          // Label12
+    QLabel* voxGainLabel = nullptr;           // Label13
+    QCheckBox* cancelOperationBox = nullptr;  // Check3: cancel operation
+    QCheckBox* voxInhibitBox = nullptr;       // Check4: VOX inhibited while receiving
 
   private:
     struct ListPlace;

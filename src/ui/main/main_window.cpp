@@ -48,7 +48,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     buildCentralArea();
     setUpHistory();
     files_ = std::make_unique<ProfileFileCommands>(ProfileFileCommands::Host{
-        this, &profile_, Grid1, [this] { showDecodedProfile(); }, history_->runner(),
+        this, &profile_, channelGrid, [this] { showDecodedProfile(); }, history_->runner(),
         [this] { return hasUnsavedChanges(); }, [this] { history_->markClean(); }});
     deviceTree_ = setup.deviceTree != nullptr ? setup.deviceTree : &ports::systemDeviceTree();
     setUpChannelExchange();
@@ -79,62 +79,62 @@ void MainWindow::buildCentralArea() {
     setCentralWidget(central);
 
     // The grid comes first: the band group hands it the band's limits as soon as it is built.
-    Grid1 = new ChannelGrid(profile_, central);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    channelGrid = new ChannelGrid(profile_, central);
+    channelGrid->setObjectName(QStringLiteral("Grid1"));
     // The whole table always shows; the window grows around it instead.
-    Grid1->setMinimumSize(Grid1->sizeHint());
-    Frame1 = new BandGroup(profile_, *Grid1, central);
-    Frame2 = new FunctionSettingsGroup(profile_, central);
+    channelGrid->setMinimumSize(channelGrid->sizeHint());
+    bandGroup = new BandGroup(profile_, *channelGrid, central);
+    functionSettingsGroup = new FunctionSettingsGroup(profile_, central);
     // Their lists change with the wheel only while they have the focus.
-    guardListWheels(Frame1);
-    guardListWheels(Frame2);
+    guardListWheels(bandGroup);
+    guardListWheels(functionSettingsGroup);
 
     auto* groups = new QHBoxLayout;
     groups->setSpacing(twips(this, 300));
-    groups->addWidget(Frame1, 0, Qt::AlignVCenter);
-    groups->addWidget(Frame2, 1);
+    groups->addWidget(bandGroup, 0, Qt::AlignVCenter);
+    groups->addWidget(functionSettingsGroup, 1);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(twips(this, 120), 0, twips(this, 165), 0);
     body->setSpacing(twips(this, 120));
     body->addLayout(groups);
     // The table keeps its own size, so a larger window shows no empty strip inside its frame.
-    body->addWidget(Grid1, 1, Qt::AlignLeft | Qt::AlignTop);
+    body->addWidget(channelGrid, 1, Qt::AlignLeft | Qt::AlignTop);
 
-    ProgressBar1 = new QProgressBar(central);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setFixedHeight(twips(this, 420));
+    progressBar = new QProgressBar(central);
+    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar->setFixedHeight(twips(this, 420));
     // The bar comes and goes with each session; its room stays so that nothing moves.
-    QSizePolicy barPolicy = ProgressBar1->sizePolicy();
+    QSizePolicy barPolicy = progressBar->sizePolicy();
     barPolicy.setRetainSizeWhenHidden(true);
-    ProgressBar1->setSizePolicy(barPolicy);
+    progressBar->setSizePolicy(barPolicy);
 
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(twips(this, 120));
     outer->addLayout(body, 1);
-    outer->addWidget(ProgressBar1);
+    outer->addWidget(progressBar);
 
-    Label = new QLabel(central);
-    Label->setObjectName(QStringLiteral("Label"));
+    statusLabel = new QLabel(central);
+    statusLabel->setObjectName(QStringLiteral("Label"));
     // Red on the window's own background: it stands over the grid's last rows, whose numbers
     // and cells must not show through it.
-    QPalette red = Label->palette();
+    QPalette red = statusLabel->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     red.setColor(QPalette::Window, palette().color(QPalette::Window));
-    Label->setPalette(red);
-    Label->setAutoFillBackground(true);
-    QFont bold = Label->font();
+    statusLabel->setPalette(red);
+    statusLabel->setAutoFillBackground(true);
+    QFont bold = statusLabel->font();
     bold.setBold(true);
-    Label->setFont(bold);
-    Label->hide();
-    Grid1->installEventFilter(this);
+    statusLabel->setFont(bold);
+    statusLabel->hide();
+    channelGrid->installEventFilter(this);
 }
 
 void MainWindow::registerLanguageWindows() {
     languages_.addWindow({[this] { return static_cast<QWidget*>(this); }, &i18n::mainWindowTexts(),
                           [this](QWidget*) {
-                              Grid1->applyLanguage();
+                              channelGrid->applyLanguage();
                               if (portDialog_ != nullptr) {
                                   portDialog_->applyLanguage();
                               }
@@ -148,14 +148,14 @@ void MainWindow::startUp() {
     // 1. The channel table has set up its geometry and colours when it was built.
     // 2. The parameter file: lock, port number, language byte.
     const storage::ParameterValues parameters = storage::readParameterFile(parameterFile_);
-    mnulock->setChecked(parameters.locked);
+    lockAction->setChecked(parameters.locked);
     portNumber_ = parameters.portNumber;
     // 3. The port dialog, loaded without being shown.
     loadPortDialog();
     // 4. The time-out list.
-    Frame2->fillTimeoutList();
+    functionSettingsGroup->fillTimeoutList();
     // 5. Band 0, chosen by the program.
-    Frame1->selectBand(0);
+    bandGroup->selectBand(0);
     // 6. PF1 side key.
     profile_.keyAssignments.pf1Function = 10;
     // 7. Defaults.
@@ -174,32 +174,32 @@ void MainWindow::resetToDefaults() {
     serviceMode_.setFlag(0);
     profile_.optionalFunctions = {};
     profile_.functionSettings = {};
-    Frame2->refresh();
-    ProgressBar1->hide();
+    functionSettingsGroup->refresh();
+    progressBar->hide();
 }
 
 bool MainWindow::isLocked() const {
-    return mnulock->isChecked();
+    return lockAction->isChecked();
 }
 
 void MainWindow::applyLock(bool locked) {
     // Menus and toolbar stay available: opening a file or reading the radio still works.
-    Frame1->setEnabled(!locked);
-    Frame2->setEnabled(!locked);
-    Grid1->setEnabled(!locked);
+    bandGroup->setEnabled(!locked);
+    functionSettingsGroup->setEnabled(!locked);
+    channelGrid->setEnabled(!locked);
     // The locked grid keeps its text readable; the lock shows in its corner instead.
-    Grid1->item(0, 0)->setIcon(locked ? svgIcon(QStringLiteral(":/icons/lock.svg"),
-                                                QSize(twips(this, 240), twips(this, 240)))
-                                      : QIcon());
+    channelGrid->item(0, 0)->setIcon(locked ? svgIcon(QStringLiteral(":/icons/lock.svg"),
+                                                      QSize(twips(this, 240), twips(this, 240)))
+                                            : QIcon());
 }
 
-void MainWindow::mnuChinese_Click() {
+void MainWindow::chooseChinese() {
     if (i18n::languageMode() == i18n::Language::English) {
         switchLanguage(i18n::Language::Chinese);
     }
 }
 
-void MainWindow::mnuEnglish_Click() {
+void MainWindow::chooseEnglish() {
     if (i18n::languageMode() == i18n::Language::Chinese) {
         switchLanguage(i18n::Language::English);
     }
@@ -210,7 +210,7 @@ void MainWindow::switchLanguage(i18n::Language language) {
     const QSize chosen = userSize_;
     i18n::setLanguageMode(language);
     languages_.ApplyLanguage();
-    Grid1->SetGrid1Text();
+    channelGrid->SetGrid1Text();
     if (QLayout* central = centralWidget()->layout()) {
         central->activate();
     }
@@ -243,17 +243,17 @@ void MainWindow::showDecodedProfile() {
 
 void MainWindow::setProfile(const model::RadioProfile& profile, const StepName& name) {
     history_->record(name, [&] {
-        Grid1->commitEdit();
+        channelGrid->commitEdit();
         profile_ = profile;
         refreshViews();
     });
 }
 
 void MainWindow::refreshViews() {
-    Grid1->refresh();
-    Frame2->refresh();
-    Frame1->selectBand(profile_.band);
-    Frame1->showPassword();
+    channelGrid->refresh();
+    functionSettingsGroup->refresh();
+    bandGroup->selectBand(profile_.band);
+    bandGroup->showPassword();
     for (const auto& refresh : decodedViews_) {
         refresh();
     }
@@ -268,27 +268,29 @@ void MainWindow::openProfileFile(const QString& path) {
 }
 
 void MainWindow::setStatusText(const QString& text) {
-    Label->setText(text);
-    Label->setWordWrap(false);
-    Label->adjustSize();
+    statusLabel->setText(text);
+    statusLabel->setWordWrap(false);
+    statusLabel->adjustSize();
     // A long text (the report of a broken write) wraps inside the table instead of running past
     // its edge.
-    const int room = Grid1->width() - 2 * twips(this, 45);
-    if (room > 0 && Label->width() > room) {
-        Label->setWordWrap(true);
-        Label->resize(room, Label->heightForWidth(room));
+    const int room = channelGrid->width() - 2 * twips(this, 45);
+    if (room > 0 && statusLabel->width() > room) {
+        statusLabel->setWordWrap(true);
+        statusLabel->resize(room, statusLabel->heightForWidth(room));
     }
     placeStatusText();
 }
 
 void MainWindow::placeStatusText() {
-    const QRect grid = Grid1->geometry();
-    Label->move(grid.left() + twips(this, 45), grid.bottom() - Label->height() - twips(this, 45));
-    Label->raise();
+    const QRect grid = channelGrid->geometry();
+    statusLabel->move(grid.left() + twips(this, 45),
+                      grid.bottom() - statusLabel->height() - twips(this, 45));
+    statusLabel->raise();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    if (watched == channelGrid &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         placeStatusText();
     }
     return QMainWindow::eventFilter(watched, event);

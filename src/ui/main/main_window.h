@@ -132,59 +132,59 @@ class MainWindow : public QMainWindow, private SessionWindow {
     // The toolbar button with that key: "new", "open", "save", "read", "write", "TAnMa", "Login".
     QAction* toolbarButton(const QString& key) const;
 
-    // Controls, named as the program has always named them.
-    QToolBar* Toolbar1 = nullptr;
-    BandGroup* Frame1 = nullptr;
-    FunctionSettingsGroup* Frame2 = nullptr;
-    ChannelGrid* Grid1 = nullptr;
-    QLabel* Label = nullptr;  // status text
-    QProgressBar* ProgressBar1 = nullptr;
+    // Controls; the comment gives each one's object name, under which captions and tests find it.
+    QToolBar* toolbar = nullptr;                             // Toolbar1
+    BandGroup* bandGroup = nullptr;                          // Frame1
+    FunctionSettingsGroup* functionSettingsGroup = nullptr;  // Frame2
+    ChannelGrid* channelGrid = nullptr;                      // Grid1
+    QLabel* statusLabel = nullptr;                           // Label: status text
+    QProgressBar* progressBar = nullptr;                     // ProgressBar1
 
-    QMenu* mnuFile = nullptr;
-    QAction* mnuNew = nullptr;
-    QAction* mnuOpen = nullptr;
-    QAction* mnuAssave = nullptr;
+    QMenu* fileMenu = nullptr;      // mnuFile
+    QAction* newAction = nullptr;   // mnuNew
+    QAction* openAction = nullptr;  // mnuOpen
+    QAction* saveAction = nullptr;  // mnuAssave
     // Around reading and writing (main_window_safety.cpp): a backup opened, a file compared.
-    QAction* mnuOpenBackup = nullptr;
-    QAction* mnuCompare = nullptr;
+    QAction* openBackupAction = nullptr;  // mnuOpenBackup
+    QAction* compareAction = nullptr;     // mnuCompare
     // The channel exchange (main_window_exchange.cpp): CSV import and export, the channel card.
-    QAction* mnuImportCsv = nullptr;
-    QAction* mnuExportCsv = nullptr;
-    QAction* mnuPrintCard = nullptr;
-    QAction* mnuQuit = nullptr;
+    QAction* importCsvAction = nullptr;  // mnuImportCsv
+    QAction* exportCsvAction = nullptr;  // mnuExportCsv
+    QAction* printCardAction = nullptr;  // mnuPrintCard
+    QAction* quitAction = nullptr;       // mnuQuit
     // Edit: the undo stack and the commands on the selected channels; the grid's context menu
     // (gridMenu) shows the same items.
-    QMenu* mnuEdit = nullptr;
-    QAction* mnuUndo = nullptr;
-    QAction* mnuRedo = nullptr;
-    QAction* mnuCut = nullptr;
-    QAction* mnuCopy = nullptr;
-    QAction* mnuPaste = nullptr;
-    QAction* mnuDelete = nullptr;  // clears the channels
-    QAction* mnuInsertChannel = nullptr;
-    QAction* mnuDeleteChannel = nullptr;
-    QAction* mnuMoveUp = nullptr;
-    QAction* mnuMoveDown = nullptr;
+    QMenu* editMenu = nullptr;               // mnuEdit
+    QAction* undoAction = nullptr;           // mnuUndo
+    QAction* redoAction = nullptr;           // mnuRedo
+    QAction* cutAction = nullptr;            // mnuCut
+    QAction* copyAction = nullptr;           // mnuCopy
+    QAction* pasteAction = nullptr;          // mnuPaste
+    QAction* clearChannelsAction = nullptr;  // mnuDelete: clears the channels
+    QAction* insertChannelAction = nullptr;  // mnuInsertChannel
+    QAction* deleteChannelAction = nullptr;  // mnuDeleteChannel
+    QAction* moveUpAction = nullptr;         // mnuMoveUp
+    QAction* moveDownAction = nullptr;       // mnuMoveDown
     QMenu* gridMenu = nullptr;
     // Programming: read and write run the programming session, the rest open the dialogs.
-    QMenu* mnupro = nullptr;
-    QAction* mnureadFre = nullptr;
-    QAction* mnuwriteFre = nullptr;
-    QAction* mnuVerify = nullptr;  // the radio read back and set against the window
-    QAction* mnudtmf = nullptr;
-    QAction* Key_enactment = nullptr;
-    QAction* mnusetin = nullptr;
-    QAction* mnudebug = nullptr;
-    QAction* mnutestfre = nullptr;
-    QMenu* mnuset = nullptr;
-    QAction* mnulock = nullptr;
-    QAction* mnuPass = nullptr;  // the communication-password change
-    QAction* mnucom = nullptr;   // shows the port dialog
-    QMenu* mnuLanguage = nullptr;
-    QAction* mnuChinese = nullptr;
-    QAction* mnuEnglish = nullptr;
-    QMenu* mnuhelp = nullptr;
-    QAction* mnuabout = nullptr;
+    QMenu* programmingMenu = nullptr;  // mnupro
+    QAction* readAction = nullptr;     // mnureadFre
+    QAction* writeAction = nullptr;    // mnuwriteFre
+    QAction* verifyAction = nullptr;   // mnuVerify: the radio read back and set against the window
+    QAction* optionalFunctionsAction = nullptr;   // mnudtmf
+    QAction* keySettingAction = nullptr;          // Key_enactment
+    QAction* embeddedInfoAction = nullptr;        // mnusetin
+    QAction* serviceCalibrationAction = nullptr;  // mnudebug
+    QAction* testFrequencyAction = nullptr;       // mnutestfre
+    QMenu* settingsMenu = nullptr;                // mnuset
+    QAction* lockAction = nullptr;                // mnulock
+    QAction* passwordAction = nullptr;            // mnuPass: the communication-password change
+    QAction* portAction = nullptr;                // mnucom: shows the port dialog
+    QMenu* languageMenu = nullptr;                // mnuLanguage
+    QAction* chineseAction = nullptr;             // mnuChinese
+    QAction* englishAction = nullptr;             // mnuEnglish
+    QMenu* helpMenu = nullptr;                    // mnuhelp
+    QAction* aboutAction = nullptr;               // mnuabout
 
   signals:
     // Toolbar button 7 ("TAnMa"), the service mode's leaving button, was pressed.
@@ -222,13 +222,13 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void deleteDialogs();
     // Refreshes the dialogs whose parts of the profile are in parts (ProfileHistory::Part).
     void refreshDialogs(unsigned parts);
-    ServiceCalibrationDialog* form2();
-    TestFrequencyDialog* form4();
-    OptionalFunctionsDialog* form5();
-    KeySettingDialog* form6();
-    EmbeddedInfoDialog* form7();
-    PasswordDialog* formUsePass();
-    AboutDialog* frmAbout();
+    ServiceCalibrationDialog* ensureServiceCalibrationDialog();
+    TestFrequencyDialog* ensureTestFrequencyDialog();
+    OptionalFunctionsDialog* ensureOptionalFunctionsDialog();
+    KeySettingDialog* ensureKeySettingDialog();
+    EmbeddedInfoDialog* ensureEmbeddedInfoDialog();
+    PasswordDialog* ensurePasswordDialog();
+    AboutDialog* ensureAboutDialog();
 
     void setUpHistory();
     void setUpLink(std::optional<ports::ComSlotMap> slotMap);
@@ -245,10 +245,10 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void loadPortDialog();
     void resetToDefaults();
 
-    void Toolbar1_ButtonClick(const QString& key);
+    void toolbarButtonClicked(const QString& key);
     void applyLock(bool locked);
-    void mnuChinese_Click();
-    void mnuEnglish_Click();
+    void chooseChinese();
+    void chooseEnglish();
     void switchLanguage(i18n::Language language);
     void resizeFor(const QSize& size);
     void placeStatusText();
@@ -274,15 +274,15 @@ class MainWindow : public QMainWindow, private SessionWindow {
     std::vector<std::function<void()>> decodedViews_;
     int portNumber_ = 0;
     ServiceMode serviceMode_;
-    // Created by form2() ... frmAbout(). Form2, Form4 and the password dialog have no owner;
-    // the others belong to the window. All are deleted by deleteDialogs().
-    QPointer<ServiceCalibrationDialog> form2_;
-    QPointer<TestFrequencyDialog> form4_;
-    QPointer<OptionalFunctionsDialog> form5_;
-    QPointer<KeySettingDialog> form6_;
-    QPointer<EmbeddedInfoDialog> form7_;
-    QPointer<PasswordDialog> formUsePass_;
-    QPointer<AboutDialog> frmAbout_;
+    // Created by the ensure...Dialog() functions. The calibration, test-frequency and password
+    // dialogs have no owner; the others belong to the window. All are deleted by deleteDialogs().
+    QPointer<ServiceCalibrationDialog> serviceCalibrationDialog_;
+    QPointer<TestFrequencyDialog> testFrequencyDialog_;
+    QPointer<OptionalFunctionsDialog> optionalFunctionsDialog_;
+    QPointer<KeySettingDialog> keySettingDialog_;
+    QPointer<EmbeddedInfoDialog> embeddedInfoDialog_;
+    QPointer<PasswordDialog> passwordDialog_;
+    QPointer<AboutDialog> aboutDialog_;
     bool shutDownDone_ = false;
 };
 

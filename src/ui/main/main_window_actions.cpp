@@ -54,70 +54,70 @@ constexpr ToolbarButton kToolbarButtons[] = {
 void MainWindow::buildMenus() {
     // Captions are set by the language switch; the names carry the access keys' captions.
     QMenuBar* bar = menuBar();
-    mnuFile = makeMenu(bar, "mnuFile");
-    mnuNew = addItem(mnuFile, this, "mnuNew");
-    mnuNew->setShortcut(QKeySequence::New);
-    mnuOpen = addItem(mnuFile, this, "mnuOpen");
-    mnuOpen->setShortcut(QKeySequence::Open);
-    mnuAssave = addItem(mnuFile, this, "mnuAssave");
-    mnuAssave->setShortcut(QKeySequence::Save);
-    mnuFile->addSeparator();
-    mnuQuit = addItem(mnuFile, this, "mnuQuit");
+    fileMenu = makeMenu(bar, "mnuFile");
+    newAction = addItem(fileMenu, this, "mnuNew");
+    newAction->setShortcut(QKeySequence::New);
+    openAction = addItem(fileMenu, this, "mnuOpen");
+    openAction->setShortcut(QKeySequence::Open);
+    saveAction = addItem(fileMenu, this, "mnuAssave");
+    saveAction->setShortcut(QKeySequence::Save);
+    fileMenu->addSeparator();
+    quitAction = addItem(fileMenu, this, "mnuQuit");
     buildEditMenu();
 
-    mnupro = makeMenu(bar, "mnupro");
-    mnureadFre = addItem(mnupro, this, "mnureadFre");
-    mnureadFre->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuwriteFre = addItem(mnupro, this, "mnuwriteFre");
-    mnuwriteFre->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnupro->addSeparator();
-    mnudtmf = addItem(mnupro, this, "mnudtmf");
-    Key_enactment = addItem(mnupro, this, "Key_enactment");
-    mnusetin = addItem(mnupro, this, "mnusetin");
-    mnudebug = addItem(mnupro, this, "mnudebug");
-    mnutestfre = addItem(mnupro, this, "mnutestfre");
+    programmingMenu = makeMenu(bar, "mnupro");
+    readAction = addItem(programmingMenu, this, "mnureadFre");
+    readAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    writeAction = addItem(programmingMenu, this, "mnuwriteFre");
+    writeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    programmingMenu->addSeparator();
+    optionalFunctionsAction = addItem(programmingMenu, this, "mnudtmf");
+    keySettingAction = addItem(programmingMenu, this, "Key_enactment");
+    embeddedInfoAction = addItem(programmingMenu, this, "mnusetin");
+    serviceCalibrationAction = addItem(programmingMenu, this, "mnudebug");
+    testFrequencyAction = addItem(programmingMenu, this, "mnutestfre");
 
-    mnuset = makeMenu(bar, "mnuset");
-    mnulock = addItem(mnuset, this, "mnulock");
-    mnulock->setCheckable(true);
-    mnuPass = addItem(mnuset, this, "mnuPass");
+    settingsMenu = makeMenu(bar, "mnuset");
+    lockAction = addItem(settingsMenu, this, "mnulock");
+    lockAction->setCheckable(true);
+    passwordAction = addItem(settingsMenu, this, "mnuPass");
 
     // A command straight on the menu bar.
-    mnucom = makeAction(this, "mnucom");
-    bar->addAction(mnucom);
+    portAction = makeAction(this, "mnucom");
+    bar->addAction(portAction);
 
-    mnuLanguage = makeMenu(bar, "mnuLanguage");
-    mnuChinese = addItem(mnuLanguage, this, "mnuChinese");
-    mnuEnglish = addItem(mnuLanguage, this, "mnuEnglish");
+    languageMenu = makeMenu(bar, "mnuLanguage");
+    chineseAction = addItem(languageMenu, this, "mnuChinese");
+    englishAction = addItem(languageMenu, this, "mnuEnglish");
 
-    mnuhelp = makeMenu(bar, "mnuhelp");
-    mnuabout = addItem(mnuhelp, this, "mnuabout");
+    helpMenu = makeMenu(bar, "mnuhelp");
+    aboutAction = addItem(helpMenu, this, "mnuabout");
 }
 
 void MainWindow::buildToolbar() {
-    Toolbar1 = addToolBar(QString());
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    Toolbar1->setFloatable(false);
+    toolbar = addToolBar(QString());
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
     const QSize iconSize(twips(this, 300), twips(this, 300));
-    Toolbar1->setIconSize(iconSize);
+    toolbar->setIconSize(iconSize);
     for (const ToolbarButton& button : kToolbarButtons) {
         if (QStringLiteral("read") == QLatin1String(button.key)) {
-            Toolbar1->addSeparator();
+            toolbar->addSeparator();
         }
         QAction* action = makeAction(this, button.key);
         if (button.icon[0] != '\0') {
             action->setIcon(svgIcon(QString::fromLatin1(button.icon), iconSize));
         }
         action->setVisible(button.visible);
-        Toolbar1->addAction(action);
+        toolbar->addAction(action);
         const QString key = action->objectName();
-        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
     }
 }
 
 QAction* MainWindow::toolbarButton(const QString& key) const {
-    for (QAction* action : Toolbar1->actions()) {
+    for (QAction* action : toolbar->actions()) {
         if (action->objectName() == key) {
             return action;
         }
@@ -126,17 +126,17 @@ QAction* MainWindow::toolbarButton(const QString& key) const {
 }
 
 // A button does exactly what its menu item does: it triggers that item.
-void MainWindow::Toolbar1_ButtonClick(const QString& key) {
+void MainWindow::toolbarButtonClicked(const QString& key) {
     if (key == QLatin1String("new")) {
-        mnuNew->trigger();
+        newAction->trigger();
     } else if (key == QLatin1String("open")) {
-        mnuOpen->trigger();
+        openAction->trigger();
     } else if (key == QLatin1String("save")) {
-        mnuAssave->trigger();
+        saveAction->trigger();
     } else if (key == QLatin1String("write")) {
-        mnuwriteFre->trigger();
+        writeAction->trigger();
     } else if (key == QLatin1String("read")) {
-        mnureadFre->trigger();
+        readAction->trigger();
     } else if (key == QLatin1String("TAnMa")) {
         emit serviceButtonPressed();
     }
@@ -149,15 +149,15 @@ QMenu* MainWindow::createPopupMenu() {
 }
 
 void MainWindow::connectCommands() {
-    connect(mnuNew, &QAction::triggered, this, [this] { files_->newProfile(); });
-    connect(mnuOpen, &QAction::triggered, this, [this] { files_->openProfile(); });
-    connect(mnuAssave, &QAction::triggered, this, [this] { files_->saveProfile(); });
-    connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
-    connect(mnulock, &QAction::toggled, this, &MainWindow::applyLock);
-    connect(mnuChinese, &QAction::triggered, this, &MainWindow::mnuChinese_Click);
-    connect(mnuEnglish, &QAction::triggered, this, &MainWindow::mnuEnglish_Click);
+    connect(newAction, &QAction::triggered, this, [this] { files_->newProfile(); });
+    connect(openAction, &QAction::triggered, this, [this] { files_->openProfile(); });
+    connect(saveAction, &QAction::triggered, this, [this] { files_->saveProfile(); });
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(lockAction, &QAction::toggled, this, &MainWindow::applyLock);
+    connect(chineseAction, &QAction::triggered, this, &MainWindow::chooseChinese);
+    connect(englishAction, &QAction::triggered, this, &MainWindow::chooseEnglish);
     // Read and write are connected with the programming session (main_window_link.cpp),
-    // mnucom with the port dialog when it is loaded.
+    // the port item with the port dialog when it is loaded.
     connectDialogCommands();
     connectEditCommands();
 }

@@ -65,118 +65,133 @@ void refreshDialog(const QPointer<Dialog>& dialog) {
 
 }  // namespace
 
-ServiceCalibrationDialog* MainWindow::form2() {
+ServiceCalibrationDialog* MainWindow::ensureServiceCalibrationDialog() {
     // Shown without an owner.
     return existing(
-        form2_, shutDownDone_,
+        serviceCalibrationDialog_, shutDownDone_,
         [this] { return new ServiceCalibrationDialog(profile_, serviceMode_); }, history_,
         i18n::MessageId::StepPowerCalibration);
 }
 
-TestFrequencyDialog* MainWindow::form4() {
+TestFrequencyDialog* MainWindow::ensureTestFrequencyDialog() {
     // Shown without an owner.
     return existing(
-        form4_, shutDownDone_, [this] { return new TestFrequencyDialog(profile_); }, history_,
-        i18n::MessageId::StepTestFrequencies);
+        testFrequencyDialog_, shutDownDone_, [this] { return new TestFrequencyDialog(profile_); },
+        history_, i18n::MessageId::StepTestFrequencies);
 }
 
-OptionalFunctionsDialog* MainWindow::form5() {
+OptionalFunctionsDialog* MainWindow::ensureOptionalFunctionsDialog() {
     return existing(
-        form5_, shutDownDone_,
+        optionalFunctionsDialog_, shutDownDone_,
         [this] { return new OptionalFunctionsDialog(profile_, serviceMode_, this); }, history_,
         i18n::MessageId::StepOptionalFunctions);
 }
 
-KeySettingDialog* MainWindow::form6() {
+KeySettingDialog* MainWindow::ensureKeySettingDialog() {
     return existing(
-        form6_, shutDownDone_, [this] { return new KeySettingDialog(profile_, this); }, history_,
-        i18n::MessageId::StepKeySetting);
+        keySettingDialog_, shutDownDone_, [this] { return new KeySettingDialog(profile_, this); },
+        history_, i18n::MessageId::StepKeySetting);
 }
 
-EmbeddedInfoDialog* MainWindow::form7() {
+EmbeddedInfoDialog* MainWindow::ensureEmbeddedInfoDialog() {
     return existing(
-        form7_, shutDownDone_, [this] { return new EmbeddedInfoDialog(profile_, this); }, history_,
+        embeddedInfoDialog_, shutDownDone_,
+        [this] { return new EmbeddedInfoDialog(profile_, this); }, history_,
         i18n::MessageId::StepEmbeddedInfo);
 }
 
-PasswordDialog* MainWindow::formUsePass() {
+PasswordDialog* MainWindow::ensurePasswordDialog() {
     // Without an owner; its close box deletes it, and the next need makes a new one with empty
     // boxes.
     return existing(
-        formUsePass_, shutDownDone_,
+        passwordDialog_, shutDownDone_,
         [this] {
             return new PasswordDialog(
                 profile_,
-                [this](const QString& oldPassword) { Frame1->Text2->setText(oldPassword); },
+                [this](const QString& oldPassword) {
+                    bandGroup->passwordBox->setText(oldPassword);
+                },
                 [this] { return session().startPasswordChange(); });
         },
         history_, i18n::MessageId::StepPassword);
 }
 
-AboutDialog* MainWindow::frmAbout() {
+AboutDialog* MainWindow::ensureAboutDialog() {
     // Belongs to the window: it stays in front of it and opens centred on it.
     return existing(
-        frmAbout_, shutDownDone_, [this] { return new AboutDialog(this); }, history_, std::nullopt);
+        aboutDialog_, shutDownDone_, [this] { return new AboutDialog(this); }, history_,
+        std::nullopt);
 }
 
 ServiceCalibrationDialog* MainWindow::serviceCalibrationDialog() const {
-    return form2_;
+    return serviceCalibrationDialog_;
 }
 TestFrequencyDialog* MainWindow::testFrequencyDialog() const {
-    return form4_;
+    return testFrequencyDialog_;
 }
 OptionalFunctionsDialog* MainWindow::optionalFunctionsDialog() const {
-    return form5_;
+    return optionalFunctionsDialog_;
 }
 KeySettingDialog* MainWindow::keySettingDialog() const {
-    return form6_;
+    return keySettingDialog_;
 }
 EmbeddedInfoDialog* MainWindow::embeddedInfoDialog() const {
-    return form7_;
+    return embeddedInfoDialog_;
 }
 PasswordDialog* MainWindow::passwordDialog() const {
-    return formUsePass_;
+    return passwordDialog_;
 }
 AboutDialog* MainWindow::aboutDialog() const {
-    return frmAbout_;
+    return aboutDialog_;
 }
 
 void MainWindow::addDialogWindows() {
     // After the main window, in this order; each visit creates its dialog when there is none.
-    languages_.addWindow({[this] { return static_cast<QWidget*>(form2()); },
-                          &i18n::serviceCalibrationTexts(), growToTexts});
     languages_.addWindow(
-        {[this] { return static_cast<QWidget*>(form4()); }, &i18n::testFrequencyTexts(),
+        {[this] { return static_cast<QWidget*>(ensureServiceCalibrationDialog()); },
+         &i18n::serviceCalibrationTexts(), growToTexts});
+    languages_.addWindow(
+        {[this] { return static_cast<QWidget*>(ensureTestFrequencyDialog()); },
+         &i18n::testFrequencyTexts(),
          [](QWidget* dialog) { static_cast<TestFrequencyDialog*>(dialog)->applyHeaderTexts(); }});
-    languages_.addWindow({[this] { return static_cast<QWidget*>(form5()); },
+    languages_.addWindow({[this] { return static_cast<QWidget*>(ensureOptionalFunctionsDialog()); },
                           &i18n::optionalFunctionsTexts(), growToTexts});
-    languages_.addWindow(
-        {[this] { return static_cast<QWidget*>(form6()); }, &i18n::keySettingTexts(), {}});
-    languages_.addWindow(
-        {[this] { return static_cast<QWidget*>(form7()); }, &i18n::embeddedInfoTexts(), {}});
-    languages_.addWindow({[this] { return static_cast<QWidget*>(formUsePass()); },
+    languages_.addWindow({[this] { return static_cast<QWidget*>(ensureKeySettingDialog()); },
+                          &i18n::keySettingTexts(),
+                          {}});
+    languages_.addWindow({[this] { return static_cast<QWidget*>(ensureEmbeddedInfoDialog()); },
+                          &i18n::embeddedInfoTexts(),
+                          {}});
+    languages_.addWindow({[this] { return static_cast<QWidget*>(ensurePasswordDialog()); },
                           &i18n::passwordDialogTexts(),
                           {}});
-    languages_.addWindow(
-        {[this] { return static_cast<QWidget*>(frmAbout()); }, &i18n::aboutBoxTexts(), {}});
+    languages_.addWindow({[this] { return static_cast<QWidget*>(ensureAboutDialog()); },
+                          &i18n::aboutBoxTexts(),
+                          {}});
 }
 
 void MainWindow::connectDialogCommands() {
-    connect(mnudtmf, &QAction::triggered, this, [this] { openDialog(form5()); });
-    connect(Key_enactment, &QAction::triggered, this, [this] { openDialog(form6()); });
-    connect(mnusetin, &QAction::triggered, this, [this] { openDialog(form7()); });
-    connect(mnudebug, &QAction::triggered, this, [this] { openDialog(form2()); });
-    connect(mnutestfre, &QAction::triggered, this, [this] { openDialog(form4()); });
-    connect(mnuPass, &QAction::triggered, this, [this] { openDialog(formUsePass()); });
-    connect(mnuabout, &QAction::triggered, this, [this] { openDialog(frmAbout()); });
+    connect(optionalFunctionsAction, &QAction::triggered, this,
+            [this] { openDialog(ensureOptionalFunctionsDialog()); });
+    connect(keySettingAction, &QAction::triggered, this,
+            [this] { openDialog(ensureKeySettingDialog()); });
+    connect(embeddedInfoAction, &QAction::triggered, this,
+            [this] { openDialog(ensureEmbeddedInfoDialog()); });
+    connect(serviceCalibrationAction, &QAction::triggered, this,
+            [this] { openDialog(ensureServiceCalibrationDialog()); });
+    connect(testFrequencyAction, &QAction::triggered, this,
+            [this] { openDialog(ensureTestFrequencyDialog()); });
+    connect(passwordAction, &QAction::triggered, this,
+            [this] { openDialog(ensurePasswordDialog()); });
+    connect(aboutAction, &QAction::triggered, this, [this] { openDialog(ensureAboutDialog()); });
 
     // In the decoder's order: keys, power levels, test frequencies, embedded lines, and the
     // optional functions last, whose priority checks look at the channels just decoded.
-    addDecodedProfileView([this] { refreshDialog(form6_); });
-    addDecodedProfileView([this] { refreshDialog(form2_); });
-    addDecodedProfileView([this] { refreshDialog(form4_); });
-    addDecodedProfileView([this] { refreshDialog(form7_); });
-    addDecodedProfileView([this] { refreshDialog(form5_); });
+    addDecodedProfileView([this] { refreshDialog(keySettingDialog_); });
+    addDecodedProfileView([this] { refreshDialog(serviceCalibrationDialog_); });
+    addDecodedProfileView([this] { refreshDialog(testFrequencyDialog_); });
+    addDecodedProfileView([this] { refreshDialog(embeddedInfoDialog_); });
+    addDecodedProfileView([this] { refreshDialog(optionalFunctionsDialog_); });
 
     // The calibration dialog follows the service mode itself; the window shows the leaving
     // button while service mode is on and passes its presses on.
@@ -190,31 +205,31 @@ void MainWindow::connectDialogCommands() {
 
 void MainWindow::refreshDialogs(unsigned parts) {
     if (parts & ProfileHistory::KeyAssignments) {
-        refreshDialog(form6_);
+        refreshDialog(keySettingDialog_);
     }
     if (parts & ProfileHistory::PowerCalibration) {
-        refreshDialog(form2_);
+        refreshDialog(serviceCalibrationDialog_);
     }
     if (parts & ProfileHistory::TestFrequencies) {
-        refreshDialog(form4_);
+        refreshDialog(testFrequencyDialog_);
     }
     if (parts & ProfileHistory::EmbeddedInfo) {
-        refreshDialog(form7_);
+        refreshDialog(embeddedInfoDialog_);
     }
     if (parts & ProfileHistory::OptionalFunctions) {
-        refreshDialog(form5_);
+        refreshDialog(optionalFunctionsDialog_);
     }
 }
 
 void MainWindow::deleteDialogs() {
     // Nothing is stored: what was not confirmed with OK goes with the dialog.
-    delete form2_;
-    delete form4_;
-    delete form5_;
-    delete form6_;
-    delete form7_;
-    delete formUsePass_;
-    delete frmAbout_;
+    delete serviceCalibrationDialog_;
+    delete testFrequencyDialog_;
+    delete optionalFunctionsDialog_;
+    delete keySettingDialog_;
+    delete embeddedInfoDialog_;
+    delete passwordDialog_;
+    delete aboutDialog_;
 }
 
 }  // namespace qm310::ui

@@ -42,99 +42,104 @@ void MainWindow::buildEditMenu() {
     auto* menu = new QMenu(menuBar());
     menu->setObjectName(QStringLiteral("mnuEdit"));
     menuBar()->addMenu(menu);
-    mnuEdit = menu;
-    mnuUndo = addEditItem(menu, this, "mnuUndo", QKeySequence::Undo);
-    mnuRedo = addEditItem(menu, this, "mnuRedo");
-    mnuRedo->setShortcuts(
+    editMenu = menu;
+    undoAction = addEditItem(menu, this, "mnuUndo", QKeySequence::Undo);
+    redoAction = addEditItem(menu, this, "mnuRedo");
+    redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     menu->addSeparator();
-    mnuCut = addEditItem(menu, this, "mnuCut", QKeySequence::Cut);
-    mnuCopy = addEditItem(menu, this, "mnuCopy", QKeySequence::Copy);
-    mnuPaste = addEditItem(menu, this, "mnuPaste", QKeySequence::Paste);
-    mnuDelete = addEditItem(menu, this, "mnuDelete", QKeySequence(Qt::Key_Delete));
+    cutAction = addEditItem(menu, this, "mnuCut", QKeySequence::Cut);
+    copyAction = addEditItem(menu, this, "mnuCopy", QKeySequence::Copy);
+    pasteAction = addEditItem(menu, this, "mnuPaste", QKeySequence::Paste);
+    clearChannelsAction = addEditItem(menu, this, "mnuDelete", QKeySequence(Qt::Key_Delete));
     menu->addSeparator();
-    mnuInsertChannel = addEditItem(menu, this, "mnuInsertChannel", QKeySequence(Qt::Key_Insert));
-    mnuDeleteChannel =
+    insertChannelAction = addEditItem(menu, this, "mnuInsertChannel", QKeySequence(Qt::Key_Insert));
+    deleteChannelAction =
         addEditItem(menu, this, "mnuDeleteChannel", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mnuMoveUp =
+    moveUpAction =
         addEditItem(menu, this, "mnuMoveUp", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up));
-    mnuMoveDown =
+    moveDownAction =
         addEditItem(menu, this, "mnuMoveDown", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down));
 }
 
 void MainWindow::setUpHistory() {
     history_ = new ProfileHistory(profile_, this);
-    history_->setPasswordField([this] { return Frame1->Text2->text().toStdString(); },
-                               [this](const std::string& password) {
-                                   Frame1->Text2->setText(QString::fromStdString(password));
-                               });
+    history_->setPasswordField(
+        [this] { return bandGroup->passwordBox->text().toStdString(); },
+        [this](const std::string& password) {
+            bandGroup->passwordBox->setText(QString::fromStdString(password));
+        });
     history_->setShowParts([this](ProfileHistory::Parts parts) { showProfileParts(parts); });
-    Grid1->setChangeRunner(history_->runner());
-    Frame1->setChangeRunner(history_->runner());
-    Frame2->setChangeRunner(history_->runner());
+    channelGrid->setChangeRunner(history_->runner());
+    bandGroup->setChangeRunner(history_->runner());
+    functionSettingsGroup->setChangeRunner(history_->runner());
 }
 
 void MainWindow::connectEditCommands() {
     QUndoStack& stack = history_->stack();
     // An edit still open in the table is kept as a step of its own before it can be undone.
-    connect(mnuUndo, &QAction::triggered, this, [this, &stack] {
-        Grid1->commitEdit();
+    connect(undoAction, &QAction::triggered, this, [this, &stack] {
+        channelGrid->commitEdit();
         stack.undo();
     });
-    connect(mnuRedo, &QAction::triggered, this, [this, &stack] {
-        Grid1->commitEdit();
+    connect(redoAction, &QAction::triggered, this, [this, &stack] {
+        channelGrid->commitEdit();
         stack.redo();
     });
-    connect(mnuCut, &QAction::triggered, Grid1, &ChannelGrid::cutChannels);
-    connect(mnuCopy, &QAction::triggered, Grid1, &ChannelGrid::copyChannels);
-    connect(mnuPaste, &QAction::triggered, Grid1, &ChannelGrid::pasteChannels);
-    connect(mnuDelete, &QAction::triggered, Grid1, &ChannelGrid::clearChannels);
-    connect(mnuInsertChannel, &QAction::triggered, Grid1, &ChannelGrid::insertChannel);
-    connect(mnuDeleteChannel, &QAction::triggered, Grid1, &ChannelGrid::deleteChannels);
-    connect(mnuMoveUp, &QAction::triggered, Grid1, [this] { Grid1->moveChannels(true); });
-    connect(mnuMoveDown, &QAction::triggered, Grid1, [this] { Grid1->moveChannels(false); });
+    connect(cutAction, &QAction::triggered, channelGrid, &ChannelGrid::cutChannels);
+    connect(copyAction, &QAction::triggered, channelGrid, &ChannelGrid::copyChannels);
+    connect(pasteAction, &QAction::triggered, channelGrid, &ChannelGrid::pasteChannels);
+    connect(clearChannelsAction, &QAction::triggered, channelGrid, &ChannelGrid::clearChannels);
+    connect(insertChannelAction, &QAction::triggered, channelGrid, &ChannelGrid::insertChannel);
+    connect(deleteChannelAction, &QAction::triggered, channelGrid, &ChannelGrid::deleteChannels);
+    connect(moveUpAction, &QAction::triggered, channelGrid,
+            [this] { channelGrid->moveChannels(true); });
+    connect(moveDownAction, &QAction::triggered, channelGrid,
+            [this] { channelGrid->moveChannels(false); });
 
     // The commands on channels answer their keys while the table (or an editor in it) has the
     // focus; from the menus they work wherever the focus is.
-    const QList<QAction*> channelCommands{mnuCut,    mnuCopy,          mnuPaste,
-                                          mnuDelete, mnuInsertChannel, mnuDeleteChannel,
-                                          mnuMoveUp, mnuMoveDown};
+    const QList<QAction*> channelCommands{
+        cutAction,           copyAction,          pasteAction,  clearChannelsAction,
+        insertChannelAction, deleteChannelAction, moveUpAction, moveDownAction};
     for (QAction* action : channelCommands) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
-    Grid1->addActions(channelCommands);
+    channelGrid->addActions(channelCommands);
 
-    gridMenu = new QMenu(Grid1);
+    gridMenu = new QMenu(channelGrid);
     gridMenu->setObjectName(QStringLiteral("gridMenu"));
-    gridMenu->addActions({mnuUndo, mnuRedo});
+    gridMenu->addActions({undoAction, redoAction});
     gridMenu->addSeparator();
-    gridMenu->addActions({mnuCut, mnuCopy, mnuPaste, mnuDelete});
+    gridMenu->addActions({cutAction, copyAction, pasteAction, clearChannelsAction});
     gridMenu->addSeparator();
-    gridMenu->addActions({mnuInsertChannel, mnuDeleteChannel, mnuMoveUp, mnuMoveDown});
-    Grid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Grid1, &QWidget::customContextMenuRequested, this, &MainWindow::showGridMenu);
+    gridMenu->addActions({insertChannelAction, deleteChannelAction, moveUpAction, moveDownAction});
+    channelGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(channelGrid, &QWidget::customContextMenuRequested, this, &MainWindow::showGridMenu);
 
     connect(&stack, &QUndoStack::indexChanged, this, [this] {
         showUndoTexts();
         updateEditCommands();
     });
     connect(&stack, &QUndoStack::cleanChanged, this, [this] { showTitle(); });
-    connect(Grid1, &ChannelGrid::channelSelectionChanged, this, &MainWindow::updateEditCommands);
-    connect(mnulock, &QAction::toggled, this, &MainWindow::updateEditCommands);
+    connect(channelGrid, &ChannelGrid::channelSelectionChanged, this,
+            &MainWindow::updateEditCommands);
+    connect(lockAction, &QAction::toggled, this, &MainWindow::updateEditCommands);
     updateEditCommands();
 }
 
 void MainWindow::updateEditCommands() {
     QUndoStack& stack = history_->stack();
-    mnuUndo->setEnabled(stack.canUndo());
-    mnuRedo->setEnabled(stack.canRedo());
+    undoAction->setEnabled(stack.canUndo());
+    redoAction->setEnabled(stack.canRedo());
     // A locked window takes no edit; copying still works.
     const bool editable = !isLocked();
-    for (QAction* action : {mnuCut, mnuPaste, mnuDelete, mnuInsertChannel, mnuDeleteChannel}) {
+    for (QAction* action :
+         {cutAction, pasteAction, clearChannelsAction, insertChannelAction, deleteChannelAction}) {
         action->setEnabled(editable);
     }
-    mnuMoveUp->setEnabled(editable && Grid1->canMoveChannels(true));
-    mnuMoveDown->setEnabled(editable && Grid1->canMoveChannels(false));
+    moveUpAction->setEnabled(editable && channelGrid->canMoveChannels(true));
+    moveDownAction->setEnabled(editable && channelGrid->canMoveChannels(false));
 }
 
 // Undo and Redo name the step they would take back or make again. A "&" in the name (a file's)
@@ -144,10 +149,10 @@ void MainWindow::showUndoTexts() {
     const auto itemText = [](i18n::MessageId item, QString step) {
         return ui::catalogText(item).arg(step.replace(u'&', QStringLiteral("&&")));
     };
-    mnuUndo->setText(stack.canUndo() ? itemText(i18n::MessageId::UndoMenuItem, stack.undoText())
-                                     : caption("mnuUndo"));
-    mnuRedo->setText(stack.canRedo() ? itemText(i18n::MessageId::RedoMenuItem, stack.redoText())
-                                     : caption("mnuRedo"));
+    undoAction->setText(stack.canUndo() ? itemText(i18n::MessageId::UndoMenuItem, stack.undoText())
+                                        : caption("mnuUndo"));
+    redoAction->setText(stack.canRedo() ? itemText(i18n::MessageId::RedoMenuItem, stack.redoText())
+                                        : caption("mnuRedo"));
 }
 
 // The title set by the language or a save, with a "*" in front while there are unsaved changes.
@@ -169,25 +174,25 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::showGridMenu(const QPoint& position) {
     // The menu works on the selected channels; a channel outside them becomes the selection.
-    const int row = Grid1->rowAt(position.y());
+    const int row = channelGrid->rowAt(position.y());
     if (row >= 1 && row <= model::kChannelCount) {
-        const std::vector<int> selected = Grid1->selectedChannels();
+        const std::vector<int> selected = channelGrid->selectedChannels();
         if (std::find(selected.begin(), selected.end(), row) == selected.end()) {
-            Grid1->selectChannels(row, row);
+            channelGrid->selectChannels(row, row);
         }
     }
-    gridMenu->popup(Grid1->viewport()->mapToGlobal(position));
+    gridMenu->popup(channelGrid->viewport()->mapToGlobal(position));
 }
 
 void MainWindow::showProfileParts(unsigned parts) {
     if (parts & ProfileHistory::Band) {
-        Frame1->selectBand(profile_.band);
+        bandGroup->selectBand(profile_.band);
     }
     if (parts & ProfileHistory::Channels) {
-        Grid1->refresh();
+        channelGrid->refresh();
     }
     if (parts & ProfileHistory::FunctionSettings) {
-        Frame2->refresh();
+        functionSettingsGroup->refresh();
     }
     refreshDialogs(parts);
     updateEditCommands();

@@ -13,34 +13,34 @@ namespace qm310::ui {
 void MainWindow::setUpChannelExchange() {
     // The items go before the separator above Quit, behind a separator of their own.
     QAction* quitSeparator = nullptr;
-    const QList<QAction*> items = mnuFile->actions();
+    const QList<QAction*> items = fileMenu->actions();
     for (qsizetype k = 1; k < items.size(); ++k) {
-        if (items[k] == mnuQuit && items[k - 1]->isSeparator()) {
+        if (items[k] == quitAction && items[k - 1]->isSeparator()) {
             quitSeparator = items[k - 1];
         }
     }
-    QAction* before = quitSeparator != nullptr ? quitSeparator : mnuQuit;
-    mnuFile->insertSeparator(before);
+    QAction* before = quitSeparator != nullptr ? quitSeparator : quitAction;
+    fileMenu->insertSeparator(before);
     const auto addItem = [this, before](const char* name) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
-        mnuFile->insertAction(before, action);
+        fileMenu->insertAction(before, action);
         return action;
     };
-    mnuImportCsv = addItem("mnuImportCsv");
-    mnuExportCsv = addItem("mnuExportCsv");
-    mnuPrintCard = addItem("mnuPrintCard");
-    mnuPrintCard->setShortcut(QKeySequence::Print);
+    importCsvAction = addItem("mnuImportCsv");
+    exportCsvAction = addItem("mnuExportCsv");
+    printCardAction = addItem("mnuPrintCard");
+    printCardAction->setShortcut(QKeySequence::Print);
 
     exchange_ = std::make_unique<ChannelExchangeCommands>(ChannelExchangeCommands::Host{
-        this, &profile_, Grid1,
+        this, &profile_, channelGrid,
         [this](const model::RadioProfile& p) {
             setProfile(p, namedStep(i18n::MessageId::StepImportChannels));
         },
         [this] { return files_->currentFile(); }});
-    connect(mnuImportCsv, &QAction::triggered, this, [this] { exchange_->importChannels(); });
-    connect(mnuExportCsv, &QAction::triggered, this, [this] { exchange_->exportChannels(); });
-    connect(mnuPrintCard, &QAction::triggered, this, [this] { exchange_->printChannelCard(); });
+    connect(importCsvAction, &QAction::triggered, this, [this] { exchange_->importChannels(); });
+    connect(exportCsvAction, &QAction::triggered, this, [this] { exchange_->exportChannels(); });
+    connect(printCardAction, &QAction::triggered, this, [this] { exchange_->printChannelCard(); });
 }
 
 }  // namespace qm310::ui

@@ -41,16 +41,16 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
     link_ = new link::SerialLink(this);
     link_->setSlotMap(slotMap ? std::move(*slotMap) : settingsSlotMap());
     windowSession_ = new WindowSession(*this, *link_, this);
-    connect(mnureadFre, &QAction::triggered, this, [this] {
+    connect(readAction, &QAction::triggered, this, [this] {
         // A read replaces the window's data: unsaved changes are asked about first. With the
         // menu disabled or no port open the read starts nothing (or only says why), so nothing
         // is asked then.
-        if (mnupro->isEnabled() && link_->isOpen() && !settleUnsavedChanges()) {
+        if (programmingMenu->isEnabled() && link_->isOpen() && !settleUnsavedChanges()) {
             return;
         }
         windowSession_->mnureadFre_Click();
     });
-    connect(mnuwriteFre, &QAction::triggered, windowSession_, &WindowSession::mnuwriteFre_Click);
+    connect(writeAction, &QAction::triggered, windowSession_, &WindowSession::mnuwriteFre_Click);
 }
 
 void MainWindow::loadPortDialog() {
@@ -60,7 +60,7 @@ void MainWindow::loadPortDialog() {
     portNumber_ = portDialog_->portNumber();
     connect(portDialog_, &PortDialog::portNumberChanged, this,
             [this](int port) { portNumber_ = port; });
-    connect(mnucom, &QAction::triggered, portDialog_, &PortDialog::open);
+    connect(portAction, &QAction::triggered, portDialog_, &PortDialog::open);
 }
 
 link::ProgrammingSession& MainWindow::session() {
@@ -68,12 +68,12 @@ link::ProgrammingSession& MainWindow::session() {
 }
 
 bool MainWindow::programmingCommandsEnabled() const {
-    return mnupro->isEnabled();
+    return programmingMenu->isEnabled();
 }
 
 void MainWindow::setProgrammingControlsEnabled(bool enabled) {
-    Toolbar1->setEnabled(enabled);
-    mnupro->setEnabled(enabled);
+    toolbar->setEnabled(enabled);
+    programmingMenu->setEnabled(enabled);
     for (const char* key : {"read", "write"}) {
         if (QAction* button = toolbarButton(QString::fromLatin1(key))) {
             button->setEnabled(enabled);
@@ -82,26 +82,26 @@ void MainWindow::setProgrammingControlsEnabled(bool enabled) {
 }
 
 void MainWindow::focusBandSelection() {
-    Frame1->setEnabled(true);
-    Frame1->Combo1->setFocus(Qt::OtherFocusReason);
+    bandGroup->setEnabled(true);
+    bandGroup->bandList->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::setProgress(bool visible, int maximum, int value) {
-    ProgressBar1->setRange(0, maximum);
-    ProgressBar1->setValue(value);
-    ProgressBar1->setVisible(visible);
+    progressBar->setRange(0, maximum);
+    progressBar->setValue(value);
+    progressBar->setVisible(visible);
 }
 
 void MainWindow::setStatusVisible(bool visible) {
-    Label->setVisible(visible);
+    statusLabel->setVisible(visible);
 }
 
 void MainWindow::commitOpenEdit() {
-    Grid1->commitEdit();
+    channelGrid->commitEdit();
 }
 
 std::string MainWindow::passwordField() const {
-    return Frame1->Text2->text().toStdString();
+    return bandGroup->passwordBox->text().toStdString();
 }
 
 }  // namespace qm310::ui

@@ -34,19 +34,20 @@ void MainWindow::setUpSafeWriting(std::filesystem::path backupFolder) {
                                                          : std::move(backupFolder));
 
     // Behind Save, as a group of their own.
-    QAction* afterSave = itemAfter(mnuFile, mnuAssave);
-    mnuFile->insertSeparator(afterSave);
-    mnuOpenBackup = insertItem(this, mnuFile, afterSave, "mnuOpenBackup");
-    mnuCompare = insertItem(this, mnuFile, afterSave, "mnuCompare");
+    QAction* afterSave = itemAfter(fileMenu, saveAction);
+    fileMenu->insertSeparator(afterSave);
+    openBackupAction = insertItem(this, fileMenu, afterSave, "mnuOpenBackup");
+    compareAction = insertItem(this, fileMenu, afterSave, "mnuCompare");
     // Right behind read and write.
-    mnuVerify = insertItem(this, mnupro, itemAfter(mnupro, mnuwriteFre), "mnuVerify");
+    verifyAction =
+        insertItem(this, programmingMenu, itemAfter(programmingMenu, writeAction), "mnuVerify");
 
     safeWrite_ = std::make_unique<SafeWriteCommands>(
-        SafeWriteCommands::Host{this, &profile_, Grid1, windowSession_, files_.get(),
+        SafeWriteCommands::Host{this, &profile_, channelGrid, windowSession_, files_.get(),
                                 [this] { return serviceMode_.flag() == 1; }});
-    connect(mnuVerify, &QAction::triggered, this, [this] { safeWrite_->verifyRadio(); });
-    connect(mnuCompare, &QAction::triggered, this, [this] { safeWrite_->compareWithFile(); });
-    connect(mnuOpenBackup, &QAction::triggered, this, [this] { safeWrite_->openBackup(); });
+    connect(verifyAction, &QAction::triggered, this, [this] { safeWrite_->verifyRadio(); });
+    connect(compareAction, &QAction::triggered, this, [this] { safeWrite_->compareWithFile(); });
+    connect(openBackupAction, &QAction::triggered, this, [this] { safeWrite_->openBackup(); });
 }
 
 }  // namespace qm310::ui

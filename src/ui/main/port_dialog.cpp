@@ -70,8 +70,8 @@ PortDialog::PortDialog(link::SerialLink& link, const ports::DeviceTree& tree, QW
         // One group for all twenty: exactly one port can be chosen, or none before the first
         // choice.
         option->setAutoExclusive(true);
-        connect(option, &QRadioButton::clicked, this, [this, index] { OptionCOM_Click(index); });
-        OptionCOM[static_cast<std::size_t>(index)] = option;
+        connect(option, &QRadioButton::clicked, this, [this, index] { portOptionClicked(index); });
+        portOptions[static_cast<std::size_t>(index)] = option;
     }
     placeOptions();
 }
@@ -80,7 +80,7 @@ void PortDialog::placeOptions() {
     // A font larger than the classic one widens every cell by the same factor, so the captions
     // stay whole and the arrangement keeps its proportions.
     int widest = 0;
-    for (const QRadioButton* option : OptionCOM) {
+    for (const QRadioButton* option : portOptions) {
         widest = std::max(widest, option->sizeHint().width());
     }
     const double grow = std::max(1.0, static_cast<double>(widest) / twips(this, kOptionWidth));
@@ -90,9 +90,9 @@ void PortDialog::placeOptions() {
     for (int index = 0; index < kOptionCount; ++index) {
         const auto column = static_cast<std::size_t>(index % kColumns);
         const auto row = static_cast<std::size_t>(index / kColumns);
-        OptionCOM[static_cast<std::size_t>(index)]->setGeometry(
+        portOptions[static_cast<std::size_t>(index)]->setGeometry(
             scaled(kLeftEdges[column]), scaled(kTopEdges[row]), scaled(kOptionWidth),
-            std::max(scaled(kOptionHeight), OptionCOM[0]->sizeHint().height()));
+            std::max(scaled(kOptionHeight), portOptions[0]->sizeHint().height()));
     }
     setFixedSize(scaled(kDialogWidth), scaled(kDialogHeight));
 }
@@ -106,12 +106,12 @@ void PortDialog::load(int savedPort) {
     }
     unported_ = ports::adaptersWithoutPort(tree_);
     for (int index = 0; index < kOptionCount; ++index) {
-        OptionCOM[static_cast<std::size_t>(index)]->setEnabled(
+        portOptions[static_cast<std::size_t>(index)]->setEnabled(
             selection_.isEnabled(index + ports::kFirstSlot));
     }
     // Checking an option by code is no click: the link was opened by the load itself.
     if (const std::optional<int> selected = selection_.selectedSlot()) {
-        OptionCOM[static_cast<std::size_t>(*selected - ports::kFirstSlot)]->setChecked(true);
+        portOptions[static_cast<std::size_t>(*selected - ports::kFirstSlot)]->setChecked(true);
     }
     applyLanguage();
 }
@@ -127,13 +127,13 @@ void PortDialog::applyLanguage() {
     for (std::size_t k = 0; k < reports_.size(); ++k) {
         const link::SlotReport& report = reports_[k];
         if (ports::isSlotNumber(report.slot)) {
-            OptionCOM[static_cast<std::size_t>(report.slot - ports::kFirstSlot)]->setToolTip(
+            portOptions[static_cast<std::size_t>(report.slot - ports::kFirstSlot)]->setToolTip(
                 portOptionTip(report, diagnoses_[k], unported_, language));
         }
     }
 }
 
-void PortDialog::OptionCOM_Click(int index) {
+void PortDialog::portOptionClicked(int index) {
     const int slot = index + ports::kFirstSlot;
     link::selectPort(link_, selection_, slot);
     // The option stays as the start-up probe left it; its tooltip tells how this open went.

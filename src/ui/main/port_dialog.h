@@ -53,14 +53,14 @@ class PortDialog : public QDialog {
     void applyLanguage();
 
     // The options, index i standing for port i + 1.
-    std::array<QRadioButton*, kOptionCount> OptionCOM{};
+    std::array<QRadioButton*, kOptionCount> portOptions{};  // OptionCOM
 
   signals:
     // A click on an option made port the port number (whether or not it opened).
     void portNumberChanged(int port);
 
   private:
-    void OptionCOM_Click(int index);
+    void portOptionClicked(int index);
     void placeOptions();
 
     link::SerialLink& link_;

@@ -10,21 +10,21 @@ namespace {
 TEST_F(GridTest, AnyCellOfAnEmptyChannelOpensItsRxFrequency) {
     for (Column column : {Column::RxTone, Column::TxFrequency, Column::Power, Column::ScanAdd}) {
         clickCell(7, column);
-        ASSERT_TRUE(grid->Text1->isVisible()) << static_cast<int>(column);
+        ASSERT_TRUE(grid->frequencyEditor->isVisible()) << static_cast<int>(column);
         EXPECT_EQ(grid->editedRow(), 7);
         EXPECT_EQ(grid->editedColumn(), Column::RxFrequency);
         EXPECT_EQ(grid->currentColumn(), 1);
-        EXPECT_EQ(grid->Text1->geometry(), grid->visualRect(grid->model()->index(7, 1)));
-        EXPECT_EQ(QApplication::focusWidget(), grid->Text1);
+        EXPECT_EQ(grid->frequencyEditor->geometry(), grid->visualRect(grid->model()->index(7, 1)));
+        EXPECT_EQ(QApplication::focusWidget(), grid->frequencyEditor);
         press(Qt::Key_Escape);
     }
 }
 
 TEST_F(GridTest, TheFrequencyEditorIsLightYellowAndHoldsNineCharacters) {
-    EXPECT_EQ(grid->Text1->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(grid->frequencyEditor->palette().color(QPalette::Base), QColor(255, 255, 192));
     clickCell(1, Column::RxFrequency);
     type("438.1234567");
-    EXPECT_EQ(grid->Text1->text(), "438.12345");
+    EXPECT_EQ(grid->frequencyEditor->text(), "438.12345");
 }
 
 TEST_F(GridTest, ANewChannelGetsItsDefaults) {
@@ -43,7 +43,7 @@ TEST_F(GridTest, ANewChannelGetsItsDefaults) {
         EXPECT_EQ(cell(3, static_cast<Column>(column)), QString::fromUtf8(cells[column - 1]));
     }
     // Enter hands the focus back to the grid and inserts nothing.
-    EXPECT_FALSE(grid->Text1->isVisible());
+    EXPECT_FALSE(grid->frequencyEditor->isVisible());
     EXPECT_TRUE(gridHasFocus());
 }
 
@@ -74,7 +74,7 @@ TEST_P(GridBandTest, Band400To480) {
         EXPECT_EQ(channel(1).rxFrequency, "438.00000");
         EXPECT_EQ(cell(1, Column::RxFrequency), "438.00000");
     }
-    EXPECT_FALSE(grid->Text1->isVisible());
+    EXPECT_FALSE(grid->frequencyEditor->isVisible());
     EXPECT_TRUE(gridHasFocus());
 }
 
@@ -150,9 +150,9 @@ TEST_F(GridTest, TheKeyFilterDropsEverythingButDigitsAndThePeriod) {
     clickCell(1, Column::RxFrequency);
     type("4a3 8-.Q1x");
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(grid->Text1->text(), "438.1");
+    EXPECT_EQ(grid->frequencyEditor->text(), "438.1");
     press(Qt::Key_Backspace);
-    EXPECT_EQ(grid->Text1->text(), "438.");
+    EXPECT_EQ(grid->frequencyEditor->text(), "438.");
 }
 
 TEST_F(GridTest, APastedTextThatIsNoNumberIsDroppedSilently) {
@@ -160,7 +160,7 @@ TEST_F(GridTest, APastedTextThatIsNoNumberIsDroppedSilently) {
     QApplication::clipboard()->setText("438.1.2");
     clickCell(1, Column::RxFrequency);
     press(Qt::Key_Insert, Qt::ShiftModifier);  // paste over the selected text
-    ASSERT_EQ(grid->Text1->text(), "438.1.2");
+    ASSERT_EQ(grid->frequencyEditor->text(), "438.1.2");
     press(Qt::Key_Return);
     EXPECT_EQ(channel(1).rxFrequency, "438.00000");
     EXPECT_TRUE(boxes.empty());
@@ -172,7 +172,7 @@ TEST_F(GridTest, EscapeClosesTheEditorWithoutStoring) {
     type("450");
     press(Qt::Key_Escape);
     EXPECT_FALSE(grid->isEditing());
-    EXPECT_FALSE(grid->Text1->isVisible());
+    EXPECT_FALSE(grid->frequencyEditor->isVisible());
     EXPECT_EQ(channel(1).rxFrequency, "438.00000");
     EXPECT_TRUE(gridHasFocus());
 }
@@ -182,7 +182,7 @@ TEST_F(GridTest, LosingTheFocusStores) {
     type("438");
     QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), other);
-    EXPECT_FALSE(grid->Text1->isVisible());
+    EXPECT_FALSE(grid->frequencyEditor->isVisible());
     EXPECT_EQ(channel(1).rxFrequency, "438.00000");
 }
 
@@ -192,7 +192,7 @@ TEST_F(GridTest, AFrequencyRefusedOnLeavingBringsTheFocusBack) {
     QTest::mouseClick(other, Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_TRUE(channel(1).isEmpty());
-    EXPECT_FALSE(grid->Text1->isVisible());
+    EXPECT_FALSE(grid->frequencyEditor->isVisible());
     EXPECT_TRUE(gridHasFocus());
 }
 
@@ -203,7 +203,7 @@ TEST_F(GridTest, OpeningAnotherCellStoresTheOpenEditorFirst) {
     clickCell(1, Column::Power);  // the channel is deleted first, so its RX frequency opens
     EXPECT_TRUE(channel(1).isEmpty());
     EXPECT_EQ(grid->editedColumn(), Column::RxFrequency);
-    EXPECT_TRUE(grid->Text1->isVisible());
+    EXPECT_TRUE(grid->frequencyEditor->isVisible());
 
     type("440");
     clickCell(2, Column::RxFrequency);

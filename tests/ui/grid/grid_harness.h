@@ -70,8 +70,8 @@ class GridTest : public WidgetTest {
         return profile.listPositions[static_cast<std::size_t>(row - 1)];
     }
     QComboBox* listEditor(Column column) const {
-        return grid->Combo5[static_cast<std::size_t>(static_cast<int>(column) -
-                                                     static_cast<int>(Column::Power))];
+        return grid->listEditors[static_cast<std::size_t>(static_cast<int>(column) -
+                                                          static_cast<int>(Column::Power))];
     }
     bool gridHasFocus() const { return QApplication::focusWidget() == grid; }
 

@@ -140,10 +140,10 @@ TEST_F(GridTest, EnterOpensTheEditorOfTheCurrentCell) {
     grid->refresh();
     grid->setCurrentCell(2, 3);
     press(Qt::Key_Return);
-    ASSERT_TRUE(grid->Text1->isVisible());
-    EXPECT_EQ(grid->Text1->text(), "438.00000");
+    ASSERT_TRUE(grid->frequencyEditor->isVisible());
+    EXPECT_EQ(grid->frequencyEditor->text(), "438.00000");
     EXPECT_EQ(grid->editedColumn(), Column::TxFrequency);
-    EXPECT_EQ(grid->Text1->geometry(), grid->visualRect(grid->model()->index(2, 3)));
+    EXPECT_EQ(grid->frequencyEditor->geometry(), grid->visualRect(grid->model()->index(2, 3)));
 }
 
 TEST_F(GridTest, RefreshRendersTheProfileAndDropsAnOpenEdit) {
@@ -210,8 +210,8 @@ TEST_F(GridTest, LanguageSwitchRewordsTheListsAndKeepsTones) {
     EXPECT_EQ(cell(2, Column::TxTone), "Off");
     EXPECT_EQ(cell(2, Column::ScanAdd), "Have");
     EXPECT_EQ(channel(2).rxTone, model::ToneCode::fromText("88.5"));
-    EXPECT_EQ(grid->Combo8->itemText(0), "Off");
-    EXPECT_EQ(grid->Combo8->itemText(1), "67.0");
+    EXPECT_EQ(grid->toneEditor->itemText(0), "Off");
+    EXPECT_EQ(grid->toneEditor->itemText(1), "67.0");
     EXPECT_EQ(listEditor(Column::Power)->itemText(1), "Hight");
     EXPECT_EQ(listEditor(Column::ScanAdd)->itemText(0), "No");
 

@@ -100,8 +100,8 @@ TEST_F(GridListTest, OneEditorAtATime) {
     EXPECT_EQ(channel(2).power, model::Power::High);
     clickCell(2, Column::TxFrequency);
     EXPECT_FALSE(listEditor(Column::ScanAdd)->isVisible());
-    EXPECT_TRUE(grid->Text1->isVisible());
-    EXPECT_FALSE(grid->Combo8->isVisible());
+    EXPECT_TRUE(grid->frequencyEditor->isVisible());
+    EXPECT_FALSE(grid->toneEditor->isVisible());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class GridMouseTest : public GridTest, public ::testing::WithParamInterface<Colu
     }
 
     QComboBox* editorOf(Column column) const {
-        return isToneColumn(column) ? grid->Combo8 : listEditor(column);
+        return isToneColumn(column) ? grid->toneEditor : listEditor(column);
     }
 };
 

@@ -14,16 +14,16 @@ class GridToneTest : public GridTest {
 
 TEST_F(GridToneTest, OpensTheListOverTheCell) {
     clickCell(1, Column::TxTone);
-    ASSERT_TRUE(grid->Combo8->isVisible());
-    EXPECT_TRUE(grid->Combo8->view()->isVisible());
-    EXPECT_EQ(grid->Combo8->count(), 261);
-    EXPECT_EQ(grid->Combo8->currentText(), "关闭");
-    EXPECT_EQ(grid->Combo8->itemText(50), "254.1");
-    EXPECT_EQ(grid->Combo8->itemText(51), "D023N");
-    EXPECT_EQ(grid->Combo8->itemText(260), "D754I");
+    ASSERT_TRUE(grid->toneEditor->isVisible());
+    EXPECT_TRUE(grid->toneEditor->view()->isVisible());
+    EXPECT_EQ(grid->toneEditor->count(), 261);
+    EXPECT_EQ(grid->toneEditor->currentText(), "关闭");
+    EXPECT_EQ(grid->toneEditor->itemText(50), "254.1");
+    EXPECT_EQ(grid->toneEditor->itemText(51), "D023N");
+    EXPECT_EQ(grid->toneEditor->itemText(260), "D754I");
     const QRect cellRect = grid->visualRect(grid->model()->index(1, 4));
-    EXPECT_EQ(grid->Combo8->geometry().topLeft(), cellRect.topLeft());
-    EXPECT_EQ(grid->Combo8->width(), cellRect.width());
+    EXPECT_EQ(grid->toneEditor->geometry().topLeft(), cellRect.topLeft());
+    EXPECT_EQ(grid->toneEditor->width(), cellRect.width());
     EXPECT_EQ(grid->editedColumn(), Column::TxTone);
 }
 
@@ -31,12 +31,12 @@ TEST_F(GridToneTest, LowerCaseLettersComeOutUpperCase) {
     clickCell(1, Column::RxTone);
     press(Qt::Key_Backspace);
     type("d23n");
-    EXPECT_EQ(grid->Combo8->currentText(), "D23N");
+    EXPECT_EQ(grid->toneEditor->currentText(), "D23N");
     press(Qt::Key_Return);
     EXPECT_EQ(cell(1, Column::RxTone), "D023N");
     EXPECT_EQ(channel(1).rxTone, model::ToneCode::fromText("D023N"));
     EXPECT_EQ(positions(1).rxTone, 0);  // only a choice from the list moves the position
-    EXPECT_FALSE(grid->Combo8->isVisible());
+    EXPECT_FALSE(grid->toneEditor->isVisible());
     EXPECT_TRUE(gridHasFocus());
 }
 
@@ -45,7 +45,7 @@ TEST_F(GridToneTest, OtherKeysAreDiscarded) {
     press(Qt::Key_Backspace);
     type("8P8 .o5x");
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(grid->Combo8->currentText(), "88.5");
+    EXPECT_EQ(grid->toneEditor->currentText(), "88.5");
 }
 
 struct TypedTone {
@@ -100,12 +100,12 @@ TEST_F(GridToneTest, AChoiceFromTheListStoresTheEntryAndItsPosition) {
     EXPECT_EQ(cell(1, Column::TxTone), "D754I");
     EXPECT_EQ(channel(1).txTone, model::ToneCode::fromText("D754I"));
     EXPECT_EQ(positions(1).txTone, 260);
-    EXPECT_FALSE(grid->Combo8->isVisible());
+    EXPECT_FALSE(grid->toneEditor->isVisible());
     EXPECT_TRUE(gridHasFocus());
 
     // Reopened, the list shows the stored entry.
     clickCell(1, Column::TxTone);
-    EXPECT_EQ(grid->Combo8->currentIndex(), 260);
+    EXPECT_EQ(grid->toneEditor->currentIndex(), 260);
     press(Qt::Key_Home);
     press(Qt::Key_Return);
     EXPECT_EQ(cell(1, Column::TxTone), "关闭");
@@ -127,9 +127,9 @@ TEST_F(GridToneTest, TypingIntoTheOpenListTypesIntoTheText) {
 TEST_F(GridToneTest, LeavingTheOffEntryAsItIsChangesNothing) {
     clickCell(1, Column::RxTone);
     press(Qt::Key_Escape);  // closes the list
-    ASSERT_TRUE(grid->Combo8->isVisible());
+    ASSERT_TRUE(grid->toneEditor->isVisible());
     QTest::mouseClick(other, Qt::LeftButton);
-    EXPECT_FALSE(grid->Combo8->isVisible());
+    EXPECT_FALSE(grid->toneEditor->isVisible());
     EXPECT_TRUE(channel(1).rxTone.isOff());
 }
 

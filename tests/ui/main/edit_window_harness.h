@@ -35,21 +35,21 @@ class EditWindowTest : public MainWindowTest {
         for (std::size_t k : {0u, 1u}) {
             window->profile().listPositions[k] = {0, 0, 1, 0, 1, 1};
         }
-        window->Grid1->refresh();
+        window->channelGrid->refresh();
     }
 
     // The main window active and its grid taking the keys.
     void focusGrid() {
         activate(window.get());
-        window->Grid1->setFocus();
+        window->channelGrid->setFocus();
     }
 
     // The current cell moves to the channel by the keyboard alone.
     void goToChannel(int channel) {
-        while (window->Grid1->currentRow() > channel) {
+        while (window->channelGrid->currentRow() > channel) {
             press(Qt::Key_Up);
         }
-        while (window->Grid1->currentRow() < channel) {
+        while (window->channelGrid->currentRow() < channel) {
             press(Qt::Key_Down);
         }
     }
@@ -59,7 +59,9 @@ class EditWindowTest : public MainWindowTest {
 
     QUndoStack& stack() { return window->history().stack(); }
 
-    QString cell(int row, int column) const { return window->Grid1->item(row, column)->text(); }
+    QString cell(int row, int column) const {
+        return window->channelGrid->item(row, column)->text();
+    }
     const model::ChannelRecord& channel(int number) const {
         return window->profile().channels[static_cast<std::size_t>(number - 1)];
     }
@@ -77,11 +79,12 @@ class EditWindowTest : public MainWindowTest {
                     << "cell " << row << "," << column;
             }
         }
-        const FunctionSettingsGroup& group = *window->Frame2;
-        EXPECT_EQ(group.Combo9->currentIndex(), profile.functionSettings.squelchLevel);
-        EXPECT_EQ(group.Combo3->currentIndex(), profile.functionSettings.txTimeout);
-        EXPECT_EQ(group.Check3->isChecked(), profile.functionSettings.cancelOperation != 0);
-        EXPECT_EQ(window->Frame1->Combo1->currentIndex(), profile.band);
+        const FunctionSettingsGroup& group = *window->functionSettingsGroup;
+        EXPECT_EQ(group.squelchLevelList->currentIndex(), profile.functionSettings.squelchLevel);
+        EXPECT_EQ(group.txTimeoutList->currentIndex(), profile.functionSettings.txTimeout);
+        EXPECT_EQ(group.cancelOperationBox->isChecked(),
+                  profile.functionSettings.cancelOperation != 0);
+        EXPECT_EQ(window->bandGroup->bandList->currentIndex(), profile.band);
         if (const KeySettingDialog* keys = window->keySettingDialog()) {
             EXPECT_EQ(keys->pf1List->currentIndex(), profile.keyAssignments.pf1Function);
         }

@@ -34,7 +34,7 @@ class FileCommandsTest : public MainWindowTest {
     void fillChannels() {
         window->profile().channels[0] = typedChannel("438.12500", "438.12500");
         window->profile().channels[4] = typedChannel("401.00000", "402.00000");
-        window->Grid1->refresh();
+        window->channelGrid->refresh();
     }
 
     // A profile file of another band, channels and settings.
@@ -49,14 +49,16 @@ class FileCommandsTest : public MainWindowTest {
         return file;
     }
 
-    QString cell(int row, int column) const { return window->Grid1->item(row, column)->text(); }
+    QString cell(int row, int column) const {
+        return window->channelGrid->item(row, column)->text();
+    }
 };
 
 TEST_F(FileCommandsTest, NewAsksAndOkEmptiesTheChannelsOnly) {
     fillChannels();
-    window->Frame1->selectBand(2);
+    window->bandGroup->selectBand(2);
     answers = {ui::Cancel};
-    trigger(window->mnuNew);
+    trigger(window->newAction);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].style, kNewStyle);
     EXPECT_EQ(boxes[0].title, QStringLiteral("警告"));
@@ -64,8 +66,8 @@ TEST_F(FileCommandsTest, NewAsksAndOkEmptiesTheChannelsOnly) {
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500")) << "Cancel keeps them";
 
     answers = {ui::Ok};
-    trigger(window->mnuEnglish);
-    trigger(window->mnuNew);
+    trigger(window->englishAction);
+    trigger(window->newAction);
     EXPECT_EQ(boxes.back().title, QStringLiteral("Warnning"));
     EXPECT_EQ(boxes.back().text, QStringLiteral("All channel data will be clear."));
     for (int row = 1; row <= 16; ++row) {
@@ -73,27 +75,27 @@ TEST_F(FileCommandsTest, NewAsksAndOkEmptiesTheChannelsOnly) {
         EXPECT_TRUE(cell(row, 1).isEmpty()) << row;
     }
     EXPECT_EQ(window->profile().listPositions[0].power, 0) << "positions are kept as they were";
-    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 2) << "the band stays";
+    EXPECT_EQ(window->bandGroup->bandList->currentIndex(), 2) << "the band stays";
 }
 
 TEST_F(FileCommandsTest, OpenShowsTheFileInEveryViewWithoutAQuestion) {
     fillChannels();
     window->serviceMode().setFlag(1);
-    trigger(window->mnulock);  // opening works while locked
+    trigger(window->lockAction);  // opening works while locked
     fileAnswers = {writeOtherProfile()};
     const QString title = window->windowTitle();
-    trigger(window->mnuOpen);
+    trigger(window->openAction);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogKind::Open);
     EXPECT_EQ(dialogs[0].filter, QStringLiteral("QM310 Radio Software(*.DAT)"));
     EXPECT_TRUE(boxes.empty()) << "the band changes without the question";
     EXPECT_EQ(cell(3, 1), QStringLiteral("145.50000"));
     EXPECT_TRUE(cell(1, 1).isEmpty());
-    EXPECT_EQ(window->Frame1->Combo1->currentText(), QStringLiteral("136-174MHz"));
-    EXPECT_EQ(window->Frame1->rememberedPosition(), 5);
-    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(136, 174));
-    EXPECT_EQ(window->Frame2->Combo9->currentIndex(), 7);
-    EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("123456"));
+    EXPECT_EQ(window->bandGroup->bandList->currentText(), QStringLiteral("136-174MHz"));
+    EXPECT_EQ(window->bandGroup->rememberedPosition(), 5);
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(136, 174));
+    EXPECT_EQ(window->functionSettingsGroup->squelchLevelList->currentIndex(), 7);
+    EXPECT_EQ(window->bandGroup->passwordBox->text(), QStringLiteral("123456"));
     EXPECT_EQ(window->serviceFlag(), 0);
     EXPECT_EQ(window->windowTitle(), title);
 }
@@ -108,7 +110,7 @@ TEST_F(FileCommandsTest, OpenRefusesAFileOfAnotherKind) {
     writeBytes(toPath(file), bytes);
     fileAnswers = {file};
     answers = {ui::Ok};
-    trigger(window->mnuOpen);
+    trigger(window->openAction);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("文件类型不对，无法打开。"));
     EXPECT_EQ(boxes[0].style, 0);
@@ -129,7 +131,7 @@ TEST_F(FileCommandsTest, OpenTellsWhyAFileCannotBeRead) {
         boxes.clear();
         fileAnswers = {file};
         answers = {ui::Ok};
-        trigger(window->mnuOpen);
+        trigger(window->openAction);
         ASSERT_EQ(boxes.size(), 1u) << file.toStdString();
         EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("无法读取该文件")))
             << boxes[0].text.toStdString();
@@ -143,7 +145,7 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothing) {
     fillChannels();
     const model::RadioProfile before = window->profile();
     fileAnswers = {QString()};
-    trigger(window->mnuOpen);
+    trigger(window->openAction);
     EXPECT_TRUE(window->profile() == before);
 }
 
@@ -152,7 +154,7 @@ TEST_F(FileCommandsTest, SaveWritesTheProfileAndNamesItInTheTitle) {
     const QString typed = path(QStringLiteral("saved"));  // the filter's extension is added
     const QString file = typed + QStringLiteral(".DAT");
     fileAnswers = {typed};
-    trigger(window->mnuAssave);
+    trigger(window->saveAction);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogKind::Save);
     EXPECT_EQ(dialogs[0].filter, QStringLiteral("QM310 Radio Software(*.DAT)"));
@@ -167,7 +169,7 @@ TEST_F(FileCommandsTest, SaveWritesTheProfileAndNamesItInTheTitle) {
     EXPECT_EQ(back.value(), model::EncodeImage(window->profile()));
 
     // The next language switch puts the window's own title back.
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
 }
 
@@ -175,7 +177,7 @@ TEST_F(FileCommandsTest, SavedProfileWithAPasswordIsTheOwnersAlone) {
     window->profile().commPassword = "1234";
     const QString file = path(QStringLiteral("secret.DAT"));
     fileAnswers = {file};
-    trigger(window->mnuAssave);
+    trigger(window->saveAction);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(std::filesystem::status(toPath(file)).permissions(), std::filesystem::perms(0600));
 }
@@ -189,7 +191,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAndNoShowsTheDialogAgain) {
 
     fileAnswers = {file, QString()};  // No, then the dialog is cancelled
     answers = {ui::No};
-    trigger(window->mnuAssave);
+    trigger(window->saveAction);
     EXPECT_EQ(dialogs.size(), 2u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].style, kOverwriteStyle);
@@ -200,7 +202,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAndNoShowsTheDialogAgain) {
 
     fileAnswers = {file};
     answers = {ui::Yes};
-    trigger(window->mnuAssave);
+    trigger(window->saveAction);
     const Bytes written = readBytes(toPath(file));
     EXPECT_EQ(written.size(), 853u);
     EXPECT_NE(written, old);
@@ -215,7 +217,7 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsTheTitle) {
     const QString title = window->windowTitle();
     fileAnswers = {file};
     answers = {ui::Ok};
-    trigger(window->mnuAssave);
+    trigger(window->saveAction);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("无法保存该文件")))
         << boxes[0].text.toStdString();
@@ -226,20 +228,20 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsTheTitle) {
 
 TEST_F(FileCommandsTest, SaveThenOpenRestoresTheProfile) {
     fillChannels();
-    window->Frame2->Combo12->setCurrentIndex(4);
+    window->functionSettingsGroup->voxDelayList->setCurrentIndex(4);
     const model::RadioProfile saved = window->profile();
     const QString file = path(QStringLiteral("round.DAT"));
     fileAnswers = {file};
-    trigger(window->mnuAssave);
+    trigger(window->saveAction);
     answers = {ui::Ok};
-    trigger(window->mnuNew);
-    window->Frame2->Combo12->setCurrentIndex(0);
+    trigger(window->newAction);
+    window->functionSettingsGroup->voxDelayList->setCurrentIndex(0);
     fileAnswers = {file};
     answers = {ui::Discard};  // New and the list are unsaved changes
-    trigger(window->mnuOpen);
+    trigger(window->openAction);
     EXPECT_TRUE(window->profile().channels == saved.channels);
     EXPECT_EQ(window->profile().functionSettings, saved.functionSettings);
-    EXPECT_EQ(window->Frame2->Combo12->currentText(), QStringLiteral("2S"));
+    EXPECT_EQ(window->functionSettingsGroup->voxDelayList->currentText(), QStringLiteral("2S"));
     EXPECT_EQ(cell(5, 3), QStringLiteral("402.00000"));
 }
 
@@ -252,7 +254,7 @@ class BandChangeTest : public FileCommandsTest {
         fillChannels();
     }
 
-    BandList& bandList() { return *window->Frame1->Combo1; }
+    BandList& bandList() { return *window->bandGroup->bandList; }
 
     // Opens the list with the mouse and picks an entry with the keys, as a user does.
     void chooseFromList(int position) {
@@ -277,27 +279,27 @@ TEST_F(BandChangeTest, ConfirmedChangeEmptiesEveryChannel) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("改变频段将清除频道列表，确定吗？"));
     EXPECT_EQ(boxes[0].defaultButton, 1) << "Cancel is the default";
     EXPECT_EQ(bandList().currentText(), QStringLiteral("136-174MHz"));
-    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(136, 174));
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(136, 174));
     EXPECT_EQ(window->profile().band, 5);
     for (int row = 1; row <= 16; ++row) {
         EXPECT_TRUE(cell(row, 1).isEmpty()) << row;
         EXPECT_EQ(window->profile().listPositions[row - 1], model::ListPositions{}) << row;
     }
-    EXPECT_EQ(window->Frame1->rememberedPosition(), 5);
+    EXPECT_EQ(window->bandGroup->rememberedPosition(), 5);
 }
 
 TEST_F(BandChangeTest, CancelKeepsTheChannelsButTheNewBandStays) {
     answers = {ui::Cancel};
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     chooseFromList(1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Attention!"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Change frequency channel list will remove, sure?"));
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
     EXPECT_EQ(bandList().currentIndex(), 1);
-    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(450, 490));
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(450, 490));
     EXPECT_EQ(window->profile().band, 1);
-    EXPECT_EQ(window->Frame1->rememberedPosition(), 0) << "kept until the list is opened";
+    EXPECT_EQ(window->bandGroup->rememberedPosition(), 0) << "kept until the list is opened";
 
     // Stepping back with the keys, the list closed, meets the remembered band: no question.
     bandList().setFocus();

@@ -138,7 +138,7 @@ class MainWindowTest : public WidgetTest {
     // Create in the password dialog as a user gives it: Set > Password, the old password, the
     // new one twice and Enter in the last box.
     PasswordDialog& createPassword(const char* oldPassword, const char* newPassword) {
-        choose(window->mnuset, window->mnuPass);
+        choose(window->settingsMenu, window->passwordAction);
         PasswordDialog& dialog = *window->passwordDialog();
         activate(&dialog);
         QTest::keyClicks(dialog.oldPasswordBox, oldPassword);

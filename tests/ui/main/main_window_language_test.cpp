@@ -21,40 +21,41 @@ void expectTableShown(MainWindow& window, i18n::Language language) {
 
 TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {
     start();
-    FunctionSettingsGroup& group = *window->Frame2;
-    group.Combo3->setCurrentIndex(5);
+    FunctionSettingsGroup& group = *window->functionSettingsGroup;
+    group.txTimeoutList->setCurrentIndex(5);
     expectTableShown(*window, i18n::Language::Chinese);
 
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     EXPECT_EQ(i18n::languageMode(), i18n::Language::English);
     expectTableShown(*window, i18n::Language::English);
     // A few texts spelt out, so that a slip in the table itself shows too. The changed list is
     // an unsaved change, which the title marks.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("*QM310 Radio Software V1.00"));
-    EXPECT_EQ(window->mnuEnglish->text(), QStringLiteral("Englist"));
-    EXPECT_EQ(window->mnudtmf->text(), QStringLiteral("Optional function "));
-    EXPECT_EQ(group.Combo3->itemText(39), QStringLiteral("600 S"));
-    EXPECT_EQ(group.Combo9->itemText(0), QStringLiteral("0 Group"));
-    EXPECT_EQ(group.Combo3->currentIndex(), 5) << "the selection stays";
-    EXPECT_EQ(group.Combo3->currentText(), QStringLiteral("90 S"));
-    EXPECT_EQ(window->Grid1->item(0, 1)->text(), QStringLiteral("RX frequency"));
+    EXPECT_EQ(window->englishAction->text(), QStringLiteral("Englist"));
+    EXPECT_EQ(window->optionalFunctionsAction->text(), QStringLiteral("Optional function "));
+    EXPECT_EQ(group.txTimeoutList->itemText(39), QStringLiteral("600 S"));
+    EXPECT_EQ(group.squelchLevelList->itemText(0), QStringLiteral("0 Group"));
+    EXPECT_EQ(group.txTimeoutList->currentIndex(), 5) << "the selection stays";
+    EXPECT_EQ(group.txTimeoutList->currentText(), QStringLiteral("90 S"));
+    EXPECT_EQ(window->channelGrid->item(0, 1)->text(), QStringLiteral("RX frequency"));
 
-    trigger(window->mnuChinese);
+    trigger(window->chineseAction);
     EXPECT_EQ(i18n::languageMode(), i18n::Language::Chinese);
     expectTableShown(*window, i18n::Language::Chinese);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("*QM310对讲机编程软件 V1.00"));
-    EXPECT_EQ(group.Combo3->itemText(0), QStringLiteral("15 秒"));
-    EXPECT_EQ(group.Combo3->itemText(39), QStringLiteral("600 秒"));
-    EXPECT_EQ(group.Combo4->itemText(10), QStringLiteral("10 秒"));
-    EXPECT_EQ(window->Frame2->Check4->text(), QStringLiteral("接收时禁止VOX"));
-    EXPECT_EQ(window->Grid1->item(0, 1)->text(), QStringLiteral("接收频率"));
-    EXPECT_EQ(group.Combo3->currentIndex(), 5);
+    EXPECT_EQ(group.txTimeoutList->itemText(0), QStringLiteral("15 秒"));
+    EXPECT_EQ(group.txTimeoutList->itemText(39), QStringLiteral("600 秒"));
+    EXPECT_EQ(group.preAlertList->itemText(10), QStringLiteral("10 秒"));
+    EXPECT_EQ(window->functionSettingsGroup->voxInhibitBox->text(),
+              QStringLiteral("接收时禁止VOX"));
+    EXPECT_EQ(window->channelGrid->item(0, 1)->text(), QStringLiteral("接收频率"));
+    EXPECT_EQ(group.txTimeoutList->currentIndex(), 5);
 }
 
 // After a switch at run time the window makes room for the longer texts of the other language.
 TEST_F(MainWindowTest, TextsOfEitherLanguageFit) {
     start();
-    for (QAction* command : {window->mnuEnglish, window->mnuChinese, window->mnuEnglish}) {
+    for (QAction* command : {window->englishAction, window->chineseAction, window->englishAction}) {
         trigger(command);
         QApplication::processEvents();
         const QList<QWidget*> controls = window->findChildren<QWidget*>();
@@ -68,9 +69,9 @@ TEST_F(MainWindowTest, TextsOfEitherLanguageFit) {
                 << control->objectName().toStdString() << " in mode "
                 << int{i18n::languageMode().stored()};
         }
-        EXPECT_GE(window->Frame2->Combo9->width(),
-                  window->Frame2->Combo9->fontMetrics().horizontalAdvance(
-                      window->Frame2->Combo9->itemText(9)));
+        EXPECT_GE(window->functionSettingsGroup->squelchLevelList->width(),
+                  window->functionSettingsGroup->squelchLevelList->fontMetrics().horizontalAdvance(
+                      window->functionSettingsGroup->squelchLevelList->itemText(9)));
     }
 }
 
@@ -81,12 +82,12 @@ TEST_F(MainWindowTest, LanguageCommandsRerenderTheChannelLists) {
     channel.txFrequency = "438.12500";
     channel.power = model::Power::High;
     window->profile().listPositions[0].power = 1;
-    window->Grid1->refresh();
-    ASSERT_EQ(window->Grid1->item(1, 5)->text(), QStringLiteral("高"));
-    trigger(window->mnuEnglish);
-    EXPECT_EQ(window->Grid1->item(1, 5)->text(), QStringLiteral("Hight"));
-    trigger(window->mnuChinese);
-    EXPECT_EQ(window->Grid1->item(1, 5)->text(), QStringLiteral("高"));
+    window->channelGrid->refresh();
+    ASSERT_EQ(window->channelGrid->item(1, 5)->text(), QStringLiteral("高"));
+    trigger(window->englishAction);
+    EXPECT_EQ(window->channelGrid->item(1, 5)->text(), QStringLiteral("Hight"));
+    trigger(window->chineseAction);
+    EXPECT_EQ(window->channelGrid->item(1, 5)->text(), QStringLiteral("高"));
 }
 
 TEST_F(MainWindowTest, ModeTwoShowsEnglishAndNeitherCommandActs) {
@@ -94,10 +95,10 @@ TEST_F(MainWindowTest, ModeTwoShowsEnglishAndNeitherCommandActs) {
     EXPECT_EQ(i18n::languageMode().stored(), 2);
     expectTableShown(*window, i18n::LanguageMode::fromStored(2).language());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
-    trigger(window->mnuChinese);
+    trigger(window->chineseAction);
     EXPECT_EQ(i18n::languageMode().stored(), 2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     EXPECT_EQ(i18n::languageMode().stored(), 2);
     window->close();
     EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 0, 2}));
@@ -106,12 +107,12 @@ TEST_F(MainWindowTest, ModeTwoShowsEnglishAndNeitherCommandActs) {
 TEST_F(MainWindowTest, PickingTheCurrentLanguageChangesNothing) {
     start();
     window->setWindowTitle(QStringLiteral("kept"));
-    trigger(window->mnuChinese);
+    trigger(window->chineseAction);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("kept"));
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
     window->setWindowTitle(QStringLiteral("kept"));
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("kept"));
 }
 
@@ -120,7 +121,7 @@ TEST_F(MainWindowTest, SettingsInstructionWinsOverTheParameterByteOnce) {
     settings[name] = "english";
     startWithParameters({0, 0, 0});
     EXPECT_EQ(i18n::languageMode(), i18n::Language::English);
-    EXPECT_EQ(window->mnuFile->title(), QStringLiteral("File(&F)"));
+    EXPECT_EQ(window->fileMenu->title(), QStringLiteral("File(&F)"));
     EXPECT_EQ(deletedSettings, std::vector<std::string>{name});
     window->close();
     EXPECT_EQ(readBytes(parameterFile())[2], 1) << "the next start keeps English";

@@ -50,7 +50,7 @@ class QtTextsTest : public MainWindowTest {
             expectColumnsFit(dialog);
             dialog.reject();
         });
-        trigger(window->mnuOpen);
+        trigger(window->openAction);
         EXPECT_TRUE(inspect.shown()) << "no file dialog";
         return texts;
     }
@@ -104,7 +104,7 @@ class QtTextsTest : public MainWindowTest {
     // A profile in the scratch folder, where the file dialogs then start.
     void saveProfileHere() {
         fileAnswers = {path(QStringLiteral("radio.DAT"))};
-        trigger(window->mnuAssave);
+        trigger(window->saveAction);
     }
 };
 
@@ -119,7 +119,7 @@ TEST_F(QtTextsTest, QtsTextsFollowTheLanguageAndTheBoxesKeepTheirCaptions) {
     EXPECT_EQ(texts.cancel, kChineseCancel);
     EXPECT_EQ(boxCaptions(), (QStringList{QString::fromUtf8("取消"), QString::fromUtf8("确定")}));
 
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     texts = openDialogTexts();
     // Qt's switch reaches every widget once the dialog's event loop has run: the window's own
     // texts stay the program's.
@@ -128,7 +128,7 @@ TEST_F(QtTextsTest, QtsTextsFollowTheLanguageAndTheBoxesKeepTheirCaptions) {
     EXPECT_EQ(texts.cancel, QStringLiteral("Cancel"));
     EXPECT_EQ(boxCaptions(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
 
-    trigger(window->mnuChinese);
+    trigger(window->chineseAction);
     texts = openDialogTexts();
     expectWindowTextsShown(window.get(), i18n::mainWindowTexts(), i18n::Language::Chinese);
     EXPECT_EQ(texts.lookIn, kChineseLookIn);

@@ -22,25 +22,27 @@ namespace qm310::ui::test {
 namespace {
 
 bool inputEnabled(const MainWindow& w) {
-    return w.Frame1->isEnabled() && w.Frame2->isEnabled() && w.Grid1->isEnabled();
+    return w.bandGroup->isEnabled() && w.functionSettingsGroup->isEnabled() &&
+           w.channelGrid->isEnabled();
 }
 bool inputDisabled(const MainWindow& w) {
-    return !w.Frame1->isEnabled() && !w.Frame2->isEnabled() && !w.Grid1->isEnabled();
+    return !w.bandGroup->isEnabled() && !w.functionSettingsGroup->isEnabled() &&
+           !w.channelGrid->isEnabled();
 }
 
 TEST_F(MainWindowTest, LockedParameterFileStartsLockedAndOneLockCommandUnlocks) {
     startWithParameters({1, 3, 0});
-    EXPECT_TRUE(window->mnulock->isChecked());
+    EXPECT_TRUE(window->lockAction->isChecked());
     EXPECT_TRUE(inputDisabled(*window));
     // Menus and toolbar stay available while locked.
-    EXPECT_TRUE(window->mnuFile->isEnabled());
-    EXPECT_TRUE(window->Toolbar1->isEnabled());
+    EXPECT_TRUE(window->fileMenu->isEnabled());
+    EXPECT_TRUE(window->toolbar->isEnabled());
 
-    trigger(window->mnulock);
-    EXPECT_FALSE(window->mnulock->isChecked());
+    trigger(window->lockAction);
+    EXPECT_FALSE(window->lockAction->isChecked());
     EXPECT_TRUE(inputEnabled(*window));
 
-    trigger(window->mnulock);
+    trigger(window->lockAction);
     EXPECT_TRUE(inputDisabled(*window));
 }
 
@@ -48,7 +50,7 @@ TEST_F(MainWindowTest, LockByteOtherThanOneStartsUnlocked) {
     for (std::uint8_t lock : {0, 2, 255}) {
         SCOPED_TRACE(static_cast<int>(lock));
         startWithParameters({lock, 0, 0});
-        EXPECT_FALSE(window->mnulock->isChecked());
+        EXPECT_FALSE(window->lockAction->isChecked());
         EXPECT_TRUE(inputEnabled(*window));
         window.reset();
     }
@@ -57,23 +59,23 @@ TEST_F(MainWindowTest, LockByteOtherThanOneStartsUnlocked) {
 TEST_F(MainWindowTest, ShutDownWritesLockPortAndLanguage) {
     startWithParameters({0, 7, 0});
     EXPECT_EQ(window->portNumber(), 7);
-    trigger(window->mnulock);
-    trigger(window->mnuEnglish);
+    trigger(window->lockAction);
+    trigger(window->englishAction);
     window->close();
     EXPECT_EQ(readBytes(parameterFile()), (Bytes{1, 7, 1}));
 }
 
 TEST_F(MainWindowTest, QuitClosesTheWindowAndWritesTheFile) {
     startWithParameters({1, 12, 1});
-    trigger(window->mnulock);
-    trigger(window->mnuQuit);
+    trigger(window->lockAction);
+    trigger(window->quitAction);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(readBytes(parameterFile()), (Bytes{0, 12, 1}));
 }
 
 TEST_F(MainWindowTest, MissingParameterFileStartsUnlockedInChineseAndIsWrittenAtTheEnd) {
     start();
-    EXPECT_FALSE(window->mnulock->isChecked());
+    EXPECT_FALSE(window->lockAction->isChecked());
     EXPECT_EQ(i18n::languageMode(), i18n::Language::Chinese);
     EXPECT_EQ(window->portNumber(), 0);
     window->close();
@@ -82,36 +84,39 @@ TEST_F(MainWindowTest, MissingParameterFileStartsUnlockedInChineseAndIsWrittenAt
 
 TEST_F(MainWindowTest, StartsWithTheRadiosDefaults) {
     start();
-    EXPECT_EQ(window->Frame2->Combo3->count(), 40);
-    EXPECT_EQ(window->Frame2->Combo3->currentText(), QStringLiteral("180 秒"));
-    EXPECT_EQ(window->Frame2->Combo4->currentText(), QStringLiteral("关闭"));
-    EXPECT_EQ(window->Frame2->Combo9->currentText(), QStringLiteral("4 级"));
-    EXPECT_EQ(window->Frame2->Combo2->currentText(), QStringLiteral("中文"));
-    EXPECT_EQ(window->Frame2->Combo6->currentIndex(), 1);
-    EXPECT_EQ(window->Frame2->Combo7->currentIndex(), 1);
-    EXPECT_EQ(window->Frame2->Combo11->currentIndex(), 0);
-    EXPECT_EQ(window->Frame2->Combo13->currentIndex(), 0);
-    EXPECT_EQ(window->Frame2->Combo12->currentText(), QStringLiteral("0.3S"));
-    EXPECT_FALSE(window->Frame2->Check3->isChecked());
-    EXPECT_FALSE(window->Frame2->Check4->isChecked());
-    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 0);
-    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(400, 480));
+    EXPECT_EQ(window->functionSettingsGroup->txTimeoutList->count(), 40);
+    EXPECT_EQ(window->functionSettingsGroup->txTimeoutList->currentText(),
+              QStringLiteral("180 秒"));
+    EXPECT_EQ(window->functionSettingsGroup->preAlertList->currentText(), QStringLiteral("关闭"));
+    EXPECT_EQ(window->functionSettingsGroup->squelchLevelList->currentText(),
+              QStringLiteral("4 级"));
+    EXPECT_EQ(window->functionSettingsGroup->voicePromptList->currentText(),
+              QStringLiteral("中文"));
+    EXPECT_EQ(window->functionSettingsGroup->batterySaveList->currentIndex(), 1);
+    EXPECT_EQ(window->functionSettingsGroup->beepList->currentIndex(), 1);
+    EXPECT_EQ(window->functionSettingsGroup->voxFunctionList->currentIndex(), 0);
+    EXPECT_EQ(window->functionSettingsGroup->voxGainList->currentIndex(), 0);
+    EXPECT_EQ(window->functionSettingsGroup->voxDelayList->currentText(), QStringLiteral("0.3S"));
+    EXPECT_FALSE(window->functionSettingsGroup->cancelOperationBox->isChecked());
+    EXPECT_FALSE(window->functionSettingsGroup->voxInhibitBox->isChecked());
+    EXPECT_EQ(window->bandGroup->bandList->currentIndex(), 0);
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(400, 480));
     EXPECT_EQ(window->profile().keyAssignments.pf1Function, 10);
     EXPECT_EQ(window->serviceFlag(), 0);
-    EXPECT_FALSE(window->ProgressBar1->isVisible());
-    EXPECT_FALSE(window->Label->isVisible());
-    EXPECT_FALSE(window->Frame1->Text2->isVisible());
+    EXPECT_FALSE(window->progressBar->isVisible());
+    EXPECT_FALSE(window->statusLabel->isVisible());
+    EXPECT_FALSE(window->bandGroup->passwordBox->isVisible());
     EXPECT_TRUE(boxes.empty()) << "start-up asks nothing";
 }
 
 TEST_F(MainWindowTest, FunctionSettingsFollowTheLists) {
     start();
-    FunctionSettingsGroup& group = *window->Frame2;
-    group.Combo9->setFocus();
-    QTest::keyClick(group.Combo9, Qt::Key_Down);
-    group.Combo3->setFocus();
-    QTest::keyClick(group.Combo3, Qt::Key_End);
-    QTest::mouseClick(group.Check4, Qt::LeftButton);
+    FunctionSettingsGroup& group = *window->functionSettingsGroup;
+    group.squelchLevelList->setFocus();
+    QTest::keyClick(group.squelchLevelList, Qt::Key_Down);
+    group.txTimeoutList->setFocus();
+    QTest::keyClick(group.txTimeoutList, Qt::Key_End);
+    QTest::mouseClick(group.voxInhibitBox, Qt::LeftButton);
     const model::FunctionSettings& settings = window->profile().functionSettings;
     EXPECT_EQ(settings.squelchLevel, 5);
     EXPECT_EQ(settings.txTimeout, 39);
@@ -120,8 +125,8 @@ TEST_F(MainWindowTest, FunctionSettingsFollowTheLists) {
     window->profile().functionSettings.txTimeout = -1;
     window->profile().functionSettings.voxGain = 10;
     group.refresh();
-    EXPECT_EQ(group.Combo3->currentIndex(), -1);
-    EXPECT_EQ(group.Combo13->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(group.txTimeoutList->currentIndex(), -1);
+    EXPECT_EQ(group.voxGainList->currentText(), QStringLiteral("10"));
     EXPECT_EQ(window->profile().functionSettings.txTimeout, -1) << "showing wrote nothing back";
 }
 
@@ -131,11 +136,11 @@ TEST_F(MainWindowTest, EachToolbarButtonTriggersItsMenuItem) {
         const char* key;
         QAction* item;
     };
-    const Case cases[] = {{"new", window->mnuNew},
-                          {"open", window->mnuOpen},
-                          {"save", window->mnuAssave},
-                          {"read", window->mnureadFre},
-                          {"write", window->mnuwriteFre}};
+    const Case cases[] = {{"new", window->newAction},
+                          {"open", window->openAction},
+                          {"save", window->saveAction},
+                          {"read", window->readAction},
+                          {"write", window->writeAction}};
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const Case& c : cases) {
         spies.push_back(std::make_unique<QSignalSpy>(c.item, &QAction::triggered));
@@ -147,7 +152,7 @@ TEST_F(MainWindowTest, EachToolbarButtonTriggersItsMenuItem) {
         SCOPED_TRACE(cases[k].key);
         QAction* button = window->toolbarButton(QString::fromLatin1(cases[k].key));
         ASSERT_NE(button, nullptr);
-        QTest::mouseClick(window->Toolbar1->widgetForAction(button), Qt::LeftButton);
+        QTest::mouseClick(window->toolbar->widgetForAction(button), Qt::LeftButton);
         for (std::size_t j = 0; j < spies.size(); ++j) {
             EXPECT_EQ(spies[j]->count(), j == k ? 1 : 0) << cases[j].key;
         }
@@ -163,9 +168,9 @@ TEST_F(MainWindowTest, TheToolbarShowsItsIconsAndTheBandGroupTheLogo) {
         SCOPED_TRACE(key);
         QAction* button = window->toolbarButton(QString::fromLatin1(key));
         ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(showsAPicture(button->icon().pixmap(window->Toolbar1->iconSize())));
+        EXPECT_TRUE(showsAPicture(button->icon().pixmap(window->toolbar->iconSize())));
     }
-    EXPECT_TRUE(showsAPicture(window->Frame1->Picture1->pixmap()));
+    EXPECT_TRUE(showsAPicture(window->bandGroup->logo->pixmap()));
 }
 
 TEST_F(MainWindowTest, ServiceButtonsAreHiddenAndHaveNoTooltip) {
@@ -179,15 +184,15 @@ TEST_F(MainWindowTest, ServiceButtonsAreHiddenAndHaveNoTooltip) {
     }
     window->toolbarButton(QStringLiteral("TAnMa"))->setVisible(true);
     QTest::mouseClick(
-        window->Toolbar1->widgetForAction(window->toolbarButton(QStringLiteral("TAnMa"))),
+        window->toolbar->widgetForAction(window->toolbarButton(QStringLiteral("TAnMa"))),
         Qt::LeftButton);
     EXPECT_EQ(pressed.count(), 1);
 }
 
 TEST_F(MainWindowTest, CtrlRAndCtrlWTriggerReadAndWrite) {
     start();
-    QSignalSpy read(window->mnureadFre, &QAction::triggered);
-    QSignalSpy write(window->mnuwriteFre, &QAction::triggered);
+    QSignalSpy read(window->readAction, &QAction::triggered);
+    QSignalSpy write(window->writeAction, &QAction::triggered);
     answers = {ui::Ok, ui::Ok};  // no port is open
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(read.count(), 1);
@@ -199,17 +204,18 @@ TEST_F(MainWindowTest, CtrlRAndCtrlWTriggerReadAndWrite) {
 TEST_F(MainWindowTest, StatusTextSitsOnTheGridsLowerLeftCorner) {
     start();
     window->setStatusText(QStringLiteral("正在通信"));
-    window->Label->show();
-    const QRect grid = window->Grid1->geometry();
-    const QRect label = window->Label->geometry();
+    window->statusLabel->show();
+    const QRect grid = window->channelGrid->geometry();
+    const QRect label = window->statusLabel->geometry();
     EXPECT_TRUE(grid.contains(label)) << "over the grid";
     EXPECT_LT(label.left() - grid.left(), grid.width() / 4);
     EXPECT_LT(grid.bottom() - label.bottom(), grid.height() / 4);
-    EXPECT_GE(label.width(), window->Label->sizeHint().width()) << "sized to its text";
+    EXPECT_GE(label.width(), window->statusLabel->sizeHint().width()) << "sized to its text";
     window->resize(window->size() + QSize(120, 90));
     QApplication::processEvents();
-    EXPECT_EQ(window->Label->geometry().bottomLeft() - window->Grid1->geometry().bottomLeft(),
-              label.bottomLeft() - grid.bottomLeft())
+    EXPECT_EQ(
+        window->statusLabel->geometry().bottomLeft() - window->channelGrid->geometry().bottomLeft(),
+        label.bottomLeft() - grid.bottomLeft())
         << "follows the grid";
 }
 

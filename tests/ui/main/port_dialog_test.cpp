@@ -67,15 +67,15 @@ TEST_F(PortDialogTest, ReadWithoutAnyPortShowsThePortMessage) {
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
     EXPECT_EQ(boxes[0].style, 64);
     EXPECT_EQ(boxes[0].title, QStringLiteral("QM310 Radio Software"));
-    EXPECT_TRUE(window->Toolbar1->isEnabled()) << "nothing else changes";
-    EXPECT_TRUE(window->mnupro->isEnabled());
+    EXPECT_TRUE(window->toolbar->isEnabled()) << "nothing else changes";
+    EXPECT_TRUE(window->programmingMenu->isEnabled());
     EXPECT_FALSE(window->session().isRunning());
 }
 
 TEST_F(PortDialogTest, ClickOnAnEnabledOptionSwitchesTheLinkAtOnce) {
     plugIn({2, 20});
     startWithSavedPort(5);
-    window->mnucom->trigger();
+    window->portAction->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
     EXPECT_EQ(dialog().parentWidget(), window.get()) << "owned by the main window";
     EXPECT_FALSE(dialog().isModal());
@@ -97,7 +97,7 @@ TEST_F(PortDialogTest, ClickOnAPortThatIsGoneLeavesTheLinkClosed) {
     startWithSavedPort(2);
     ASSERT_EQ(openSlot(), 2);
     ports.at(20).unplug();
-    window->mnucom->trigger();
+    window->portAction->trigger();
     QTest::mouseClick(option(20), Qt::LeftButton);
     EXPECT_EQ(openSlot(), std::nullopt);
     EXPECT_EQ(window->portNumber(), 20) << "the number is taken even so";
@@ -110,7 +110,7 @@ TEST_F(PortDialogTest, ClickOnAPortThatIsGoneLeavesTheLinkClosed) {
 TEST_F(PortDialogTest, CloseBoxOnlyHidesAndShowingAgainProbesNothing) {
     plugIn({1, 3});
     startWithSavedPort(3);
-    window->mnucom->trigger();
+    window->portAction->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
     PortDialog* const shown = &dialog();
     // The close box: a close request from the window system.
@@ -119,7 +119,7 @@ TEST_F(PortDialogTest, CloseBoxOnlyHidesAndShowingAgainProbesNothing) {
 
     // A probe now would find COM1 gone.
     ports.at(1).unplug();
-    window->mnucom->trigger();
+    window->portAction->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
     EXPECT_EQ(&dialog(), shown) << "the same dialog";
     EXPECT_EQ(enabledOptions(), (std::vector<int>{1, 3}));
@@ -130,7 +130,7 @@ TEST_F(PortDialogTest, CloseBoxOnlyHidesAndShowingAgainProbesNothing) {
 TEST_F(PortDialogTest, ProgramEndClosesTheOpenDialogToo) {
     plugIn({1});
     startWithSavedPort(1);
-    window->mnucom->trigger();
+    window->portAction->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
     // What Qt does when the program is to end: it asks every window to close.
     QApplication::closeAllWindows();
@@ -161,7 +161,7 @@ TEST_F(PortDialogTest, TwentyOptionsInFourRowsOfFiveUnderATitleThatStays) {
     }
     EXPECT_EQ(dialog().objectName(), QStringLiteral("FormCOM"));
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Com"));
-    window->mnuEnglish->trigger();
+    window->englishAction->trigger();
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Com"));
 }
 
@@ -184,9 +184,9 @@ TEST_F(PortDialogTest, TooltipsNameTheDeviceAndWhyItDoesNotOpen) {
         EXPECT_EQ(option(2)->toolTip(), catalogText(MessageId::PortNoDevice, mode));
     };
     expectTips(i18n::Language::Chinese);
-    window->mnuEnglish->trigger();
+    window->englishAction->trigger();
     expectTips(i18n::Language::English);
-    window->mnuChinese->trigger();
+    window->chineseAction->trigger();
     expectTips(i18n::Language::Chinese);
     EXPECT_FALSE(option(5)->isEnabled());
 }
@@ -257,7 +257,7 @@ TEST_F(PortDialogTest, TooltipsNameTheAdapterAndTheDoctorsCausesInBothLanguages)
                   catalogText(MessageId::PortNoDevice, mode) + u'\n' + unported);
     };
     expectTips(i18n::Language::Chinese);
-    window->mnuEnglish->trigger();
+    window->englishAction->trigger();
     expectTips(i18n::Language::English);
     EXPECT_TRUE(option(5)->toolTip().contains(QStringLiteral("Held by minicom (process 99)")));
 

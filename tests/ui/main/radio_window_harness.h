@@ -82,7 +82,7 @@ class RadioWindowTest : public MainWindowTest {
 
     PortDialog& dialog() const { return *window->portDialog(); }
     QRadioButton* option(int slot) const {
-        return dialog().OptionCOM[static_cast<std::size_t>(slot - 1)];
+        return dialog().portOptions[static_cast<std::size_t>(slot - 1)];
     }
 
     std::vector<int> enabledOptions() const {

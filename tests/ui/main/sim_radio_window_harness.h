@@ -55,7 +55,7 @@ class SimRadioWindowTest : public RadioWindowTest {
     }
 
     bool controlsEnabled() const {
-        return window->Toolbar1->isEnabled() && window->mnupro->isEnabled() &&
+        return window->toolbar->isEnabled() && window->programmingMenu->isEnabled() &&
                window->toolbarButton(QStringLiteral("read"))->isEnabled() &&
                window->toolbarButton(QStringLiteral("write"))->isEnabled();
     }

@@ -41,7 +41,7 @@ class ChannelsTest : public EditWindowTest {
             window->profile().channels[static_cast<std::size_t>(k - 1)] =
                 k <= count ? typedChannel(rx.c_str(), rx.c_str()) : model::ChannelRecord{};
         }
-        window->Grid1->refresh();
+        window->channelGrid->refresh();
     }
 
     // The original numbers of the channels now in 1..16 (0: empty), read from their frequencies.
@@ -62,13 +62,13 @@ TEST_F(ChannelsTest, KeyboardAloneCopiesPastesMovesUndoesAndRedoes) {
     goToChannel(3);
     press(Qt::Key_Down, Qt::ShiftModifier);
     press(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(window->Grid1->selectedChannels(), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(window->channelGrid->selectedChannels(), (std::vector<int>{3, 4, 5}));
     press(Qt::Key_C, Qt::ControlModifier);
     goToChannel(10);
-    EXPECT_EQ(window->Grid1->selectedChannels(), std::vector<int>{10});
+    EXPECT_EQ(window->channelGrid->selectedChannels(), std::vector<int>{10});
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0, 3, 4, 5, 0, 0, 0, 0}));
-    EXPECT_EQ(window->Grid1->selectedChannels(), (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(window->channelGrid->selectedChannels(), (std::vector<int>{10, 11, 12}));
     // Channel 10 alone, then up nine times.
     press(Qt::Key_Up);
     press(Qt::Key_Down);
@@ -77,8 +77,8 @@ TEST_F(ChannelsTest, KeyboardAloneCopiesPastesMovesUndoesAndRedoes) {
     }
     const model::RadioProfile end = window->profile();
     EXPECT_EQ(order(), (std::vector<int>{3, 1, 2, 3, 4, 5, 6, 7, 8, 0, 4, 5, 0, 0, 0, 0}));
-    EXPECT_EQ(window->Grid1->currentRow(), 1) << "the selection went with the channel";
-    EXPECT_FALSE(window->mnuMoveUp->isEnabled()) << "channel 1 goes no higher";
+    EXPECT_EQ(window->channelGrid->currentRow(), 1) << "the selection went with the channel";
+    EXPECT_FALSE(window->moveUpAction->isEnabled()) << "channel 1 goes no higher";
     ASSERT_EQ(stack().count(), 10);
     EXPECT_EQ(stack().undoText(), QString::fromUtf8("上移信道02"));
     EXPECT_EQ(stack().text(0), QString::fromUtf8("粘贴3个信道"));
@@ -87,7 +87,7 @@ TEST_F(ChannelsTest, KeyboardAloneCopiesPastesMovesUndoesAndRedoes) {
         press(Qt::Key_Z, Qt::ControlModifier);
     }
     EXPECT_TRUE(window->profile() == start);
-    EXPECT_FALSE(window->mnuUndo->isEnabled());
+    EXPECT_FALSE(window->undoAction->isEnabled());
     EXPECT_FALSE(window->hasUnsavedChanges());
     expectViewsShowTheProfile();
     for (int k = 0; k < 10; ++k) {
@@ -112,13 +112,13 @@ TEST_F(ChannelsTest, CopyPutsTheChannelsOnTheClipboardUnderTheHeaders) {
 }
 
 TEST_F(ChannelsTest, ChannelsCopiedInEnglishPasteIntoAChineseWindow) {
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     focusGrid();
     goToChannel(1);
     press(Qt::Key_Down, Qt::ShiftModifier);
     press(Qt::Key_C, Qt::ControlModifier);
     ASSERT_TRUE(clipboard().startsWith(QStringLiteral("CH\tRX frequency\tQT/DQT")));
-    trigger(window->mnuChinese);
+    trigger(window->chineseAction);
     focusGrid();
     goToChannel(9);
     press(Qt::Key_V, Qt::ControlModifier);
@@ -144,7 +144,7 @@ TEST_F(ChannelsTest, CopyAlsoGivesTheChannelsAsACsvChannelList) {
 
 TEST_F(ChannelsTest, ACsvChannelListPastesFromTheSelectedChannelOn) {
     window->profile().channels[10] = typedChannel("450.00000", "450.00000");
-    window->Grid1->refresh();
+    window->channelGrid->refresh();
     // As a spreadsheet gives a channel list of another radio programmer: locations 3 to 5.
     setClipboard(QStringLiteral(
         "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
@@ -173,7 +173,7 @@ TEST_F(ChannelsTest, ACsvChannelListPastesFromTheSelectedChannelOn) {
 
 TEST_F(ChannelsTest, SpreadsheetRowsPasteThroughTheTypingRulesAndTheRefusedCellsAreListed) {
     window->profile().channels[4] = typedChannel("450.00000", "450.00000");
-    window->Grid1->refresh();
+    window->channelGrid->refresh();
     const model::RadioProfile before = window->profile();
     // As a spreadsheet copies four rows of eight cells: no header, no channel numbers.
     setClipboard(
@@ -204,7 +204,7 @@ TEST_F(ChannelsTest, SpreadsheetRowsPasteThroughTheTypingRulesAndTheRefusedCells
                                                "信道06 接收亚音频：300\n"
                                                "信道06 功率：Medium\n"
                                                "信道07 接收频率：abc"));
-    EXPECT_EQ(window->Grid1->selectedChannels(), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(window->channelGrid->selectedChannels(), (std::vector<int>{4, 5, 6, 7}));
     ASSERT_EQ(stack().count(), 1) << "a paste is one step";
     EXPECT_EQ(stack().undoText(), QString::fromUtf8("粘贴4个信道"));
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -222,7 +222,7 @@ TEST_F(ChannelsTest, RowsBeyondChannelSixteenAreLeftOutAndSaidSo) {
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("超出信道16的1行未粘贴。"));
 
     // In English the count reads right for one line as for many.
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     focusGrid();
     setClipboard(QStringLiteral("441\n442\n443\n444\n"));
     goToChannel(15);
@@ -259,7 +259,7 @@ TEST_P(RowCommandTest, WorksAtTheEndsAndIsOneStep) {
     goToChannel(c.channel);
     press(c.key, c.modifiers);
     EXPECT_EQ(order(), c.order);
-    EXPECT_EQ(window->Grid1->selectedChannels(), std::vector<int>{c.selected});
+    EXPECT_EQ(window->channelGrid->selectedChannels(), std::vector<int>{c.selected});
     expectViewsShowTheProfile();
     if (window->profile() == before) {
         EXPECT_EQ(stack().count(), 0) << "no change, no step";
@@ -355,7 +355,7 @@ TEST_F(ChannelsTest, InsertIsRefusedWhileTheLastChannelHoldsOne) {
 }
 
 TEST_F(ChannelsTest, TheNumberColumnSelectsChannelsWithClicksShiftCtrlAndDrag) {
-    ChannelGrid& grid = *window->Grid1;
+    ChannelGrid& grid = *window->channelGrid;
     QWidget* viewport = grid.viewport();
     const auto number = [&](int row) {
         return grid.visualRect(grid.model()->index(row, 0)).center();
@@ -384,7 +384,7 @@ TEST_F(ChannelsTest, TheNumberColumnSelectsChannelsWithClicksShiftCtrlAndDrag) {
 
 TEST_F(ChannelsTest, TheContextMenuWorksOnTheChannelUnderThePointer) {
     fillNumbered(10);
-    ChannelGrid& grid = *window->Grid1;
+    ChannelGrid& grid = *window->channelGrid;
     const QRect numberCell = grid.visualRect(grid.model()->index(7, 0));
     // A right click through the window system, which makes the context menu event.
     const QPoint point = grid.viewport()->mapTo(window.get(), numberCell.center());
@@ -393,30 +393,31 @@ TEST_F(ChannelsTest, TheContextMenuWorksOnTheChannelUnderThePointer) {
     EXPECT_EQ(grid.selectedChannels(), std::vector<int>{7});
     EXPECT_FALSE(grid.isEditing());
     const QList<QAction*> items = window->gridMenu->actions();
-    for (QAction* item : {window->mnuUndo, window->mnuCut, window->mnuCopy, window->mnuPaste,
-                          window->mnuDelete, window->mnuInsertChannel, window->mnuDeleteChannel,
-                          window->mnuMoveUp, window->mnuMoveDown}) {
+    for (QAction* item :
+         {window->undoAction, window->cutAction, window->copyAction, window->pasteAction,
+          window->clearChannelsAction, window->insertChannelAction, window->deleteChannelAction,
+          window->moveUpAction, window->moveDownAction}) {
         EXPECT_TRUE(items.contains(item)) << item->objectName().toStdString();
     }
     QTest::mouseClick(window->gridMenu, Qt::LeftButton, Qt::NoModifier,
-                      window->gridMenu->actionGeometry(window->mnuDeleteChannel).center());
+                      window->gridMenu->actionGeometry(window->deleteChannelAction).center());
     EXPECT_FALSE(window->gridMenu->isVisible());
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(ChannelsTest, AnOpenEditorKeepsTheKeysOfTheRowCommands) {
     fillNumbered(3);
-    clickCell(window->Grid1, 2, static_cast<int>(Column::RxFrequency));
-    ASSERT_TRUE(window->Grid1->isEditing());
+    clickCell(window->channelGrid, 2, static_cast<int>(Column::RxFrequency));
+    ASSERT_TRUE(window->channelGrid->isEditing());
     press(Qt::Key_Insert);
     press(Qt::Key_Delete, Qt::ControlModifier);
     press(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(window->Grid1->isEditing());
+    EXPECT_TRUE(window->channelGrid->isEditing());
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     // Delete works in the text as in any text box: it empties the selected frequency, and the
     // emptied RX frequency then deletes the channel, as typing does.
     press(Qt::Key_Delete);
-    EXPECT_TRUE(openCellEditor(window->Grid1)->text().isEmpty());
+    EXPECT_TRUE(openCellEditor(window->channelGrid)->text().isEmpty());
     press(Qt::Key_Return);
     EXPECT_TRUE(channel(2).isEmpty());
     ASSERT_EQ(stack().count(), 1);
@@ -427,11 +428,12 @@ TEST_F(ChannelsTest, AnOpenEditorKeepsTheKeysOfTheRowCommands) {
 // still work, storing the open edit first as the Edit menu does.
 TEST_F(ChannelsTest, UndoAndRedoKeysWorkWhileAnEditorIsOpen) {
     const model::RadioProfile start = window->profile();
-    typeIntoCell(window->Grid1, 3, static_cast<int>(Column::RxFrequency), QStringLiteral("435"));
+    typeIntoCell(window->channelGrid, 3, static_cast<int>(Column::RxFrequency),
+                 QStringLiteral("435"));
     const model::RadioProfile typed = window->profile();
     const auto openEditorOnChannelOne = [this] {
-        clickCell(window->Grid1, 1, static_cast<int>(Column::RxFrequency));
-        ASSERT_TRUE(window->Grid1->isEditing());
+        clickCell(window->channelGrid, 1, static_cast<int>(Column::RxFrequency));
+        ASSERT_TRUE(window->channelGrid->isEditing());
     };
     for (const QKeyCombination redo :
          {QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
@@ -439,33 +441,33 @@ TEST_F(ChannelsTest, UndoAndRedoKeysWorkWhileAnEditorIsOpen) {
         openEditorOnChannelOne();
         press(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(window->profile() == start) << "the step before the click was not undone";
-        EXPECT_FALSE(window->Grid1->isEditing());
+        EXPECT_FALSE(window->channelGrid->isEditing());
         openEditorOnChannelOne();
         press(redo.key(), redo.keyboardModifiers());
         EXPECT_TRUE(window->profile() == typed);
     }
 
     // What was typed into the open editor is a step of its own, and Undo takes it back.
-    clickCell(window->Grid1, 2, static_cast<int>(Column::TxFrequency));
-    ASSERT_TRUE(window->Grid1->isEditing());
+    clickCell(window->channelGrid, 2, static_cast<int>(Column::TxFrequency));
+    ASSERT_TRUE(window->channelGrid->isEditing());
     press(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("441"));
-    ASSERT_EQ(openCellEditor(window->Grid1)->text(), QStringLiteral("441"));
+    ASSERT_EQ(openCellEditor(window->channelGrid)->text(), QStringLiteral("441"));
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(window->profile() == typed);
     EXPECT_EQ(stack().redoText(), QString::fromUtf8("编辑信道02发射频率"));
 }
 
 TEST_F(ChannelsTest, ALockedWindowCopiesButChangesNothing) {
-    trigger(window->mnulock);
-    for (QAction* command :
-         {window->mnuCut, window->mnuPaste, window->mnuDelete, window->mnuInsertChannel,
-          window->mnuDeleteChannel, window->mnuMoveUp, window->mnuMoveDown}) {
+    trigger(window->lockAction);
+    for (QAction* command : {window->cutAction, window->pasteAction, window->clearChannelsAction,
+                             window->insertChannelAction, window->deleteChannelAction,
+                             window->moveUpAction, window->moveDownAction}) {
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
     }
-    EXPECT_TRUE(window->mnuCopy->isEnabled());
-    trigger(window->mnulock);
-    EXPECT_TRUE(window->mnuPaste->isEnabled());
+    EXPECT_TRUE(window->copyAction->isEnabled());
+    trigger(window->lockAction);
+    EXPECT_TRUE(window->pasteAction->isEnabled());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class WindowDialogsTest : public MainWindowTest {
         const QString file = path(QStringLiteral("opened.DAT"));
         ASSERT_FALSE(storage::writeProfileFile(toPath(file), model::EncodeImage(contents)));
         fileAnswers = {file};
-        choose(window->mnuFile, window->mnuOpen);
+        choose(window->fileMenu, window->openAction);
     }
 
     // Every window shows the texts of the language: the main window and each dialog, tables
@@ -123,19 +123,19 @@ struct MenuCase {
 };
 
 const MenuCase kMenuCases[] = {
-    {"mnudtmf", &MainWindow::mnupro, &MainWindow::mnudtmf,
+    {"mnudtmf", &MainWindow::programmingMenu, &MainWindow::optionalFunctionsAction,
      [](const MainWindow& w) -> QWidget* { return w.optionalFunctionsDialog(); }, true},
-    {"Key_enactment", &MainWindow::mnupro, &MainWindow::Key_enactment,
+    {"Key_enactment", &MainWindow::programmingMenu, &MainWindow::keySettingAction,
      [](const MainWindow& w) -> QWidget* { return w.keySettingDialog(); }, true},
-    {"mnusetin", &MainWindow::mnupro, &MainWindow::mnusetin,
+    {"mnusetin", &MainWindow::programmingMenu, &MainWindow::embeddedInfoAction,
      [](const MainWindow& w) -> QWidget* { return w.embeddedInfoDialog(); }, true},
-    {"mnudebug", &MainWindow::mnupro, &MainWindow::mnudebug,
+    {"mnudebug", &MainWindow::programmingMenu, &MainWindow::serviceCalibrationAction,
      [](const MainWindow& w) -> QWidget* { return w.serviceCalibrationDialog(); }, false},
-    {"mnutestfre", &MainWindow::mnupro, &MainWindow::mnutestfre,
+    {"mnutestfre", &MainWindow::programmingMenu, &MainWindow::testFrequencyAction,
      [](const MainWindow& w) -> QWidget* { return w.testFrequencyDialog(); }, false},
-    {"mnuPass", &MainWindow::mnuset, &MainWindow::mnuPass,
+    {"mnuPass", &MainWindow::settingsMenu, &MainWindow::passwordAction,
      [](const MainWindow& w) -> QWidget* { return w.passwordDialog(); }, false},
-    {"mnuabout", &MainWindow::mnuhelp, &MainWindow::mnuabout,
+    {"mnuabout", &MainWindow::helpMenu, &MainWindow::aboutAction,
      [](const MainWindow& w) -> QWidget* { return w.aboutDialog(); }, true},
 };
 
@@ -194,28 +194,28 @@ INSTANTIATE_TEST_SUITE_P(Languages, StartupLanguageTest, ::testing::Values(0, 1)
 TEST_F(WindowDialogsTest, LanguageRoundTripOverEveryWindowKeepsChoicesAndTypedTexts) {
     start();
     // Something chosen or typed in every window that takes input.
-    ui::test::choose(window->Frame2->Combo3, 5);
-    choose(window->mnupro, window->mnudtmf);
+    ui::test::choose(window->functionSettingsGroup->txTimeoutList, 5);
+    choose(window->programmingMenu, window->optionalFunctionsAction);
     OptionalFunctionsDialog& optionalFunctions = *window->optionalFunctionsDialog();
     activate(&optionalFunctions);
     ui::test::choose(optionalFunctions.returnChannelList, 3);
     QTest::keyClicks(optionalFunctions.scanRxDelayBox, "25");
-    choose(window->mnupro, window->Key_enactment);
+    choose(window->programmingMenu, window->keySettingAction);
     ui::test::choose(window->keySettingDialog()->pf2List, 7);
-    choose(window->mnupro, window->mnusetin);
+    choose(window->programmingMenu, window->embeddedInfoAction);
     activate(window->embeddedInfoDialog());
     QTest::keyClicks(window->embeddedInfoDialog()->line1Box, "hello");
-    choose(window->mnupro, window->mnutestfre);
+    choose(window->programmingMenu, window->testFrequencyAction);
     TestFrequencyDialog& testFrequencies = *window->testFrequencyDialog();
     activate(&testFrequencies);
     typeIntoCell(testFrequencies.frequencyGrid, 2, 1, QStringLiteral("438.1234"));
     ASSERT_EQ(testFrequencies.cellText(2, 1), QStringLiteral("438.12000"));
-    choose(window->mnuset, window->mnuPass);
+    choose(window->settingsMenu, window->passwordAction);
     activate(window->passwordDialog());
     QTest::keyClicks(window->passwordDialog()->oldPasswordBox, "abc");
     window->passwordDialog()->hide();
 
-    choose(window->mnuLanguage, window->mnuEnglish);
+    choose(window->languageMenu, window->englishAction);
     ASSERT_EQ(i18n::languageMode(), i18n::Language::English);
     expectEveryWindowIn(i18n::Language::English);
     EXPECT_EQ(optionalFunctions.returnChannelList->currentText(),
@@ -223,10 +223,10 @@ TEST_F(WindowDialogsTest, LanguageRoundTripOverEveryWindowKeepsChoicesAndTypedTe
     EXPECT_EQ(window->keySettingDialog()->pf2List->currentText(),
               QStringLiteral("Scan & Delete temporary"));
 
-    choose(window->mnuLanguage, window->mnuChinese);
+    choose(window->languageMenu, window->chineseAction);
     ASSERT_EQ(i18n::languageMode(), i18n::Language::Chinese);
     expectEveryWindowIn(i18n::Language::Chinese);
-    EXPECT_EQ(window->Frame2->Combo3->currentIndex(), 5);
+    EXPECT_EQ(window->functionSettingsGroup->txTimeoutList->currentIndex(), 5);
     EXPECT_EQ(optionalFunctions.returnChannelList->currentIndex(), 3);
     EXPECT_EQ(optionalFunctions.scanRxDelayBox->text(), QStringLiteral("25"));
     EXPECT_EQ(window->keySettingDialog()->pf2List->currentText(), QStringLiteral("扫描+暂时删除"));
@@ -246,7 +246,7 @@ TEST_F(WindowDialogsTest, LanguageRoundTripOverEveryWindowKeepsChoicesAndTypedTe
 TEST_F(WindowDialogsTest, OpenedFileFillsEveryDialogAndOkEverywhereStoresExactlyWhatWasDecoded) {
     start();
     // Edits that were never confirmed give way to the file's values.
-    choose(window->mnupro, window->mnusetin);
+    choose(window->programmingMenu, window->embeddedInfoAction);
     activate(window->embeddedInfoDialog());
     QTest::keyClicks(window->embeddedInfoDialog()->line1Box, "typed");
     window->embeddedInfoDialog()->hide();
@@ -257,15 +257,15 @@ TEST_F(WindowDialogsTest, OpenedFileFillsEveryDialogAndOkEverywhereStoresExactly
     ASSERT_EQ(decoded.optionalFunctions, dialogContents().optionalFunctions);
     expectDialogsShowContents(*window);
 
-    choose(window->mnupro, window->mnudtmf);
+    choose(window->programmingMenu, window->optionalFunctionsAction);
     QTest::mouseClick(window->optionalFunctionsDialog()->okButton, Qt::LeftButton);
-    choose(window->mnupro, window->Key_enactment);
+    choose(window->programmingMenu, window->keySettingAction);
     QTest::mouseClick(window->keySettingDialog()->okButton, Qt::LeftButton);
-    choose(window->mnupro, window->mnusetin);
+    choose(window->programmingMenu, window->embeddedInfoAction);
     QTest::mouseClick(window->embeddedInfoDialog()->okButton, Qt::LeftButton);
-    choose(window->mnupro, window->mnudebug);
+    choose(window->programmingMenu, window->serviceCalibrationAction);
     QTest::mouseClick(window->serviceCalibrationDialog()->okButton, Qt::LeftButton);
-    choose(window->mnupro, window->mnutestfre);
+    choose(window->programmingMenu, window->testFrequencyAction);
     QTest::mouseClick(window->testFrequencyDialog()->okButton, Qt::LeftButton);
     for (const DialogWindow& entry : dialogWindows(*window)) {
         EXPECT_FALSE(entry.dialog->isVisible()) << entry.name << " stays open after OK";
@@ -307,7 +307,7 @@ TEST_P(DecodeOrderTest, PriorityMessageComesDuringOpenAfterEveryOtherView) {
                       window->serviceCalibrationDialog()->highPowerSlider->value() == 150 &&
                       window->testFrequencyDialog()->cellText(1, 2) == "438.13125" &&
                       window->embeddedInfoDialog()->line2Box->text() == "second" &&
-                      window->Grid1->item(1, 1)->text() ==
+                      window->channelGrid->item(1, 1)->text() ==
                           (c.filledChannels.empty() ? QString() : QStringLiteral("438.12500"));
         return static_cast<int>(ui::Ok);
     });
@@ -343,14 +343,14 @@ void closeWithCloseBox(QPointer<PasswordDialog> dialog) {
 
 TEST_F(WindowDialogsTest, PasswordDialogsCloseBoxDestroysItAndTheNextNeedMakesAnEmptyOne) {
     start();
-    choose(window->mnuset, window->mnuPass);
+    choose(window->settingsMenu, window->passwordAction);
     activate(window->passwordDialog());
     QTest::keyClicks(window->passwordDialog()->oldPasswordBox, "abc");
     closeWithCloseBox(window->passwordDialog());
     EXPECT_EQ(window->passwordDialog(), nullptr);
 
     // The menu item makes a new one, with empty boxes.
-    choose(window->mnuset, window->mnuPass);
+    choose(window->settingsMenu, window->passwordAction);
     ASSERT_NE(window->passwordDialog(), nullptr);
     EXPECT_TRUE(window->passwordDialog()->isVisible());
     EXPECT_EQ(window->passwordDialog()->oldPasswordBox->text(), QString());
@@ -358,7 +358,7 @@ TEST_F(WindowDialogsTest, PasswordDialogsCloseBoxDestroysItAndTheNextNeedMakesAn
     closeWithCloseBox(window->passwordDialog());
 
     // So does the language switch, which visits it: hidden, in the new language.
-    choose(window->mnuLanguage, window->mnuEnglish);
+    choose(window->languageMenu, window->englishAction);
     ASSERT_NE(window->passwordDialog(), nullptr);
     EXPECT_FALSE(window->passwordDialog()->isVisible());
     expectWindowTextsShown(window->passwordDialog(), i18n::passwordDialogTexts(),
@@ -372,7 +372,7 @@ TEST_F(WindowDialogsTest, PasswordCreateWithoutAPortSetsBothPasswordsAndSaysSo) 
     PasswordDialog& dialog = createPasswordWithoutAPort("old1", "new2");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
-    EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("old1"));
+    EXPECT_EQ(window->bandGroup->passwordBox->text(), QStringLiteral("old1"));
     EXPECT_EQ(window->profile().commPassword, "new2");
     EXPECT_TRUE(dialog.isVisible()) << "it stays open for another try";
     EXPECT_FALSE(window->session().isRunning());
@@ -415,9 +415,11 @@ TEST_P(ShutDownTest, ProgramEndsWithEveryDialogOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ShutDownTest,
-    ::testing::Values(
-        QuitCase{"CloseBox", [](MainWindow& w) { w.windowHandle()->close(); }},
-        QuitCase{"Quit", [](MainWindow& w) { chooseMenuItem(w.menuBar(), w.mnuFile, w.mnuQuit); }}),
+    ::testing::Values(QuitCase{"CloseBox", [](MainWindow& w) { w.windowHandle()->close(); }},
+                      QuitCase{"Quit",
+                               [](MainWindow& w) {
+                                   chooseMenuItem(w.menuBar(), w.fileMenu, w.quitAction);
+                               }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -71,7 +71,7 @@ class ExchangeTest : public MainWindowTest {
     // The report dialog that the import opened, shown and in front.
     ImportReportDialog* openImport(const QString& file) {
         fileAnswers = {file};
-        choose(window->mnuFile, window->mnuImportCsv);
+        choose(window->fileMenu, window->importCsvAction);
         // An answered report closes and is deleted later: the one that counts is the shown one.
         ImportReportDialog* dialog = nullptr;
         for (ImportReportDialog* candidate : window->findChildren<ImportReportDialog*>()) {
@@ -85,7 +85,9 @@ class ExchangeTest : public MainWindowTest {
         return dialog;
     }
 
-    QString cell(int row, int column) const { return window->Grid1->item(row, column)->text(); }
+    QString cell(int row, int column) const {
+        return window->channelGrid->item(row, column)->text();
+    }
 
     std::vector<QStringList> tableOf(const ImportReportDialog& dialog) const {
         return tableRows(*dialog.reportTable);
@@ -94,20 +96,20 @@ class ExchangeTest : public MainWindowTest {
 
 TEST_F(ExchangeTest, TheFileMenuHoldsTheItemsBetweenSaveAndQuit) {
     QStringList names;
-    for (QAction* action : window->mnuFile->actions()) {
+    for (QAction* action : window->fileMenu->actions()) {
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     }
     EXPECT_EQ(names,
               (QStringList{"mnuNew", "mnuOpen", "mnuAssave", "-", "mnuOpenBackup", "mnuCompare",
                            "-", "mnuImportCsv", "mnuExportCsv", "mnuPrintCard", "-", "mnuQuit"}));
-    EXPECT_EQ(window->mnuImportCsv->text(), QStringLiteral("导入信道(CSV)…"));
-    EXPECT_EQ(window->mnuExportCsv->text(), QStringLiteral("导出信道(CSV)…"));
-    EXPECT_EQ(window->mnuPrintCard->text(), QStringLiteral("打印信道卡…"));
-    EXPECT_EQ(window->mnuPrintCard->shortcut(), QKeySequence(QKeySequence::Print));
-    trigger(window->mnuEnglish);
-    EXPECT_EQ(window->mnuImportCsv->text(), QStringLiteral("Import channels (CSV)…"));
-    EXPECT_EQ(window->mnuExportCsv->text(), QStringLiteral("Export channels (CSV)…"));
-    EXPECT_EQ(window->mnuPrintCard->text(), QStringLiteral("Print channel card…"));
+    EXPECT_EQ(window->importCsvAction->text(), QStringLiteral("导入信道(CSV)…"));
+    EXPECT_EQ(window->exportCsvAction->text(), QStringLiteral("导出信道(CSV)…"));
+    EXPECT_EQ(window->printCardAction->text(), QStringLiteral("打印信道卡…"));
+    EXPECT_EQ(window->printCardAction->shortcut(), QKeySequence(QKeySequence::Print));
+    trigger(window->englishAction);
+    EXPECT_EQ(window->importCsvAction->text(), QStringLiteral("Import channels (CSV)…"));
+    EXPECT_EQ(window->exportCsvAction->text(), QStringLiteral("Export channels (CSV)…"));
+    EXPECT_EQ(window->printCardAction->text(), QStringLiteral("Print channel card…"));
 }
 
 TEST_F(ExchangeTest, ImportShowsTheReportFirstAndOkTakesTheChannels) {
@@ -149,7 +151,7 @@ TEST_F(ExchangeTest, ImportShowsTheReportFirstAndOkTakesTheChannels) {
     EXPECT_EQ(cell(1, 6), QStringLiteral("载波"));
     EXPECT_EQ(cell(1, 7), QStringLiteral("窄带"));
     EXPECT_EQ(cell(3, 8), QStringLiteral("无"));
-    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 0);
+    EXPECT_EQ(window->bandGroup->bandList->currentIndex(), 0);
 }
 
 TEST_F(ExchangeTest, AnImportIsOneUndoStep) {
@@ -165,10 +167,10 @@ TEST_F(ExchangeTest, AnImportIsOneUndoStep) {
     ASSERT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), QStringLiteral("导入信道"));
     EXPECT_TRUE(window->hasUnsavedChanges());
-    trigger(window->mnuUndo);
+    trigger(window->undoAction);
     EXPECT_TRUE(window->profile() == before);
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
-    trigger(window->mnuRedo);
+    trigger(window->redoAction);
     EXPECT_TRUE(window->profile() == imported);
     EXPECT_EQ(cell(1, 1), QStringLiteral("439.00000"));
 }
@@ -182,7 +184,7 @@ TEST_F(ExchangeTest, CancelOrEscapeLeavesTheWindowAsItWas) {
     EXPECT_TRUE(window->profile() == before);
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
 
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     dialog = openImport(file);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import channels (CSV)"));
@@ -201,7 +203,7 @@ TEST_F(ExchangeTest, TheReportShowsEveryLineWholeInEitherLanguage) {
                                   "DtcsCode,DtcsPolarity,Mode,Skip\n"
                                   "1,438.123450,,0,,88.5,88.5,023,NN,FM,P\n"
                                   "2,146.520000,,0,,88.5,88.5,023,NN,FM,\n");
-    for (QAction* language : {window->mnuChinese, window->mnuEnglish}) {
+    for (QAction* language : {window->chineseAction, window->englishAction}) {
         trigger(language);
         ImportReportDialog* dialog = openImport(file);
         ASSERT_NE(dialog, nullptr);
@@ -253,7 +255,7 @@ TEST_F(ExchangeTest, FilesThatAreNoChannelListAreRefusedWithAMessage) {
     const QString notes = writeCsv(QStringLiteral("notes.csv"), "Name,Comment\nA,B\n");
     fileAnswers = {notes};
     answers = {ui::Ok};
-    trigger(window->mnuImportCsv);
+    trigger(window->importCsvAction);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
               QStringLiteral("该文件不是CSV信道表：第一行没有Location和Frequency列。\n") + notes);
@@ -262,7 +264,7 @@ TEST_F(ExchangeTest, FilesThatAreNoChannelListAreRefusedWithAMessage) {
     const QString missing = path(QStringLiteral("missing.csv"));
     fileAnswers = {missing};
     answers = {ui::Ok};
-    trigger(window->mnuImportCsv);
+    trigger(window->importCsvAction);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(
         boxes[1].text.startsWith(QStringLiteral("无法读取该文件，当前数据未改变：\n") + missing))
@@ -275,7 +277,7 @@ TEST_F(ExchangeTest, ExportWritesTheListAndSaysWhatItCannotKeep) {
     const QString file = path(QStringLiteral("out.csv"));
     fileAnswers = {file};
     answers = {ui::Ok};
-    trigger(window->mnuExportCsv);
+    trigger(window->exportCsvAction);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogKind::Save);
     EXPECT_EQ(dialogs[0].filter, QStringLiteral("CSV文件 (*.csv)"));
@@ -291,18 +293,18 @@ TEST_F(ExchangeTest, ExportAsksBeforeReplacingAFile) {
     const QString file = path(QStringLiteral("out.csv"));
     std::ofstream(file.toStdString()) << "old";
     window->profile().channels[0].busyLockout = model::BusyLockout::Off;
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     // No: the dialog comes again, and cancelling it writes nothing.
     fileAnswers = {file, QString()};
     answers = {ui::No};
-    trigger(window->mnuExportCsv);
+    trigger(window->exportCsvAction);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("This file already exists, whether to cover?"));
     EXPECT_EQ(readAll(file), "old");
     // Yes replaces it; everything fits, so no note follows.
     fileAnswers = {file};
     answers = {ui::Yes};
-    trigger(window->mnuExportCsv);
+    trigger(window->exportCsvAction);
     EXPECT_EQ(readAll(file), interchange::exportChannelsCsv(window->profile()).text);
     EXPECT_EQ(boxes.size(), 2u);
 }
@@ -319,7 +321,7 @@ TEST_F(ExchangeTest, TheChannelCardGoesToThePrintPreviewOnOnePage) {
     setPrintPreviewAnswerer([&previews](const PrintPreviewRequest& r) { previews.push_back(r); });
     const QString saved = path(QStringLiteral("club.DAT"));
     fileAnswers = {saved};
-    trigger(window->mnuAssave);
+    trigger(window->saveAction);
     QTest::keySequence(window.get(), QKeySequence::Print);
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews[0].title, QStringLiteral("打印信道卡"));
@@ -340,8 +342,8 @@ TEST_F(ExchangeTest, TheChannelCardGoesToThePrintPreviewOnOnePage) {
     printChannelCard(card, printer);
     EXPECT_EQ(pdfPages(pdf), 1);
 
-    trigger(window->mnuEnglish);
-    choose(window->mnuFile, window->mnuPrintCard);
+    trigger(window->englishAction);
+    choose(window->fileMenu, window->printCardAction);
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_EQ(previews[1].title, QStringLiteral("Print channel card"));
     EXPECT_EQ(previews[1].card.headings[8], "Busy lockout");
@@ -366,7 +368,7 @@ TEST_F(ExchangeTest, ThePrintPreviewIsQtsPreviewOfTheCard) {
         preview->reject();
     };
     QTimer::singleShot(0, closeWhenShown);
-    trigger(window->mnuPrintCard);
+    trigger(window->printCardAction);
     EXPECT_TRUE(found);
     EXPECT_EQ(title, QStringLiteral("打印信道卡"));
 }

@@ -71,10 +71,10 @@ class WindowQuitTest : public SimRadioWindowTest {
     void startStalledWrite(int language) {
         startOnRadio(model::RadioProfile{}, {"--fault", "silent-after:5", "--verbose"}, 0,
                      static_cast<std::uint8_t>(language));
-        window->mnuwriteFre->trigger();
+        window->writeAction->trigger();
         // The fifth acknowledgement has come (the opening one counts too), and the sixth block
         // has gone out with it.
-        ASSERT_TRUE(waitFor([this] { return window->ProgressBar1->value() >= 60; }));
+        ASSERT_TRUE(waitFor([this] { return window->progressBar->value() >= 60; }));
         timer("Timer1")->setInterval(3'600'000);
     }
 
@@ -91,7 +91,7 @@ TEST_F(WindowQuitTest, QuitDuringAWriteAsksAndCancelLetsTheWriteGoOn) {
     startStalledWrite(0);
     {
         BoxClicker cancel(QStringLiteral("取消"));
-        chooseMenuItem(window->menuBar(), window->mnuFile, window->mnuQuit);
+        chooseMenuItem(window->menuBar(), window->fileMenu, window->quitAction);
         EXPECT_TRUE(cancel.clicked);
         EXPECT_EQ(cancel.text,
                   ui::catalogText(i18n::MessageId::QuitDuringWrite, i18n::Language::Chinese));
@@ -104,7 +104,7 @@ TEST_F(WindowQuitTest, QuitDuringAWriteAsksAndCancelLetsTheWriteGoOn) {
     // The write goes on until it times out, and then says how far it got, beside the message.
     QString statusWhileTheMessageShows;
     BoxClicker ok(QStringLiteral("确定"),
-                  [&] { statusWhileTheMessageShows = window->Label->text(); });
+                  [&] { statusWhileTheMessageShows = window->statusLabel->text(); });
     timer("Timer1")->setInterval(1);
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::TimedOut);
     EXPECT_TRUE(ok.clicked);
@@ -113,9 +113,9 @@ TEST_F(WindowQuitTest, QuitDuringAWriteAsksAndCancelLetsTheWriteGoOn) {
     const QString report = QStringLiteral(
         "写频中断：29个数据块中已发送并确认5个。对讲机现在可能新旧设置混杂，请重新写频。");
     EXPECT_EQ(statusWhileTheMessageShows, report);
-    EXPECT_EQ(window->Label->text(), report);
-    EXPECT_TRUE(window->Label->isVisible());
-    EXPECT_LE(window->Label->geometry().right(), window->Grid1->geometry().right())
+    EXPECT_EQ(window->statusLabel->text(), report);
+    EXPECT_TRUE(window->statusLabel->isVisible());
+    EXPECT_LE(window->statusLabel->geometry().right(), window->channelGrid->geometry().right())
         << "the long text wraps inside the table";
     EXPECT_FALSE(timer("Timer2")->isActive()) << "it does not blink";
     EXPECT_TRUE(controlsEnabled());
@@ -148,7 +148,7 @@ TEST_F(WindowQuitTest, CloseBoxDuringAWriteAsksAndQuitAnywayEndsTheSessionWithTh
 TEST_F(WindowQuitTest, TheWritesQuestionComesBeforeTheUnsavedChangesQuestion) {
     startStalledWrite(0);
     activate(window.get());
-    typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+    typeIntoCell(window->channelGrid, 1, 1, QStringLiteral("438.125"));
     ASSERT_TRUE(window->hasUnsavedChanges());
     answers = {ui::Ok, ui::Cancel};
     window->close();
@@ -170,9 +170,9 @@ TEST_F(WindowQuitTest, TheWritesQuestionComesBeforeTheUnsavedChangesQuestion) {
 
 TEST_F(WindowQuitTest, QuitDuringAReadAsksNothingAndStillEndsTheSessionWithTheRadio) {
     startOnRadio(model::RadioProfile{}, {"--fault", "silent-after:3", "--verbose"});
-    window->mnureadFre->trigger();
-    ASSERT_TRUE(waitFor([this] { return window->ProgressBar1->value() >= 75; }));
-    chooseMenuItem(window->menuBar(), window->mnuFile, window->mnuQuit);
+    window->readAction->trigger();
+    ASSERT_TRUE(waitFor([this] { return window->progressBar->value() >= 75; }));
+    chooseMenuItem(window->menuBar(), window->fileMenu, window->quitAction);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(window->isVisible());
     const std::string log = radioLogAfterTheEnd();

@@ -71,13 +71,13 @@ class ShowCounter : public QObject {
 class WindowRadioTest : public SimRadioWindowTest {
   protected:
     bool controlsDisabled() const {
-        return !window->Toolbar1->isEnabled() && !window->mnupro->isEnabled() &&
+        return !window->toolbar->isEnabled() && !window->programmingMenu->isEnabled() &&
                !window->toolbarButton(QStringLiteral("read"))->isEnabled() &&
                !window->toolbarButton(QStringLiteral("write"))->isEnabled();
     }
 
     QString cell(int row, Column column) const {
-        return window->Grid1->item(row, static_cast<int>(column))->text();
+        return window->channelGrid->item(row, static_cast<int>(column))->text();
     }
 };
 
@@ -92,23 +92,23 @@ TEST_F(WindowRadioTest, TimersTickAtTheirIntervalsOnlyDuringASession) {
 TEST_F(WindowRadioTest, ReadFromTheMenuShowsTheRadiosChannelsAndTheSuccessText) {
     // Locked: the read still runs, and its start enables the band group.
     startOnRadio(radioContents(), {}, /*lock=*/1);
-    ShowCounter blinks(window->Label);
+    ShowCounter blinks(window->statusLabel);
     window->profile().commPassword = "kept";
-    ASSERT_FALSE(window->Frame1->isEnabled());
+    ASSERT_FALSE(window->bandGroup->isEnabled());
 
-    window->mnureadFre->trigger();
+    window->readAction->trigger();
     EXPECT_TRUE(controlsDisabled());
-    EXPECT_TRUE(window->Frame1->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), window->Frame1->Combo1);
+    EXPECT_TRUE(window->bandGroup->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window->bandGroup->bandList);
     EXPECT_TRUE(timer("Timer1")->isActive());
     EXPECT_TRUE(timer("Timer2")->isActive());
 
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
-    EXPECT_EQ(window->Label->text(), QStringLiteral("读频成功！"));
+    EXPECT_EQ(window->statusLabel->text(), QStringLiteral("读频成功！"));
     EXPECT_TRUE(controlsDisabled()) << "during the success display";
-    EXPECT_FALSE(window->ProgressBar1->isVisible());
-    EXPECT_EQ(window->ProgressBar1->maximum(), 460);
-    EXPECT_EQ(window->ProgressBar1->value(), 425);
+    EXPECT_FALSE(window->progressBar->isVisible());
+    EXPECT_EQ(window->progressBar->maximum(), 460);
+    EXPECT_EQ(window->progressBar->value(), 425);
     EXPECT_FALSE(timer("Timer1")->isActive());
 
     EXPECT_EQ(cell(1, Column::RxFrequency), QStringLiteral("145.50000"));
@@ -117,15 +117,15 @@ TEST_F(WindowRadioTest, ReadFromTheMenuShowsTheRadiosChannelsAndTheSuccessText) 
     EXPECT_EQ(cell(2, Column::RxTone), QStringLiteral("D023N"));
     EXPECT_EQ(cell(10, Column::RxFrequency), QStringLiteral("151.00000"));
     EXPECT_EQ(cell(3, Column::RxFrequency), QString()) << "empty on the radio";
-    EXPECT_EQ(window->Frame1->Combo1->currentText(), QStringLiteral("136-174MHz"));
-    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(136, 174));
-    EXPECT_EQ(window->Frame2->Combo9->currentIndex(), 7);
-    EXPECT_EQ(window->Frame2->Combo7->currentIndex(), 0);
+    EXPECT_EQ(window->bandGroup->bandList->currentText(), QStringLiteral("136-174MHz"));
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(136, 174));
+    EXPECT_EQ(window->functionSettingsGroup->squelchLevelList->currentIndex(), 7);
+    EXPECT_EQ(window->functionSettingsGroup->beepList->currentIndex(), 0);
     EXPECT_EQ(window->profile().channels, radioContents().channels);
     EXPECT_TRUE(window->profile().commPassword.empty()) << "the radio's, which is empty";
 
     finishSuccessDisplay();
-    EXPECT_FALSE(window->Label->isVisible());
+    EXPECT_FALSE(window->statusLabel->isVisible());
     EXPECT_FALSE(timer("Timer2")->isActive());
     EXPECT_GE(blinks.shows, 1) << "the status text was shown";
     EXPECT_TRUE(boxes.empty());
@@ -134,23 +134,23 @@ TEST_F(WindowRadioTest, ReadFromTheMenuShowsTheRadiosChannelsAndTheSuccessText) 
 TEST_F(WindowRadioTest, CtrlWWritesTheWindowsEditsIntoTheRadio) {
     startOnRadio(model::RadioProfile{});
     // Channel 1 typed into the table, squelch from its list.
-    const QRect rxCell = window->Grid1->visualRect(
-        window->Grid1->model()->index(1, static_cast<int>(Column::RxFrequency)));
-    QTest::mouseClick(window->Grid1->viewport(), Qt::LeftButton, {}, rxCell.center());
+    const QRect rxCell = window->channelGrid->visualRect(
+        window->channelGrid->model()->index(1, static_cast<int>(Column::RxFrequency)));
+    QTest::mouseClick(window->channelGrid->viewport(), Qt::LeftButton, {}, rxCell.center());
     for (char c : std::string("438.12500")) {
         QTest::keyClick(QApplication::focusWidget(), c);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(cell(1, Column::RxFrequency), QStringLiteral("438.12500"));
-    window->Frame2->Combo9->setFocus();
-    QTest::keyClick(window->Frame2->Combo9, Qt::Key_Down);
+    window->functionSettingsGroup->squelchLevelList->setFocus();
+    QTest::keyClick(window->functionSettingsGroup->squelchLevelList, Qt::Key_Down);
     ASSERT_EQ(window->profile().functionSettings.squelchLevel, 5);
 
     QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(controlsDisabled());
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
-    EXPECT_EQ(window->Label->text(), QStringLiteral("写频成功！"));
-    EXPECT_EQ(window->ProgressBar1->value(), 300);
+    EXPECT_EQ(window->statusLabel->text(), QStringLiteral("写频成功！"));
+    EXPECT_EQ(window->progressBar->value(), 300);
     finishSuccessDisplay();
 
     model::RadioProfile written;
@@ -166,7 +166,7 @@ TEST_F(WindowRadioTest, ToolbarButtonReadsAndAWriteDuringTheSessionIsNoCommand) 
     startOnRadio(radioContents());
     QSignalSpy ended(session, &WindowSession::ended);
     QTest::mouseClick(
-        window->Toolbar1->widgetForAction(window->toolbarButton(QStringLiteral("read"))),
+        window->toolbar->widgetForAction(window->toolbarButton(QStringLiteral("read"))),
         Qt::LeftButton);
     ASSERT_TRUE(window->session().isRunning());
     // The Programming menu is disabled: its shortcut starts nothing.
@@ -184,7 +184,7 @@ TEST_F(WindowRadioTest, RadioThatNeverAnswersGivesTheCommunicationErrorAndChange
     timer("Timer1")->setInterval(1);
     answers = {ui::Ok};
 
-    window->mnureadFre->trigger();
+    window->readAction->trigger();
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::TimedOut);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::CommunicationError, i18n::Language::English));
@@ -192,8 +192,8 @@ TEST_F(WindowRadioTest, RadioThatNeverAnswersGivesTheCommunicationErrorAndChange
     EXPECT_EQ(boxes[0].title, QStringLiteral("QM310 Radio Software"));
     EXPECT_EQ(boxes[0].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_TRUE(controlsEnabled());
-    EXPECT_FALSE(window->Label->isVisible());
-    EXPECT_FALSE(window->ProgressBar1->isVisible());
+    EXPECT_FALSE(window->statusLabel->isVisible());
+    EXPECT_FALSE(window->progressBar->isVisible());
     EXPECT_FALSE(timer("Timer1")->isActive());
     EXPECT_FALSE(timer("Timer2")->isActive());
     EXPECT_EQ(window->profile(), before);
@@ -203,8 +203,8 @@ TEST_F(WindowRadioTest, RadioThatNeverAnswersGivesTheCommunicationErrorAndChange
 TEST_F(WindowRadioTest, PulledCableEndsTheSessionWithTheMessageAndTheNextReadAsksForAPort) {
     startOnRadio(radioContents(), {"--fault", "silent-after:3"});
     const model::RadioProfile before = window->profile();
-    window->mnureadFre->trigger();
-    ASSERT_TRUE(waitFor([this] { return window->ProgressBar1->value() >= 75; }));
+    window->readAction->trigger();
+    ASSERT_TRUE(waitFor([this] { return window->progressBar->value() >= 75; }));
     answers = {ui::Ok};
     radio->signal(SIGKILL);
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::LinkLost);
@@ -215,14 +215,14 @@ TEST_F(WindowRadioTest, PulledCableEndsTheSessionWithTheMessageAndTheNextReadAsk
     EXPECT_EQ(window->profile(), before);
 
     answers = {ui::Ok};
-    window->mnureadFre->trigger();
+    window->readAction->trigger();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
 }
 
 TEST_F(WindowRadioTest, ClosingDuringASessionWritesTheParameterFileAndEndsIt) {
     startOnRadio(radioContents(), {"--fault", "no-answer"});
-    window->mnureadFre->trigger();
+    window->readAction->trigger();
     ASSERT_TRUE(window->session().isRunning());
     window->close();
     EXPECT_FALSE(window->isVisible());

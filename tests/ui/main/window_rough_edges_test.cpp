@@ -32,16 +32,17 @@ class RoughEdgesTest : public MainWindowTest {
 };
 
 TEST_F(RoughEdgesTest, TheWheelChangesAListOnlyWhileItHasTheFocus) {
-    window->Grid1->setFocus();
-    choose(window->mnupro, window->Key_enactment);
+    window->channelGrid->setFocus();
+    choose(window->programmingMenu, window->keySettingAction);
     KeySettingDialog& keys = *window->keySettingDialog();
-    choose(window->mnupro, window->mnudtmf);
+    choose(window->programmingMenu, window->optionalFunctionsAction);
     OptionalFunctionsDialog& optional = *window->optionalFunctionsDialog();
     activate(window.get());
-    window->Grid1->setFocus();
+    window->channelGrid->setFocus();
     for (QComboBox* list :
-         {window->Frame2->Combo9, window->Frame2->Combo3,
-          static_cast<QComboBox*>(window->Frame1->Combo1), keys.pf2List, optional.pttIdList}) {
+         {window->functionSettingsGroup->squelchLevelList,
+          window->functionSettingsGroup->txTimeoutList,
+          static_cast<QComboBox*>(window->bandGroup->bandList), keys.pf2List, optional.pttIdList}) {
         SCOPED_TRACE(list->objectName().toStdString());
         const int before = list->currentIndex();
         turnWheel(list);
@@ -52,26 +53,26 @@ TEST_F(RoughEdgesTest, TheWheelChangesAListOnlyWhileItHasTheFocus) {
     EXPECT_FALSE(window->hasUnsavedChanges());
 
     // With the focus, the wheel moves the list as the arrow keys do: the band asks first.
-    window->Frame2->Combo9->setFocus();
-    turnWheel(window->Frame2->Combo9);
-    EXPECT_EQ(window->Frame2->Combo9->currentIndex(), 5);
+    window->functionSettingsGroup->squelchLevelList->setFocus();
+    turnWheel(window->functionSettingsGroup->squelchLevelList);
+    EXPECT_EQ(window->functionSettingsGroup->squelchLevelList->currentIndex(), 5);
     EXPECT_EQ(window->profile().functionSettings.squelchLevel, 5);
-    window->Frame1->Combo1->setFocus();
+    window->bandGroup->bandList->setFocus();
     answers = {ui::Cancel};
-    turnWheel(window->Frame1->Combo1);
-    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 1);
+    turnWheel(window->bandGroup->bandList);
+    EXPECT_EQ(window->bandGroup->bandList->currentIndex(), 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, ui::catalogText(i18n::MessageId::BandChangeQuestion));
 }
 
 TEST_F(RoughEdgesTest, TheStatusTextHidesTheLastRowsBehindTheWindowsBackground) {
     window->setStatusText(ui::catalogText(i18n::MessageId::CommunicatingStatus));
-    const QPoint corner = window->Label->geometry().topLeft() + QPoint(1, 1);
+    const QPoint corner = window->statusLabel->geometry().topLeft() + QPoint(1, 1);
     QWidget* central = window->centralWidget();
     const QColor background = window->palette().color(QPalette::Window);
     // Without the text, the grid's last rows are there.
     ASSERT_NE(central->grab().toImage().pixelColor(corner), background);
-    window->Label->show();
+    window->statusLabel->show();
     EXPECT_EQ(central->grab().toImage().pixelColor(corner), background);
 }
 
@@ -90,17 +91,17 @@ int darkestGrey(ChannelGrid& grid, int row, int column) {
 
 TEST_F(RoughEdgesTest, TheLockedGridKeepsItsTextReadableAndShowsTheLock) {
     window->profile().channels[1] = typedChannel("438.12500", "438.12500");
-    window->Grid1->refresh();
-    ChannelGrid& grid = *window->Grid1;
+    window->channelGrid->refresh();
+    ChannelGrid& grid = *window->channelGrid;
     EXPECT_TRUE(grid.item(0, 0)->icon().isNull());
     const int unlocked = darkestGrey(grid, 2, 1);
-    trigger(window->mnulock);
+    trigger(window->lockAction);
     ASSERT_FALSE(grid.isEnabled());
     // Row 2 is blue: its text is drawn as dark as when the grid takes input.
     EXPECT_EQ(darkestGrey(grid, 2, 1), unlocked);
     EXPECT_LT(unlocked, 96);
     EXPECT_FALSE(grid.item(0, 0)->icon().isNull()) << "no lock shown";
-    trigger(window->mnulock);
+    trigger(window->lockAction);
     EXPECT_TRUE(grid.item(0, 0)->icon().isNull());
 }
 
@@ -110,19 +111,19 @@ TEST_F(RoughEdgesTest, BackToChineseTheWindowTakesTheChineseSizeAgain) {
         return QTest::qWaitFor([&] { return window->size() == size; });
     };
     const QSize chinese = window->size();
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() > chinese.width(); }))
         << "the English captions need more room";
     const QSize english = window->size();
-    trigger(window->mnuChinese);
+    trigger(window->chineseAction);
     EXPECT_TRUE(sizeBecomes(chinese)) << window->width() << " wide";
 
     // A size the user chose stays through a round trip.
     const QSize chosen = english + QSize(60, 40);
     window->resize(chosen);
     ASSERT_TRUE(sizeBecomes(chosen));
-    trigger(window->mnuEnglish);
-    trigger(window->mnuChinese);
+    trigger(window->englishAction);
+    trigger(window->chineseAction);
     QCoreApplication::processEvents();
     EXPECT_TRUE(sizeBecomes(chosen)) << window->width() << " wide";
 }

@@ -52,7 +52,7 @@ class SafeWriteWindowTest : public SimRadioWindowTest {
     }
 
     void runToEnd(QAction* item) {
-        choose(window->mnupro, item);
+        choose(window->programmingMenu, item);
         EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
         finishSuccessDisplay();
     }
@@ -89,7 +89,7 @@ class SafeWriteWindowTest : public SimRadioWindowTest {
 
 TEST_F(SafeWriteWindowTest, EveryReadAndEveryWriteLeavesABackup) {
     startOnRadio(radioContents());
-    runToEnd(window->mnureadFre);
+    runToEnd(window->readAction);
     const std::vector<std::filesystem::path> reads = backups("-read.DAT");
     ASSERT_EQ(reads.size(), 1u);
     const auto read = storage::readProfileFile(reads[0]);
@@ -98,14 +98,14 @@ TEST_F(SafeWriteWindowTest, EveryReadAndEveryWriteLeavesABackup) {
     EXPECT_EQ(window->findChild<WindowSession*>()->lastBackup(), reads[0]);
 
     window->profile().functionSettings.squelchLevel = 2;
-    runToEnd(window->mnuwriteFre);
+    runToEnd(window->writeAction);
     const std::vector<std::filesystem::path> writes = backups("-written.DAT");
     ASSERT_EQ(writes.size(), 1u);
     const auto written = storage::readProfileFile(writes[0]);
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(written.value(), model::EncodeImage(window->profile()));
     EXPECT_EQ(session->lastBackup(), writes[0]);
-    EXPECT_FALSE(window->Label->isVisible()) << "no warning after good backups";
+    EXPECT_FALSE(window->statusLabel->isVisible()) << "no warning after good backups";
 }
 
 // A backups folder that cannot take a backup: the read, the check and the write all stand, and
@@ -125,7 +125,7 @@ class BrokenBackupsFolder : public SafeWriteWindowTest,
   protected:
     const BrokenFolder& broken() const { return std::get<0>(GetParam()); }
     QAction* command() const {
-        const std::array items{window->mnureadFre, window->mnuVerify, window->mnuwriteFre};
+        const std::array items{window->readAction, window->verifyAction, window->writeAction};
         return items[static_cast<std::size_t>(std::get<1>(GetParam()))];
     }
 };
@@ -134,11 +134,11 @@ TEST_P(BrokenBackupsFolder, IsAWarningInTheStatusLineAndTheCommandStands) {
     broken().prepare(backupFolder());
     startOnRadio(radioContents());
     runToEnd(command());
-    if (command() == window->mnureadFre) {
+    if (command() == window->readAction) {
         EXPECT_EQ(window->profile().functionSettings.squelchLevel, 7) << "the read went through";
     }
-    EXPECT_TRUE(window->Label->isVisible());
-    EXPECT_EQ(window->Label->text(),
+    EXPECT_TRUE(window->statusLabel->isVisible());
+    EXPECT_EQ(window->statusLabel->text(),
               catalogText(MessageId::BackupFailed, Language::Chinese)
                   .arg(fromPath(backupFolder()) + QStringLiteral(": ") + broken().reason()));
     EXPECT_TRUE(controlsEnabled());
@@ -152,7 +152,7 @@ TEST_P(BrokenBackupsFolderToOpen, IsNotOfferedByOpenBackup) {
     broken.prepare(backupFolder());
     startOnRadio(radioContents());
     answers = {ui::Ok};
-    choose(window->mnuFile, window->mnuOpenBackup);
+    choose(window->fileMenu, window->openBackupAction);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
               catalogText(MessageId::BackupFolderUnusable, Language::Chinese)
@@ -202,10 +202,10 @@ TEST_P(VerifyInBothLanguages, NamesTheFieldThatTheRadioHoldsOtherwiseAndLeavesTh
     startOnRadio(radioContents(), {"--fault", kCorruptVoicePrompt}, 0,
                  language == Language::English ? 1 : 0);
     window->profile().functionSettings.voicePrompt = 1;  // Chinese
-    runToEnd(window->mnuwriteFre);
+    runToEnd(window->writeAction);
     const model::RadioProfile shown = window->profile();
 
-    runToEnd(window->mnuVerify);
+    runToEnd(window->verifyAction);
     ProfileDifferencesDialog* dialog = shownDifferences();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), catalogText(MessageId::VerifyTitle, language));
@@ -235,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, VerifyInBothLanguages,
 
 TEST_F(SafeWriteWindowTest, VerifyOfARadioThatHoldsTheWindowSaysSo) {
     startOnRadio(radioContents());
-    runToEnd(window->mnureadFre);
+    runToEnd(window->readAction);
     answers = {ui::Ok};
-    runToEnd(window->mnuVerify);
+    runToEnd(window->verifyAction);
     ASSERT_TRUE(waitFor([this] { return !boxes.empty(); }));
     EXPECT_EQ(boxes.back().text, catalogText(MessageId::VerifySame));
     EXPECT_EQ(boxes.back().title, catalogText(MessageId::VerifyTitle));
@@ -249,7 +249,7 @@ TEST_F(SafeWriteWindowTest, VerifyOfARadioThatDoesNotAnswerGivesTheCommunication
     const model::RadioProfile before = window->profile();
     timer("Timer1")->setInterval(1);
     answers = {ui::Ok};
-    choose(window->mnupro, window->mnuVerify);
+    choose(window->programmingMenu, window->verifyAction);
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::TimedOut);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::CommunicationError));
@@ -273,7 +273,7 @@ TEST_P(CompareInBothLanguages, ListsTheFieldsInWhichAFileDiffersFromTheWindow) {
     ASSERT_FALSE(storage::writeProfileFile(toPath(file), model::EncodeImage(other)));
 
     fileAnswers = {file};
-    choose(window->mnuFile, window->mnuCompare);
+    choose(window->fileMenu, window->compareAction);
     ProfileDifferencesDialog* dialog = shownDifferences();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), catalogText(MessageId::CompareTitle, language));
@@ -320,7 +320,7 @@ TEST_F(SafeWriteWindowTest, CompareWithTheWindowsOwnFileFindsNothing) {
     ASSERT_FALSE(storage::writeProfileFile(toPath(file), model::EncodeImage(window->profile())));
     fileAnswers = {file};
     answers = {ui::Ok};
-    choose(window->mnuFile, window->mnuCompare);
+    choose(window->fileMenu, window->compareAction);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::CompareSame).arg("same.DAT"));
     EXPECT_TRUE(window->findChildren<ProfileDifferencesDialog*>().empty());
@@ -328,7 +328,7 @@ TEST_F(SafeWriteWindowTest, CompareWithTheWindowsOwnFileFindsNothing) {
 
 TEST_F(SafeWriteWindowTest, OpenBackupStartsInTheBackupsFolderAndOpensTheChosenOne) {
     startOnRadio(radioContents());
-    runToEnd(window->mnureadFre);
+    runToEnd(window->readAction);
     const std::vector<std::filesystem::path> reads = backups("-read.DAT");
     ASSERT_EQ(reads.size(), 1u);
     window->profile().functionSettings.squelchLevel = 1;
@@ -336,7 +336,7 @@ TEST_F(SafeWriteWindowTest, OpenBackupStartsInTheBackupsFolderAndOpensTheChosenO
     // The read's data are not saved: Open backup asks first, as Open does.
     answers = {ui::Discard};
     fileAnswers = {fromPath(reads[0])};
-    choose(window->mnuFile, window->mnuOpenBackup);
+    choose(window->fileMenu, window->openBackupAction);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::UnsavedChanges));
     ASSERT_EQ(dialogs.size(), 1u);
@@ -348,16 +348,16 @@ TEST_F(SafeWriteWindowTest, OpenBackupStartsInTheBackupsFolderAndOpensTheChosenO
 
 TEST_F(SafeWriteWindowTest, TheNewItemsSpeakBothLanguages) {
     startOnRadio(radioContents());
-    EXPECT_EQ(window->mnuVerify->text(), QStringLiteral("校验对讲机"));
-    EXPECT_EQ(window->mnuCompare->text(), QStringLiteral("与文件比较…"));
-    EXPECT_EQ(window->mnuOpenBackup->text(), QStringLiteral("打开备份…"));
-    choose(window->mnuLanguage, window->mnuEnglish);
-    EXPECT_EQ(window->mnuVerify->text(), QStringLiteral("Verify radio"));
-    EXPECT_EQ(window->mnuCompare->text(), QStringLiteral("Compare with file…"));
-    EXPECT_EQ(window->mnuOpenBackup->text(), QStringLiteral("Open backup…"));
+    EXPECT_EQ(window->verifyAction->text(), QStringLiteral("校验对讲机"));
+    EXPECT_EQ(window->compareAction->text(), QStringLiteral("与文件比较…"));
+    EXPECT_EQ(window->openBackupAction->text(), QStringLiteral("打开备份…"));
+    choose(window->languageMenu, window->englishAction);
+    EXPECT_EQ(window->verifyAction->text(), QStringLiteral("Verify radio"));
+    EXPECT_EQ(window->compareAction->text(), QStringLiteral("Compare with file…"));
+    EXPECT_EQ(window->openBackupAction->text(), QStringLiteral("Open backup…"));
     // Verify sits with read and write, and goes with the Programming menu during a session.
-    const QList<QAction*> items = window->mnupro->actions();
-    EXPECT_EQ(items.indexOf(window->mnuVerify), items.indexOf(window->mnuwriteFre) + 1);
+    const QList<QAction*> items = window->programmingMenu->actions();
+    EXPECT_EQ(items.indexOf(window->verifyAction), items.indexOf(window->writeAction) + 1);
 }
 
 }  // namespace

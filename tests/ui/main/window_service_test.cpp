@@ -53,7 +53,7 @@ class WindowServiceTest : public SimRadioWindowTest {
 
     // Opens the optional functions and clicks their three gesture labels, one second apart.
     void serviceGesture() {
-        choose(window->mnupro, window->mnudtmf);
+        choose(window->programmingMenu, window->optionalFunctionsAction);
         OptionalFunctionsDialog& optionalFunctions = *window->optionalFunctionsDialog();
         for (QLabel* label :
              {optionalFunctions.returnChannelLabel, optionalFunctions.priorityModeLabel,
@@ -66,7 +66,7 @@ class WindowServiceTest : public SimRadioWindowTest {
 
     QAction* leavingButton() const { return window->toolbarButton(QStringLiteral("TAnMa")); }
     void pressLeavingButton() {
-        QTest::mouseClick(window->Toolbar1->widgetForAction(leavingButton()), Qt::LeftButton);
+        QTest::mouseClick(window->toolbar->widgetForAction(leavingButton()), Qt::LeftButton);
     }
 
     bool slidersEnabled() const {
@@ -82,11 +82,11 @@ class WindowServiceTest : public SimRadioWindowTest {
     // A read or write from its toolbar button, to its end and the end of its success display.
     void runFromToolbar(const char* key) {
         QTest::mouseClick(
-            window->Toolbar1->widgetForAction(window->toolbarButton(QString::fromLatin1(key))),
+            window->toolbar->widgetForAction(window->toolbarButton(QString::fromLatin1(key))),
             Qt::LeftButton);
         ASSERT_TRUE(window->session().isRunning()) << key;
         ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded) << key;
-        progressAtEnd = window->ProgressBar1->value();
+        progressAtEnd = window->progressBar->value();
         finishSuccessDisplay();
     }
 
@@ -115,7 +115,7 @@ TEST_F(WindowServiceTest, GestureAllowsTheCalibrationWriteAndTheDoublePressEndsI
     EXPECT_EQ(window->serviceFlag(), 1);
 
     // The high level moved with the keyboard: to the end, then five pages down.
-    choose(window->mnupro, window->mnudebug);
+    choose(window->programmingMenu, window->serviceCalibrationAction);
     ServiceCalibrationDialog& calibration = *window->serviceCalibrationDialog();
     activate(&calibration);
     QTest::keyClick(calibration.highPowerSlider, Qt::Key_End);
@@ -171,7 +171,7 @@ TEST_F(WindowServiceTest, ReadLeavesServiceModeButKeepsTheButtonAndTheSliders) {
     EXPECT_EQ(progressAtEnd, 300);
 
     // The latch holds: one click inside the gesture's window switches service mode on again.
-    choose(window->mnupro, window->mnudtmf);
+    choose(window->programmingMenu, window->optionalFunctionsAction);
     now = 36004.0;
     QTest::mouseClick(window->optionalFunctionsDialog()->priorityModeLabel, Qt::LeftButton);
     EXPECT_EQ(window->serviceFlag(), 1);
@@ -201,7 +201,8 @@ TEST_F(WindowServiceTest, PriorityMessageDuringAReadLetsTheReadSucceed) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::EmptyChannelChosen, i18n::Language::Chinese));
     EXPECT_FALSE(supervising) << "the radio's silence was being counted";
-    EXPECT_EQ(window->Label->text(), catalogText(MessageId::ReadSuccess, i18n::Language::Chinese));
+    EXPECT_EQ(window->statusLabel->text(),
+              catalogText(MessageId::ReadSuccess, i18n::Language::Chinese));
     EXPECT_EQ(window->optionalFunctionsDialog()->priorityChannelList->currentText(),
               QStringLiteral("01"));
 }
@@ -233,7 +234,7 @@ TEST_P(PasswordChangeTest, CreateStartsThePasswordSessionWithTheRadio) {
     EXPECT_TRUE(window->session().isRunning());
     EXPECT_TRUE(controlsEnabled()) << "a password change leaves the menus to the user";
     EXPECT_EQ(waitForEnd(), c.outcome);
-    EXPECT_EQ(window->Frame1->Text2->text(), QString::fromLatin1(c.typedOld));
+    EXPECT_EQ(window->bandGroup->passwordBox->text(), QString::fromLatin1(c.typedOld));
     EXPECT_EQ(window->profile().commPassword, "abcd");
     if (c.message) {
         ASSERT_EQ(boxes.size(), 1u);
@@ -241,7 +242,7 @@ TEST_P(PasswordChangeTest, CreateStartsThePasswordSessionWithTheRadio) {
         EXPECT_EQ(boxes[0].style, 0) << "OK, no icon";
     } else {
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(window->Label->text(),
+        EXPECT_EQ(window->statusLabel->text(),
                   catalogText(MessageId::PasswordChanged, i18n::Language::Chinese));
     }
     // The dialog kept what was typed for the next opening.

@@ -37,39 +37,41 @@ struct WindowData {
 
 class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<EditCase> {
   public:
-    WindowData data() const { return {window->profile(), window->Frame1->Text2->text()}; }
+    WindowData data() const { return {window->profile(), window->bandGroup->passwordBox->text()}; }
 
     // --- the edits, each as a user makes it -----------------------------------------------
-    void typeFrequencyIntoAnEmptyChannel() { typeIntoCell(window->Grid1, 3, 1, "438.1234"); }
-    void emptyTheRxFrequency() { typeIntoCell(window->Grid1, 1, 1, QString()); }
+    void typeFrequencyIntoAnEmptyChannel() { typeIntoCell(window->channelGrid, 3, 1, "438.1234"); }
+    void emptyTheRxFrequency() { typeIntoCell(window->channelGrid, 1, 1, QString()); }
     void chooseATone() {
-        clickCell(window->Grid1, 1, static_cast<int>(Column::RxTone));
+        clickCell(window->channelGrid, 1, static_cast<int>(Column::RxTone));
         press(Qt::Key_Down);
         press(Qt::Key_Return);
     }
     void typeATone() {
-        clickCell(window->Grid1, 2, static_cast<int>(Column::TxTone));
+        clickCell(window->channelGrid, 2, static_cast<int>(Column::TxTone));
         press(Qt::Key_Backspace);
         type(QStringLiteral("d23n"));
         press(Qt::Key_Return);
     }
     void chooseLowPower() {
-        clickCell(window->Grid1, 1, static_cast<int>(Column::Power));
+        clickCell(window->channelGrid, 1, static_cast<int>(Column::Power));
         press(Qt::Key_Up);
         press(Qt::Key_Return);
     }
-    void chooseASquelchLevel() { ui::test::choose(window->Frame2->Combo9, 7); }
+    void chooseASquelchLevel() {
+        ui::test::choose(window->functionSettingsGroup->squelchLevelList, 7);
+    }
     void tickABox() {
-        window->Frame2->Check3->setFocus();
+        window->functionSettingsGroup->cancelOperationBox->setFocus();
         press(Qt::Key_Space);
     }
     void changeTheBandAndEmptyTheChannels() {
         answers = {ui::Ok};
-        ui::test::choose(window->Frame1->Combo1, 5);
+        ui::test::choose(window->bandGroup->bandList, 5);
     }
     void changeTheBandButKeepTheChannels() {
         answers = {ui::Cancel};
-        ui::test::choose(window->Frame1->Combo1, 2);
+        ui::test::choose(window->bandGroup->bandList, 2);
     }
     void newProfile() {
         answers = {ui::Ok};
@@ -87,28 +89,28 @@ class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<Edi
         press(Qt::Key_O, Qt::ControlModifier);
     }
     void okInTheKeySetting() {
-        choose(window->mnupro, window->Key_enactment);
+        choose(window->programmingMenu, window->keySettingAction);
         KeySettingDialog& keys = *window->keySettingDialog();
         activate(&keys);
         ui::test::choose(keys.pf1List, 3);
         QTest::mouseClick(keys.okButton, Qt::LeftButton);
     }
     void okInTheEmbeddedInformation() {
-        choose(window->mnupro, window->mnusetin);
+        choose(window->programmingMenu, window->embeddedInfoAction);
         EmbeddedInfoDialog& info = *window->embeddedInfoDialog();
         activate(&info);
         QTest::keyClicks(info.line1Box, "team blue");
         QTest::mouseClick(info.okButton, Qt::LeftButton);
     }
     void okInTheOptionalFunctions() {
-        choose(window->mnupro, window->mnudtmf);
+        choose(window->programmingMenu, window->optionalFunctionsAction);
         OptionalFunctionsDialog& optional = *window->optionalFunctionsDialog();
         activate(&optional);
         ui::test::choose(optional.returnChannelList, 3);
         QTest::mouseClick(optional.okButton, Qt::LeftButton);
     }
     void okInTheTestFrequencies() {
-        choose(window->mnupro, window->mnutestfre);
+        choose(window->programmingMenu, window->testFrequencyAction);
         TestFrequencyDialog& testFrequencies = *window->testFrequencyDialog();
         activate(&testFrequencies);
         typeIntoCell(testFrequencies.frequencyGrid, 3, 1, QStringLiteral("450.5"));
@@ -142,7 +144,7 @@ TEST_P(UndoTest, EachEditIsOneNamedStepUndoneAndRedone) {
     ASSERT_FALSE(after == before) << "the edit changed nothing";
     ASSERT_EQ(stack().count(), 1) << "one step";
     EXPECT_EQ(stack().undoText(), QString::fromUtf8(c.chinese));
-    EXPECT_EQ(window->mnuUndo->text(),
+    EXPECT_EQ(window->undoAction->text(),
               QString::fromUtf8("撤销 %1(&U)").arg(QString::fromUtf8(c.chinese)));
     EXPECT_EQ(window->hasUnsavedChanges(), !c.opensAFile);
     EXPECT_EQ(window->windowTitle().startsWith(u'*'), !c.opensAFile)
@@ -154,7 +156,7 @@ TEST_P(UndoTest, EachEditIsOneNamedStepUndoneAndRedone) {
     expectViewsShowTheProfile();
     EXPECT_EQ(window->hasUnsavedChanges(), c.opensAFile)
         << "where the history began, or not the file";
-    EXPECT_EQ(window->mnuRedo->text(),
+    EXPECT_EQ(window->redoAction->text(),
               QString::fromUtf8("重做 %1(&R)").arg(QString::fromUtf8(c.chinese)));
 
     press(Qt::Key_Y, Qt::ControlModifier);
@@ -162,9 +164,9 @@ TEST_P(UndoTest, EachEditIsOneNamedStepUndoneAndRedone) {
     expectViewsShowTheProfile();
 
     // The step is named in the other language too, and Ctrl+Shift+Z redoes as well.
-    trigger(window->mnuEnglish);
+    trigger(window->englishAction);
     EXPECT_EQ(stack().undoText(), QString::fromUtf8(c.english));
-    EXPECT_EQ(window->mnuUndo->text(),
+    EXPECT_EQ(window->undoAction->text(),
               QStringLiteral("Undo %1(&U)").arg(QString::fromUtf8(c.english)));
     focusGrid();
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -219,11 +221,11 @@ TEST_F(EditWindowTest, AnAmpersandInAFileNameShowsInUndoAndRedo) {
         storage::writeProfileFile(toPath(file), model::EncodeImage(model::RadioProfile{})));
     fileAnswers = {file};
     press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(window->mnuUndo->text(), QString::fromUtf8("撤销 打开Tom&&Jerry.DAT(&U)"));
+    EXPECT_EQ(window->undoAction->text(), QString::fromUtf8("撤销 打开Tom&&Jerry.DAT(&U)"));
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->mnuRedo->text(), QString::fromUtf8("重做 打开Tom&&Jerry.DAT(&R)"));
-    trigger(window->mnuEnglish);
-    EXPECT_EQ(window->mnuRedo->text(), QStringLiteral("Redo Open Tom&&Jerry.DAT(&R)"));
+    EXPECT_EQ(window->redoAction->text(), QString::fromUtf8("重做 打开Tom&&Jerry.DAT(&R)"));
+    trigger(window->englishAction);
+    EXPECT_EQ(window->redoAction->text(), QStringLiteral("Redo Open Tom&&Jerry.DAT(&R)"));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class UnsavedTest : public SimRadioWindowTest, public ::testing::WithParamInterf
         startOnRadio(elsewhere("470.00000"));
         activate(window.get());
         // The unsaved change, typed.
-        typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+        typeIntoCell(window->channelGrid, 1, 1, QStringLiteral("438.125"));
         ASSERT_TRUE(window->hasUnsavedChanges());
         edited = window->profile();
         otherFile = path(QStringLiteral("other.DAT"));
@@ -164,7 +164,7 @@ class UnsavedWindowTest : public SimRadioWindowTest {};
 TEST_F(UnsavedWindowTest, ASaveThatDoesNotHappenKeepsTheWindowOpen) {
     startOnRadio(model::RadioProfile{});
     activate(window.get());
-    typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+    typeIntoCell(window->channelGrid, 1, 1, QStringLiteral("438.125"));
     answers = {ui::Save};
     fileAnswers = {QString()};  // the save dialog cancelled
     window->close();
@@ -176,7 +176,7 @@ TEST_F(UnsavedWindowTest, SavedOrUndoneToTheStartNothingIsAsked) {
     startOnRadio(model::RadioProfile{});
     activate(window.get());
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("QM310对讲机编程软件 V1.00"));
-    typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+    typeIntoCell(window->channelGrid, 1, 1, QStringLiteral("438.125"));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("*QM310对讲机编程软件 V1.00"));
     // Undone back to the start: nothing unsaved, nothing asked.
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -206,8 +206,8 @@ TEST_F(UnsavedWindowTest, UndoAfterAReadGivesBackExactlyWhatTheWindowHeld) {
     radio.embeddedInfo.line1 = "radio";
     startOnRadio(radio);
     activate(window.get());
-    typeIntoCell(window->Grid1, 2, 1, QStringLiteral("439"));
-    window->Frame1->Text2->setText(QStringLiteral("typed"));
+    typeIntoCell(window->channelGrid, 2, 1, QStringLiteral("439"));
+    window->bandGroup->passwordBox->setText(QStringLiteral("typed"));
     window->profile().commPassword = "1111";
     const model::RadioProfile before = window->profile();
     answers = {ui::Discard};
@@ -219,17 +219,17 @@ TEST_F(UnsavedWindowTest, UndoAfterAReadGivesBackExactlyWhatTheWindowHeld) {
     EXPECT_EQ(window->history().stack().undoText(), QString::fromUtf8("从对讲机读频"));
 
     activate(window.get());
-    window->Grid1->setFocus();
+    window->channelGrid->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(window->profile() == before);
-    EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("typed"));
-    EXPECT_EQ(window->Frame1->Combo1->currentIndex(), 0);
-    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(400, 480));
-    EXPECT_EQ(window->Grid1->item(2, 1)->text(), QStringLiteral("439.00000"));
+    EXPECT_EQ(window->bandGroup->passwordBox->text(), QStringLiteral("typed"));
+    EXPECT_EQ(window->bandGroup->bandList->currentIndex(), 0);
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(400, 480));
+    EXPECT_EQ(window->channelGrid->item(2, 1)->text(), QStringLiteral("439.00000"));
     press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(window->profile() == read);
-    EXPECT_EQ(window->Frame1->Text2->text(), QStringLiteral("9999"));
-    EXPECT_EQ(window->Grid1->bandLimits(), std::make_pair(136, 174));
+    EXPECT_EQ(window->bandGroup->passwordBox->text(), QStringLiteral("9999"));
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(136, 174));
 }
 
 // A read from the radio runs while the user chooses a command of the File menu that replaces or
@@ -242,7 +242,7 @@ class ReadEndsMeanwhileTest : public UnsavedWindowTest {
         startOnRadio(elsewhere("470.00000"));
         activate(window.get());
         // An edit, left behind at the read's question.
-        typeIntoCell(window->Grid1, 1, 1, QStringLiteral("438.125"));
+        typeIntoCell(window->channelGrid, 1, 1, QStringLiteral("438.125"));
         answers = {ui::Discard};
         press(Qt::Key_R, Qt::ControlModifier);
         ASSERT_TRUE(window->session().isRunning());
@@ -289,13 +289,13 @@ TEST_F(ReadEndsMeanwhileTest, AnImportReportAnsweredAfterAReadTakesNothingFromTh
     finishSuccessDisplay();
     // The report is made against the data read and a squelch level chosen since; a second read
     // ends while it is open and brings the radio's own level back.
-    ui::test::choose(window->Frame2->Combo9, 9);
+    ui::test::choose(window->functionSettingsGroup->squelchLevelList, 9);
     const QString csv = path(QStringLiteral("plan.csv"));
     std::ofstream(csv.toStdString(), std::ios::binary)
         << "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
            "Mode,Skip\n1,439.000000,,0,,88.5,88.5,023,NN,FM,\n";
     fileAnswers = {csv};
-    choose(window->mnuFile, window->mnuImportCsv);
+    choose(window->fileMenu, window->importCsvAction);
     ImportReportDialog* report = nullptr;
     for (ImportReportDialog* candidate : window->findChildren<ImportReportDialog*>()) {
         report = candidate->isVisible() ? candidate : report;
@@ -305,7 +305,7 @@ TEST_F(ReadEndsMeanwhileTest, AnImportReportAnsweredAfterAReadTakesNothingFromTh
     // a user's read has started before the report opened, this one just after. Either ends
     // while the report is open.
     answers = {ui::Discard};
-    trigger(window->mnureadFre);
+    trigger(window->readAction);
     ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
     finishSuccessDisplay();
     const model::RadioProfile read = window->profile();
