@@ -29,7 +29,7 @@ class FileNamesTest : public MainWindowTest {
         return path(name);
     }
 
-    void save() { choose(window->mnuFile, window->mnuAssave); }
+    void save() { choose(window->fileMenu, window->saveAction); }
 };
 
 TEST_F(FileNamesTest, ANameWithoutAnExtensionGetsTheFilters) {
@@ -82,7 +82,7 @@ TEST_F(FileNamesTest, SaveOffersTheWindowsFileInItsFolderAndNewOffersNone) {
     const QString other = subfolder(QStringLiteral("other"));
     QFile::copy(club + QStringLiteral("/club.DAT"), other + QStringLiteral("/field day.DAT"));
     fileAnswers = {other + QStringLiteral("/field day.DAT")};
-    choose(window->mnuFile, window->mnuOpen);
+    choose(window->fileMenu, window->openAction);
     fileAnswers = {QString()};
     save();
     ASSERT_EQ(dialogs.size(), 4u);
@@ -90,7 +90,7 @@ TEST_F(FileNamesTest, SaveOffersTheWindowsFileInItsFolderAndNewOffersNone) {
     EXPECT_EQ(dialogs[3].fileName, QStringLiteral("field day.DAT"));
 
     answers = {ui::Ok};
-    choose(window->mnuFile, window->mnuNew);
+    choose(window->fileMenu, window->newAction);
     fileAnswers = {QString()};
     save();
     ASSERT_EQ(dialogs.size(), 5u);
@@ -102,7 +102,7 @@ TEST_F(FileNamesTest, OpenStartsInTheFolderOfTheLastSave) {
     fileAnswers = {plans + QStringLiteral("/march")};
     save();
     fileAnswers = {QString()};
-    choose(window->mnuFile, window->mnuOpen);
+    choose(window->fileMenu, window->openAction);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].kind, FileDialogKind::Open);
     EXPECT_EQ(dialogs[1].folder, plans);
@@ -115,7 +115,7 @@ TEST_F(FileNamesTest, TheChannelExportOffersTheProfilesNameAsACsvList) {
     save();
     const QString lists = subfolder(QStringLiteral("lists"));
     fileAnswers = {lists + QStringLiteral("/repeaters")};
-    choose(window->mnuFile, window->mnuExportCsv);
+    choose(window->fileMenu, window->exportCsvAction);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].filter, csvFileFilter());
     EXPECT_EQ(dialogs[1].folder, club);
@@ -191,7 +191,7 @@ TEST_F(FileNamesTest, TheRealDialogsOfferTheFileAndListTheNewOne) {
         listed = listedNames(dialog);
         dialog.reject();
     });
-    choose(window->mnuFile, window->mnuOpen);
+    choose(window->fileMenu, window->openAction);
     ASSERT_TRUE(readList.shown()) << "no file dialog";
     EXPECT_EQ(listed, (QStringList{QStringLiteral("club.DAT"), QStringLiteral("summer.DAT")}));
 }
