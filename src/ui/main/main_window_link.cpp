@@ -48,9 +48,9 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
         if (programmingMenu->isEnabled() && link_->isOpen() && !settleUnsavedChanges()) {
             return;
         }
-        windowSession_->mnureadFre_Click();
+        windowSession_->readFromRadio();
     });
-    connect(writeAction, &QAction::triggered, windowSession_, &WindowSession::mnuwriteFre_Click);
+    connect(writeAction, &QAction::triggered, windowSession_, &WindowSession::writeToRadio);
 }
 
 void MainWindow::loadPortDialog() {

@@ -42,14 +42,14 @@ WindowSession::WindowSession(SessionWindow& window, link::SerialLink& link, QObj
       window_(window),
       link_(link),
       session_(*this),
-      Timer1(new QTimer(this)),
-      Timer2(new QTimer(this)) {
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kSupervisionMs);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(kDisplayMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { session_.supervisionTick(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { session_.displayTick(); });
+      supervisionTimer_(new QTimer(this)),
+      blinkTimer_(new QTimer(this)) {
+    supervisionTimer_->setObjectName(QStringLiteral("Timer1"));
+    supervisionTimer_->setInterval(kSupervisionMs);
+    blinkTimer_->setObjectName(QStringLiteral("Timer2"));
+    blinkTimer_->setInterval(kDisplayMs);
+    connect(supervisionTimer_, &QTimer::timeout, this, [this] { session_.supervisionTick(); });
+    connect(blinkTimer_, &QTimer::timeout, this, [this] { session_.displayTick(); });
     connect(&link_, &link::SerialLink::dataReceived, this,
             [this](const QByteArray& bytes) { session_.receive(bytesOf(bytes)); });
     connect(&link_, &link::SerialLink::breakReceived, this, [this] { session_.receiveBreak(); });
@@ -58,7 +58,7 @@ WindowSession::WindowSession(SessionWindow& window, link::SerialLink& link, QObj
 
 WindowSession::~WindowSession() = default;
 
-void WindowSession::mnureadFre_Click() {
+void WindowSession::readFromRadio() {
     if (window_.programmingCommandsEnabled()) {
         pendingBackup_ = storage::BackupKind::Read;
         checked_ = nullptr;
@@ -68,7 +68,7 @@ void WindowSession::mnureadFre_Click() {
     }
 }
 
-void WindowSession::mnuwriteFre_Click() {
+void WindowSession::writeToRadio() {
     if (window_.programmingCommandsEnabled()) {
         pendingBackup_ = storage::BackupKind::Written;
         checked_ = nullptr;
@@ -126,8 +126,8 @@ void WindowSession::stop() {
     // Nothing more is read or written; a session still running tells the radio to leave
     // programming mode.
     session_.abandon();
-    Timer1->stop();
-    Timer2->stop();
+    supervisionTimer_->stop();
+    blinkTimer_->stop();
     disconnect(&link_, nullptr, this, nullptr);
 }
 
@@ -176,7 +176,7 @@ void WindowSession::setStatusVisible(bool visible) {
 }
 
 void WindowSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
-    QTimer* which = timer == link::SessionTimer::Supervision ? Timer1 : Timer2;
+    QTimer* which = timer == link::SessionTimer::Supervision ? supervisionTimer_ : blinkTimer_;
     if (!enabled) {
         which->stop();
     } else if (!which->isActive()) {
@@ -208,11 +208,11 @@ void WindowSession::decodeImage(std::span<const std::uint8_t> image) {
         // The radio has sent everything and waits for the end command. A view may ask the user
         // something now (the optional functions' priority check does), and the seconds spent on
         // that message are not the radio's silence: they must not end a good read in a time-out.
-        const bool supervising = Timer1->isActive();
-        Timer1->stop();
+        const bool supervising = supervisionTimer_->isActive();
+        supervisionTimer_->stop();
         window_.showDecodedProfile();
         if (supervising) {
-            Timer1->start();
+            supervisionTimer_->start();
         }
     });
 }

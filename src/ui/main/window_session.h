@@ -37,8 +37,8 @@ class WindowSession : public QObject, public link::SessionObserver {
 
     // The Programming menu's read and write; nothing while that menu is disabled, as its
     // shortcuts then belong to no command.
-    void mnureadFre_Click();
-    void mnuwriteFre_Click();
+    void readFromRadio();
+    void writeToRadio();
 
     // Verify radio: a read whose image goes to checked (radio addresses 0x0010 to 0x040F) after
     // the session has ended, instead of into the window; the window's data are not touched.
@@ -92,8 +92,8 @@ class WindowSession : public QObject, public link::SessionObserver {
     SessionWindow& window_;
     link::SerialLink& link_;
     link::ProgrammingSession session_;
-    QTimer* Timer1;  // supervision
-    QTimer* Timer2;  // display
+    QTimer* supervisionTimer_;  // Timer1: the session's time-outs, in 500 ms ticks
+    QTimer* blinkTimer_;        // Timer2: the blinking status text
 
     std::filesystem::path backupFolder_;
     std::optional<storage::BackupKind> pendingBackup_;  // the running read's or write's
