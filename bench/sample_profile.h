@@ -2,7 +2,6 @@
 // seeds: the start-up profile leaves the channels empty and so never reaches their encoding.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "model/radio_profile.h"
@@ -10,11 +9,9 @@
 
 namespace qm310::bench {
 
-// "ddd.ddddd" from a frequency in 10 Hz units.
-inline std::string frequencyText(long tensOfHertz) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%03ld.%05ld", tensOfHertz / 100000, tensOfHertz % 100000);
-    return text;
+// A frequency in 10 Hz units.
+inline model::Frequency frequencyAt(long tensOfHertz) {
+    return *model::Frequency::fromUnits(tensOfHertz);
 }
 
 inline model::ToneCode sampleTone(int i) {
@@ -38,8 +35,8 @@ inline model::RadioProfile fullProfile() {
     p.commPassword = "135790";
     for (int i = 0; i < kChannelCount; ++i) {
         ChannelRecord& ch = p.channels[i];
-        ch.rxFrequency = frequencyText(43812500 + i * 1250);
-        ch.txFrequency = frequencyText(43812500 + i * 1250 + (i % 2 == 0 ? 0 : 500000));
+        ch.rxFrequency = frequencyAt(43812500 + i * 1250);
+        ch.txFrequency = frequencyAt(43812500 + i * 1250 + (i % 2 == 0 ? 0 : 500000));
         ch.rxTone = sampleTone(i);
         ch.txTone = sampleTone(i + 1);
         ch.power = i % 2 == 0 ? Power::High : Power::Low;
@@ -74,8 +71,8 @@ inline model::RadioProfile fullProfile() {
     p.embeddedInfo = {"QM310 SAMPLE PROFILE, LINE ONE..", "second line of embedded info 123"};
     p.powerCalibration = {230, 80};
     for (int i = 0; i < kTestFrequencyCount; ++i) {
-        p.testFrequencies[i] = {frequencyText(40000000 + i * 500000),
-                                frequencyText(40000000 + i * 500000 + 12500)};
+        p.testFrequencies[i] = {frequencyAt(40000000 + i * 500000),
+                                frequencyAt(40000000 + i * 500000 + 12500)};
     }
     return p;
 }

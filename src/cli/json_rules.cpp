@@ -10,25 +10,6 @@ namespace qm310::cli {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isUpperHexDigit(char c) {
-    return isDigit(c) || (c >= 'A' && c <= 'F');
-}
-bool isOctalDigit(char c) {
-    return c >= '0' && c <= '7';
-}
-
-// Nine characters ddd.ddddd, each d a digit of the kind.
-bool hasFrequencyForm(std::string_view text, bool (*digit)(char)) {
-    bool ok = text.size() == 9 && text[3] == '.';
-    for (std::size_t i = 0; ok && i < text.size(); ++i) {
-        ok = i == 3 || digit(text[i]);
-    }
-    return ok;
-}
-
 std::string codePointName(char32_t cp) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
@@ -51,22 +32,19 @@ constexpr std::string_view kCtcssRange =
     "radio reads those back as DCS codes), written as digits, a point and one digit, e.g. \"67.0\"";
 
 // Digits, ".", one digit: the form in which the radio's CTCSS words read back.
-bool isCtcssForm(std::string_view t) {
-    if (t.size() < 2 || t[t.size() - 2] != '.' || !isDigit(t.back())) {
-        return false;
-    }
-    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
-        if (!isDigit(t[i])) {
-            return false;
-        }
-    }
-    return true;
+bool isCtcssForm(std::string_view t, const model::ToneText& read) {
+    return read.hertz && read.hertz->length == t.size() && read.hertz->separator &&
+           read.hertz->fractionDigits == 1;
 }
 
-// Whether the word the radio stores for a CTCSS text reads back as a CTCSS tone.
-bool ctcssWordFits(std::string_view t) {
-    const std::uint16_t word = model::encodeTone(model::ToneCode::fromText(std::string(t)));
-    return model::decodeTone(word, true).form() == model::ToneCode::Form::Ctcss;
+// Whether the word the radio stores for a CTCSS tone reads back as a CTCSS tone.
+bool ctcssWordFits(const model::ToneCode& tone) {
+    return model::decodeTone(model::encodeTone(tone), true).form() == model::ToneCode::Form::Ctcss;
+}
+
+bool isDcs(const model::ToneText& read) {
+    return read.form == model::ToneCode::Form::DcsNormal ||
+           read.form == model::ToneCode::Form::DcsInverted;
 }
 
 RuleMessage checkSeconds(std::string_view text, int most) {
@@ -74,14 +52,14 @@ RuleMessage checkSeconds(std::string_view text, int most) {
         return std::nullopt;
     }
     std::size_t i = 0;
-    while (i < text.size() && isDigit(text[i])) {
+    while (i < text.size() && model::isDecimalDigit(text[i])) {
         ++i;
     }
     bool wellFormed = i > 0;
     if (wellFormed && i < text.size()) {
         wellFormed = text[i] == '.' && i + 1 < text.size();
         for (std::size_t k = i + 1; wellFormed && k < text.size(); ++k) {
-            wellFormed = isDigit(text[k]);
+            wellFormed = model::isDecimalDigit(text[k]);
         }
     }
     if (!wellFormed || model::readStoredNumber(text) > most) {
@@ -132,76 +110,89 @@ RuleMessage checkText(const model::SettingDomain& domain, std::string_view utf8)
     return std::nullopt;
 }
 
-RuleMessage checkFrequency(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    if (!hasFrequencyForm(text, &isUpperHexDigit)) {
+RuleMessage readFrequency(std::string_view text, model::Frequency& out) {
+    const std::optional<model::Frequency> read = model::Frequency::fromText(text);
+    if (!read) {
+        // All eight nibbles F are the bytes FF FF FF FF, which mark "no frequency".
+        if (text == "FFF.FFFFF") {
+            return std::string(kFrequencyForm) +
+                   "; FFF.FFFFF cannot be stored: the radio reads it back as no frequency";
+        }
         return std::string(kFrequencyForm);
     }
-    // All eight nibbles F are the bytes FF FF FF FF, which mark "no frequency".
-    if (text == "FFF.FFFFF") {
-        return std::string(kFrequencyForm) +
-               "; FFF.FFFFF cannot be stored: the radio reads it back as no frequency";
-    }
+    out = *read;
     return std::nullopt;
 }
 
-RuleMessage checkTone(std::string_view text) {
-    if (text.empty() || text == kToneOff) {
-        return std::nullopt;
-    }
-    if (text.front() == 'D') {
-        const bool polarity = text.back() == 'N' || text.back() == 'I';
-        bool ok = polarity && text.size() >= 3 && text.size() <= 5;
-        for (std::size_t i = 1; ok && i + 1 < text.size(); ++i) {
-            ok = isOctalDigit(text[i]);
-        }
-        return ok ? std::nullopt : RuleMessage(std::string(kDcsForm));
-    }
-    if (isCtcssForm(text)) {
-        return ctcssWordFits(text) ? std::nullopt : RuleMessage(std::string(kCtcssRange));
-    }
-    return std::string(kToneForms);
-}
-
-RuleMessage checkDecimalFrequency(std::string_view text) {
-    if (!text.empty() && !hasFrequencyForm(text, &isDigit)) {
+RuleMessage readDecimalFrequency(std::string_view text, model::Frequency& out) {
+    const std::optional<model::Frequency> read = model::Frequency::fromText(text);
+    if (!read || (!read->isEmpty() && !read->isDecimal())) {
         return "expected \"\" or " + std::string(kDecimalFrequency);
     }
+    out = *read;
     return std::nullopt;
 }
 
-RuleMessage checkWindowFrequency(std::string_view text, const model::BandEntry& band) {
-    if (text.empty() || checkDecimalFrequency(text)) {
+RuleMessage readWindowFrequency(std::string_view text, const model::BandEntry& band,
+                                model::Frequency& out) {
+    const std::optional<model::Frequency> read = model::Frequency::fromText(text);
+    const std::optional<long long> units = read ? read->units() : std::nullopt;
+    if (!units) {
         return "expected " + std::string(kDecimalFrequency);
     }
-    const model::FrequencyEntry entry =
-        model::readFrequencyEntry(text, band.lowerMHz, band.upperMHz);
-    if (entry.kind != model::FrequencyEntryKind::Accepted) {
+    const auto limit = [](int megahertz) {
+        return *model::Frequency::fromUnits(megahertz * model::kUnitsPerMHz);
+    };
+    if (*units < band.lowerMHz * model::kUnitsPerMHz ||
+        *units >= band.upperMHz * model::kUnitsPerMHz) {
         return "expected a frequency of the profile's band " + std::string(band.text) + ": " +
-               model::formatFrequency(band.lowerMHz * model::kUnitsPerMHz) + " or more and below " +
-               model::formatFrequency(band.upperMHz * model::kUnitsPerMHz);
+               limit(band.lowerMHz).text() + " or more and below " + limit(band.upperMHz).text();
     }
-    if (entry.value != text) {
+    const long long snapped = model::snapToChannelRaster(*units);
+    if (snapped != *units) {
         return "expected a frequency on the 5 kHz or 6.25 kHz channel raster, such as \"" +
-               entry.value + "\" (the raster point below it, which the window stores)";
+               model::Frequency::fromUnits(snapped)->text() +
+               "\" (the raster point below it, which the window stores)";
     }
+    out = *read;
     return std::nullopt;
 }
 
-RuleMessage checkWindowTone(std::string_view text) {
+RuleMessage readTone(std::string_view text, model::ToneCode& out) {
+    if (text.empty() || text == kToneOff) {
+        out = text.empty() ? model::ToneCode() : model::ToneCode::off();
+        return std::nullopt;
+    }
+    const model::ToneText read = model::readToneText(text);
+    if (text.front() == 'D') {
+        if (!isDcs(read) || text.size() < 3 || text.size() > 5 || !read.digits.octal) {
+            return std::string(kDcsForm);
+        }
+    } else if (!isCtcssForm(text, read)) {
+        return std::string(kToneForms);
+    }
+    const model::ToneCode tone = model::ToneCode::fromText(std::string(text));
+    if (tone.form() == model::ToneCode::Form::Ctcss && !ctcssWordFits(tone)) {
+        return std::string(kCtcssRange);
+    }
+    out = tone;
+    return std::nullopt;
+}
+
+RuleMessage readWindowTone(std::string_view text, model::ToneCode& out) {
     if (text == kToneOff) {
+        out = model::ToneCode::off();
         return std::nullopt;
     }
     const model::ToneEntry entry = model::readToneEntry(text, kToneOff);
     if (entry.kind != model::ToneEntryKind::Store) {
         return std::string(kWindowToneForms);
     }
-    if (entry.text != text) {
-        return "expected \"" + entry.text + "\", the form in which the window stores this tone";
+    if (entry.tone.text() != text) {
+        return "expected \"" + entry.tone.text() +
+               "\", the form in which the window stores this tone";
     }
-    return checkTone(text);
+    return readTone(text, out);
 }
 
 std::string describeFilledMember(std::string_view accepted) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/frequency.h"
 #include "model/setting_table.h"
+#include "model/tone_code.h"
 #include "model/value_tables.h"
 
 namespace qm310::cli {
@@ -23,19 +25,23 @@ std::string describeInteger(const model::SettingDomain& domain);
 // its domain's length of them; DTMF digits and seconds add rules of their own.
 RuleMessage checkText(const model::SettingDomain& domain, std::string_view utf8);
 
+// The frequency and tone rules read the value as they check it: out takes it when the check
+// passes and is left alone when it does not.
+
 // "" or nine characters ddd.ddddd, each d 0-9 or A-F: what a radio image can hold.
-RuleMessage checkFrequency(std::string_view text);
+RuleMessage readFrequency(std::string_view text, model::Frequency& out);
 // "" or nine characters ddd.ddddd of decimal digits: the test frequencies the window stores.
-RuleMessage checkDecimalFrequency(std::string_view text);
+RuleMessage readDecimalFrequency(std::string_view text, model::Frequency& out);
 // A channel frequency as the window stores it: ddd.ddddd of decimal digits inside the band, on
 // the 5 kHz or 6.25 kHz channel raster (the message names the value the window would store).
-RuleMessage checkWindowFrequency(std::string_view text, const model::BandEntry& band);
+RuleMessage readWindowFrequency(std::string_view text, const model::BandEntry& band,
+                                model::Frequency& out);
 // "", "off", a CTCSS tone or a DCS code, in the forms a radio image can hold and give back.
-RuleMessage checkTone(std::string_view text);
+RuleMessage readTone(std::string_view text, model::ToneCode& out);
 inline constexpr std::string_view kToneOff = "off";
 // A tone as the window's editor stores it: "off", a CTCSS tone 67.0..254.1 with one decimal or a
 // DCS code of three octal digits.
-RuleMessage checkWindowTone(std::string_view text);
+RuleMessage readWindowTone(std::string_view text, model::ToneCode& out);
 
 // The words of a two-entry list column of a channel; "" is the empty cell.
 struct ChoiceWords {

@@ -16,20 +16,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace schema;
 
-// The words of the channels' two-entry lists, by member.
-const ChoiceWords* channelChoice(std::string_view member) {
-    if (member == kPower) {
-        return &kPowerWords;
-    }
-    if (member == kBusyLockout) {
-        return &kBusyLockoutWords;
-    }
-    if (member == kBandwidth) {
-        return &kBandwidthWords;
-    }
-    return member == kScanAdd ? &kScanAddWords : nullptr;
-}
-
 Json channelJson(const model::RadioProfile& p, std::size_t row) {
     Json out = Json::object();
     for (std::size_t member = 0; member < model::kChannelMembers.size(); ++member) {
@@ -73,9 +59,15 @@ Json groupJson(const model::RadioProfile& p, model::SettingGroup group) {
                 break;
             case JsonMember::Kind::TestFrequencies:
                 value = Json::array();
-                for (const model::TestFrequencyPair& pair : p.testFrequencies) {
-                    value.push_back(Json{{std::string(kRxFrequency), pair.rxFrequency},
-                                         {std::string(kTxFrequency), pair.txFrequency}});
+                for (std::size_t row = 0; row < p.testFrequencies.size(); ++row) {
+                    Json pair = Json::object();
+                    for (std::size_t m = 0; m < model::kTestFrequencyMembers.size(); ++m) {
+                        const model::FieldRef field{model::FieldRef::Kind::TestFrequency, nullptr,
+                                                    row, m};
+                        pair[std::string(model::kTestFrequencyMembers[m].name)] =
+                            fieldJson(field, model::fieldValue(p, field));
+                    }
+                    value.push_back(std::move(pair));
                 }
                 break;
         }

@@ -177,7 +177,7 @@ class ProfileReader {
     }
 
     void channelFrequency(const Json& object, const std::string& path, std::string_view name,
-                          bool filled, std::string& out) {
+                          bool filled, model::Frequency& out) {
         const std::string* t =
             textMember(object, path, name, "a frequency such as \"438.12500\" or \"\"");
         if (t == nullptr) {
@@ -185,18 +185,19 @@ class ProfileReader {
         }
         const model::BandEntry& band = model::kBandTable[static_cast<std::size_t>(
             std::clamp(profile_.band, 0, model::kBandCount - 1))];
+        model::Frequency read;
         if (rules_ == ImportRules::Raw) {
-            if (!passes(path, name, checkFrequency(*t))) {
+            if (!passes(path, name, readFrequency(*t, read))) {
                 return;
             }
         } else if (filledRefusesEmpty(
                        path, name, *t, filled,
                        "expected a frequency of the band " + std::string(band.text))) {
             return;
-        } else if (!t->empty() && !passes(path, name, checkWindowFrequency(*t, band))) {
+        } else if (!t->empty() && !passes(path, name, readWindowFrequency(*t, band, read))) {
             return;
         }
-        out = *t;
+        out = read;
     }
 
     void tone(const Json& object, const std::string& path, std::string_view name, bool filled,
@@ -206,15 +207,16 @@ class ProfileReader {
         if (t == nullptr) {
             return;
         }
+        model::ToneCode read;
         if (rules_ == ImportRules::Raw || t->empty()) {
             if (filledRefusesEmpty(path, name, *t, filled, kWindowToneForms) ||
-                !passes(path, name, checkTone(*t))) {
+                !passes(path, name, readTone(*t, read))) {
                 return;
             }
-        } else if (!passes(path, name, checkWindowTone(*t))) {
+        } else if (!passes(path, name, readWindowTone(*t, read))) {
             return;
         }
-        out = *t == kToneOff ? model::ToneCode::off() : model::ToneCode::fromText(*t);
+        out = read;
     }
 
     template <typename E>
@@ -245,13 +247,13 @@ class ProfileReader {
             return;
         }
         channelFrequency(value, path, kRxFrequency, false, c.rxFrequency);
-        const bool filled = !c.rxFrequency.empty();
+        const bool filled = !c.rxFrequency.isEmpty();
         tone(value, path, kRxTone, filled, c.rxTone);
         // A channel with a receive frequency and none to transmit on is a receive-only channel,
         // as a radio and a CSV list's Duplex "off" give it; its transmit tone may be empty too.
         channelFrequency(value, path, kTxFrequency, false, c.txFrequency);
         const bool transmits =
-            filled && (!c.txFrequency.empty() || !value.contains(std::string(kTxFrequency)));
+            filled && (!c.txFrequency.isEmpty() || !value.contains(std::string(kTxFrequency)));
         tone(value, path, kTxTone, transmits, c.txTone);
         choice(value, path, kPower, kPowerWords, filled, c.power);
         choice(value, path, kBusyLockout, kBusyLockoutWords, filled, c.busyLockout);
@@ -274,46 +276,19 @@ class ProfileReader {
         fresh.rxFrequency = c.rxFrequency;
         model::ListPositions positions;
         model::fillNewChannel(fresh, positions);
-        const auto missing = [&value](std::string_view name) {
-            return value.find(std::string(name)) == value.end();
-        };
-        if (missing(kRxTone)) {
-            c.rxTone = fresh.rxTone;
-        }
-        if (missing(kTxFrequency)) {
-            c.txFrequency = fresh.txFrequency;
-        }
-        if (missing(kTxTone)) {
-            c.txTone = fresh.txTone;
-        }
-        if (missing(kPower)) {
-            c.power = fresh.power;
-        }
-        if (missing(kBusyLockout)) {
-            c.busyLockout = fresh.busyLockout;
-        }
-        if (missing(kBandwidth)) {
-            c.bandwidth = fresh.bandwidth;
-        }
-        if (missing(kScanAdd)) {
-            c.scanAdd = fresh.scanAdd;
+        for (const model::ChannelMember& m : model::kChannelMembers) {
+            if (value.find(std::string(m.name)) == value.end()) {
+                m.copy(fresh, c);
+            }
         }
     }
 
     // The radio drops everything of a channel without receive frequency, so such a channel must
     // hold nothing else; the first member that holds something is named.
     void emptyChannel(const model::ChannelRecord& c, const std::string& path) {
-        const std::array<bool, 8> filled{false,
-                                         !c.rxTone.isEmpty(),
-                                         !c.txFrequency.empty(),
-                                         !c.txTone.isEmpty(),
-                                         c.power.has_value(),
-                                         c.busyLockout.has_value(),
-                                         c.bandwidth.has_value(),
-                                         c.scanAdd.has_value()};
-        for (std::size_t i = 0; i < filled.size(); ++i) {
-            if (filled[i]) {
-                fail(memberPath(path, kChannelMembers[i]),
+        for (const model::ChannelMember& m : model::kChannelMembers) {
+            if (m.isFilled(c)) {
+                fail(memberPath(path, m.name),
                      "expected \"\" because rxFrequency is \"\" (an empty channel holds nothing "
                      "else)");
                 return;
@@ -325,19 +300,17 @@ class ProfileReader {
         if (!object(value, path, kTestFrequencyMembers)) {
             return;
         }
-        for (auto [name, out] :
-             {std::pair{kRxFrequency, &t.rxFrequency}, std::pair{kTxFrequency, &t.txFrequency}}) {
+        for (const model::TestFrequencyMember& m : model::kTestFrequencyMembers) {
             const std::string* text =
-                textMember(value, path, name, "a frequency such as \"438.12500\" or \"\"");
+                textMember(value, path, m.name, "a frequency such as \"438.12500\" or \"\"");
             if (text == nullptr) {
                 continue;
             }
             // Unlike the channels, the window does not hold test frequencies to the band.
-            const RuleMessage message =
-                rules_ == ImportRules::Raw ? checkFrequency(*text) : checkDecimalFrequency(*text);
-            if (passes(path, name, message)) {
-                *out = *text;
-            }
+            model::Frequency& out = t.*m.frequency;
+            passes(path, m.name,
+                   rules_ == ImportRules::Raw ? readFrequency(*text, out)
+                                              : readDecimalFrequency(*text, out));
         }
     }
 

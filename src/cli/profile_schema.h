@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "cli/json_rules.h"
+#include "model/channel_members.h"
 #include "model/profile_diff.h"
 #include "model/radio_profile.h"
 #include "model/setting_table.h"
@@ -39,29 +41,63 @@ std::string memberPath(const std::string& parent, std::string_view name);
 std::string indexPath(const std::string& parent, std::size_t index);
 std::string printableName(const std::string& name);
 
-// A channel's members and a test-frequency row's, named by the model.
-inline constexpr std::string_view kRxFrequency = model::kChannelMembers[0].name;
-inline constexpr std::string_view kRxTone = model::kChannelMembers[1].name;
-inline constexpr std::string_view kTxFrequency = model::kChannelMembers[2].name;
-inline constexpr std::string_view kTxTone = model::kChannelMembers[3].name;
-inline constexpr std::string_view kPower = model::kChannelMembers[4].name;
-inline constexpr std::string_view kBusyLockout = model::kChannelMembers[5].name;
-inline constexpr std::string_view kBandwidth = model::kChannelMembers[6].name;
-inline constexpr std::string_view kScanAdd = model::kChannelMembers[7].name;
-inline constexpr std::array<std::string_view, 8> kChannelMembers{
-    kRxFrequency, kRxTone, kTxFrequency, kTxTone, kPower, kBusyLockout, kBandwidth, kScanAdd};
-inline constexpr std::array<std::string_view, 2> kTestFrequencyMembers{
-    model::kTestFrequencyMembers[0].name, model::kTestFrequencyMembers[1].name};
+// A channel's members and a test-frequency row's, named by the model's member table.
+template <auto Member>
+inline constexpr std::string_view kChannelMember = model::channelMemberOf<Member>().name;
+inline constexpr std::string_view kRxFrequency = kChannelMember<&model::ChannelRecord::rxFrequency>;
+inline constexpr std::string_view kRxTone = kChannelMember<&model::ChannelRecord::rxTone>;
+inline constexpr std::string_view kTxFrequency = kChannelMember<&model::ChannelRecord::txFrequency>;
+inline constexpr std::string_view kTxTone = kChannelMember<&model::ChannelRecord::txTone>;
+inline constexpr std::string_view kPower = kChannelMember<&model::ChannelRecord::power>;
+inline constexpr std::string_view kBusyLockout = kChannelMember<&model::ChannelRecord::busyLockout>;
+inline constexpr std::string_view kBandwidth = kChannelMember<&model::ChannelRecord::bandwidth>;
+inline constexpr std::string_view kScanAdd = kChannelMember<&model::ChannelRecord::scanAdd>;
+
+template <typename Rows>
+constexpr auto rowNames(const Rows& rows) {
+    std::array<std::string_view, std::tuple_size_v<Rows>> names{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        names[i] = rows[i].name;
+    }
+    return names;
+}
+inline constexpr auto kChannelMembers = rowNames(model::kChannelMembers);
+inline constexpr auto kTestFrequencyMembers = rowNames(model::kTestFrequencyMembers);
 
 // The words of the channels' two-entry lists, entry 0 first.
 inline constexpr ChoiceWords kPowerWords{{"low", "high"}};
 inline constexpr ChoiceWords kBusyLockoutWords{{"off", "carrier"}};
 inline constexpr ChoiceWords kBandwidthWords{{"narrow", "wide"}};
 inline constexpr ChoiceWords kScanAddWords{{"no", "yes"}};
-static_assert(model::kChannelMembers[4].domain.entries() == kPowerWords.words.size() &&
-                  model::kChannelMembers[5].domain.entries() == kBusyLockoutWords.words.size() &&
-                  model::kChannelMembers[6].domain.entries() == kBandwidthWords.words.size() &&
-                  model::kChannelMembers[7].domain.entries() == kScanAddWords.words.size(),
-              "every entry of a channel's list has its word");
+struct ChannelChoice {
+    std::string_view member;
+    const ChoiceWords* words;
+};
+inline constexpr std::array<ChannelChoice, 4> kChannelChoices{{
+    {kPower, &kPowerWords},
+    {kBusyLockout, &kBusyLockoutWords},
+    {kBandwidth, &kBandwidthWords},
+    {kScanAdd, &kScanAddWords},
+}};
+// The words of a list member; nullptr for another member.
+constexpr const ChoiceWords* channelChoice(std::string_view member) {
+    for (const ChannelChoice& choice : kChannelChoices) {
+        if (choice.member == member) {
+            return choice.words;
+        }
+    }
+    return nullptr;
+}
+constexpr bool everyListHasItsWords() {
+    for (const model::ChannelMember& m : model::kChannelMembers) {
+        const ChoiceWords* words = channelChoice(m.name);
+        if (m.isList() != (words != nullptr) ||
+            (words != nullptr && m.domain.entries() != static_cast<int>(words->words.size()))) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyListHasItsWords(), "every entry of a channel's list has its word");
 
 }  // namespace qm310::cli::schema

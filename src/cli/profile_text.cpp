@@ -99,8 +99,8 @@ void printChannels(std::ostream& out, const model::RadioProfile& p) {
         {"CH", "RX", "RX tone", "TX", "TX tone", "Power", "Lockout", "Bandwidth", "Scan"}};
     for (std::size_t n = 0; n < p.channels.size(); ++n) {
         const model::ChannelRecord& c = p.channels[n];
-        rows.push_back({rightAligned(n + 1, 2), c.rxFrequency, toneCell(c.rxTone), c.txFrequency,
-                        toneCell(c.txTone), listCell(c.power, "Low", "High"),
+        rows.push_back({rightAligned(n + 1, 2), c.rxFrequency.text(), toneCell(c.rxTone),
+                        c.txFrequency.text(), toneCell(c.txTone), listCell(c.power, "Low", "High"),
                         listCell(c.busyLockout, "Off", "Carrier"),
                         listCell(c.bandwidth, "Narrow", "Wide"), listCell(c.scanAdd, "No", "Yes")});
     }
@@ -132,7 +132,8 @@ void printTestFrequencies(std::ostream& out, const model::TestFrequencyTable& ta
     out << "\nTest frequencies\n";
     std::vector<std::vector<std::string>> rows{{"Row", "RX", "TX"}};
     for (std::size_t r = 0; r < table.size(); ++r) {
-        rows.push_back({rightAligned(r + 1, 3), table[r].rxFrequency, table[r].txFrequency});
+        rows.push_back(
+            {rightAligned(r + 1, 3), table[r].rxFrequency.text(), table[r].txFrequency.text()});
     }
     printTable(out, rows);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/channel_members.h"
 #include "model/setting_table.h"
 
 namespace qm310::i18n {
@@ -56,7 +57,7 @@ constexpr bool listsMatchChannelMembers() {
                                                       "scanAdd"};
     for (std::size_t row = 0; row < members.size(); ++row) {
         bool matched = false;
-        for (const model::RecordMember& member : model::kChannelMembers) {
+        for (const model::ChannelMember& member : model::kChannelMembers) {
             matched =
                 matched || (member.name == members[row] &&
                             member.domain.entries() == static_cast<int>(kListEntries[row].size()));

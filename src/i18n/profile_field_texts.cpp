@@ -7,6 +7,7 @@
 #include "i18n/key_setting_texts.h"
 #include "i18n/main_window_texts.h"
 #include "i18n/optional_functions_texts.h"
+#include "model/channel_members.h"
 #include "model/value_tables.h"
 
 namespace qm310::i18n {

@@ -30,8 +30,8 @@ std::array<std::string, kCardColumnCount> channelRow(int n, const model::Channel
     const auto pick = [language](bool first, MessageId a, MessageId b) {
         return word(first ? a : b, language);
     };
-    row[1] = c.rxFrequency;
-    row[2] = c.txFrequency;
+    row[1] = c.rxFrequency.text();
+    row[2] = c.txFrequency.text();
     row[3] = toneWord(c.rxTone, language);
     row[4] = toneWord(c.txTone, language);
     row[5] = pick(c.power == model::Power::Low, MessageId::CardLow, MessageId::CardHigh);

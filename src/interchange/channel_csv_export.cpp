@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, kCsvColumnCount> kColumnNames{
     "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE",
 };
 
-constexpr int kMHzDecimals = 6;  // as the peers write frequencies
+constexpr int kMHzDecimals = 6;  // as the peers write frequencies and offsets
 
 // The coarsest of the usual steps that both frequencies lie on, in kHz.
 std::string channelStep(long long rx, std::optional<long long> tx) {
@@ -39,7 +39,7 @@ void appendChannel(std::string& out, int location, const model::ChannelRecord& c
         return cells[static_cast<std::size_t>(column)];
     };
     at(CsvColumn::Location) = std::to_string(location);
-    at(CsvColumn::Frequency) = model::decimalText(rx * 10, kMHzDecimals);
+    at(CsvColumn::Frequency) = c.rxFrequency.csvText();
     if (!tx) {
         at(CsvColumn::Duplex) = "off";
     } else if (*tx > rx) {
@@ -95,11 +95,11 @@ CsvExportResult exportChannelsCsv(const model::RadioProfile& profile) {
                                      value.empty() ? std::vector<std::string>{}
                                                    : std::vector<std::string>{std::move(value)}});
         };
-        const auto rx = model::frequencyUnits(c.rxFrequency);
-        const auto tx = c.txFrequency.empty() ? std::nullopt : model::frequencyUnits(c.txFrequency);
-        if (!rx || (!c.txFrequency.empty() && !tx)) {
+        const auto rx = c.rxFrequency.units();
+        const auto tx = c.txFrequency.units();
+        if (!rx || (!c.txFrequency.isEmpty() && !tx)) {
             note(ReportOutcome::LeftOut, MessageId::CsvFrequencyNotDecimal,
-                 rx ? c.txFrequency : c.rxFrequency);
+                 (rx ? c.txFrequency : c.rxFrequency).text());
             continue;
         }
         appendChannel(result.text, n, c, *rx, tx);

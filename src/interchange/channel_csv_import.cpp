@@ -90,7 +90,7 @@ class RowReader final : public ToneCells {
                 std::move(values)};
     }
 
-    bool takeFrequency(CsvColumn column, long long hz, bool exact, model::FrequencyValue& out);
+    bool takeFrequency(CsvColumn column, long long hz, bool exact, model::Frequency& out);
     bool readFrequencies(ChannelRecord& channel);
     bool readMode(ChannelRecord& channel);
     bool readScan(ChannelRecord& channel);
@@ -105,20 +105,21 @@ class RowReader final : public ToneCells {
 };
 
 // A frequency in hertz, checked against the band and moved onto the raster.
-bool RowReader::takeFrequency(CsvColumn column, long long hz, bool exact,
-                              model::FrequencyValue& out) {
+bool RowReader::takeFrequency(CsvColumn column, long long hz, bool exact, model::Frequency& out) {
     const long long units = hz / 10;
-    if (hz < 0 || !model::insideBand(file_.band, units)) {
+    // Every band lies below 1000 MHz, which the frequency's eight digits hold.
+    const std::optional<model::Frequency> snapped =
+        model::Frequency::fromUnits(model::snapToChannelRaster(units));
+    if (hz < 0 || !model::insideBand(file_.band, units) || !snapped) {
         return skip(
             column, MessageId::CsvOutOfBand,
             {model::decimalText(hz, kHzDecimals), std::string(model::bandText(file_.band))});
     }
-    const long long snapped = model::snapToChannelRaster(units);
-    if (snapped * 10 != hz || !exact) {
+    if (*snapped->units() * 10 != hz || !exact) {
         change(column, MessageId::CsvFrequencySnapped,
-               {model::decimalText(hz, kHzDecimals), model::formatFrequency(snapped)});
+               {model::decimalText(hz, kHzDecimals), snapped->text()});
     }
-    out = model::formatFrequency(snapped);
+    out = *snapped;
     return true;
 }
 
@@ -140,7 +141,7 @@ bool RowReader::readFrequencies(ChannelRecord& channel) {
         return true;
     }
     if (sameWord(duplex, "off")) {
-        channel.txFrequency.clear();
+        channel.txFrequency = {};
         return true;
     }
     const bool plus = duplex == "+";
@@ -236,7 +237,7 @@ std::optional<ChannelRecord> RowReader::read() {
     if (!readFrequencies(channel) || !readMode(channel)) {
         return std::nullopt;
     }
-    const auto tones = readTones(*this, !channel.txFrequency.empty());
+    const auto tones = readTones(*this, !channel.txFrequency.isEmpty());
     if (!tones) {
         return std::nullopt;
     }

@@ -125,31 +125,18 @@ std::optional<ToneCode> readCtcss(ToneCells& row, CsvColumn column) {
     return tone;
 }
 
-// DtcsCode and RxDtcsCode hold a code as octal digits ("023"). Nothing for a text that is not
-// digits; a code that no DCS code can be (digits 8 or 9, more than 0777) is returned as -1.
-std::optional<int> dcsCodeValue(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (char c : text) {
-        if (c > '7' || value > 0777) {
-            return -1;
-        }
-        value = value * 8 + (c - '0');
-    }
-    return value;
-}
-
 std::optional<ToneCode> readDcs(ToneCells& row, CsvColumn column, bool inverted) {
+    // DtcsCode and RxDtcsCode hold a code as octal digits ("023").
     const std::string_view text = row.cell(column).value_or("");
-    const auto code = dcsCodeValue(text);
-    if (!code) {
+    const model::DcsDigits code = model::readDcsDigits(text);
+    if (text.empty() || !code.digitsOnly) {
         row.skip(column, MessageId::CsvNotANumber, {std::string(text)});
         return std::nullopt;
     }
     const std::optional<ToneCode> tone =
-        *code >= 0 && *code <= 0777 ? std::optional(ToneCode::dcs(*code, inverted)) : std::nullopt;
+        code.octal && code.octalValue <= 0777
+            ? std::optional(ToneCode::dcs(static_cast<int>(code.octalValue), inverted))
+            : std::nullopt;
     if (!tone || !model::tonePosition(*tone)) {
         row.skip(column, MessageId::CsvDcsNotInTable, {std::string(text)});
         return std::nullopt;

@@ -1,7 +1,6 @@
 #include "model/channel_entry.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "model/decimal_number.h"
 #include "model/value_tables.h"
@@ -11,10 +10,6 @@ namespace {
 
 bool withinLimits(long long tensOfHertz, int lowerMHz, int upperMHz) {
     return tensOfHertz >= lowerMHz * kUnitsPerMHz && tensOfHertz < upperMHz * kUnitsPerMHz;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -27,65 +22,36 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// --- tones ---
+constexpr int kHighestDcsCode = 777;  // written as decimal digits, as typed
 
-constexpr long long kScale = 1'000'000'000;  // the CTCSS value is read in units of 1e-9 Hz
-constexpr long long kWholeCeiling = 1'000'000;
-
-ToneEntry readDcs(std::string_view t) {
-    if (t.size() < 3 || (t.back() != 'N' && t.back() != 'I')) {
+// "D" + digits + "N" or "I": a value above 777 becomes 777, a shorter code gets leading zeros and
+// a longer one loses them; a code that is not three octal digits after that is refused.
+ToneEntry readDcs(std::string_view typed, const ToneText& read) {
+    if (typed.size() < 3 || !read.digits.digitsOnly) {
         return {};
     }
-    const std::string_view middle = t.substr(1, t.size() - 2);
-    long long value = 0;
-    for (char c : middle) {
-        if (!isDigit(c)) {
-            return {};
-        }
-        value = value > kWholeCeiling ? value : value * 10 + (c - '0');
-    }
-    std::string code = value > 777 ? std::string("777") : std::to_string(value);
+    std::string code = read.digits.decimal > kHighestDcsCode ? std::to_string(kHighestDcsCode)
+                                                             : std::to_string(read.digits.decimal);
     code.insert(0, 3 - std::min<std::size_t>(code.size(), 3), '0');
-    for (char c : code) {
-        if (c > '7') {
-            return {};
-        }
+    if (!readDcsDigits(code).octal) {
+        return {};
     }
-    return {ToneEntryKind::Store, "D" + code + t.back()};
+    return {ToneEntryKind::Store, ToneCode::fromText("D" + code + typed.back())};
 }
 
-// The number at the start of t (digits with at most one period), 0 when there is none.
-long long leadingNumber(std::string_view t) {
-    long long whole = 0;
-    long long fraction = 0;
-    long long place = kScale;
-    bool afterPoint = false;
-    for (char c : t) {
-        if (c == '.' && !afterPoint) {
-            afterPoint = true;
-            continue;
-        }
-        if (!isDigit(c)) {
-            break;
-        }
-        if (!afterPoint) {
-            whole = whole > kWholeCeiling ? whole : whole * 10 + (c - '0');
-        } else if (place > 1) {
-            place /= 10;
-            fraction += (c - '0') * place;
-        }
-    }
-    return whole * kScale + fraction;
-}
+constexpr long long kLowestCtcss = 67'000'000'000;    // 67.0 Hz in 10^-9 Hz
+constexpr long long kHighestCtcss = 254'100'000'000;  // 254.1 Hz
+constexpr long long kTenth = 100'000'000;
 
-ToneEntry readCtcss(std::string_view t) {
-    const long long v = leadingNumber(t);
-    if (v < 67 * kScale || v > 2541 * (kScale / 10)) {
+// The number the text starts with (0 when none), kept with one decimal when it lies within
+// 67.0 .. 254.1 Hz.
+ToneEntry readCtcss(const ToneText& read) {
+    const long long v = read.hertz ? read.hertz->units : 0;
+    if (v < kLowestCtcss || v > kHighestCtcss) {
         return {ToneEntryKind::ResetToStored, {}};
     }
     // One decimal, halves rounded up: 88.56 is 88.6, 100 is 100.0.
-    const long long tenths = (v + kScale / 20) / (kScale / 10);
-    return {ToneEntryKind::Store, std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)};
+    return {ToneEntryKind::Store, ToneCode::ctcss(static_cast<int>((v + kTenth / 2) / kTenth))};
 }
 
 }  // namespace
@@ -109,56 +75,37 @@ long long snapToChannelRaster(long long tensOfHertz) {
     return tensOfHertz - (b < c ? b : c);
 }
 
-std::optional<long long> SnapToChannelStep(std::string_view fiveDecimals) {
-    const std::size_t point = fiveDecimals.find('.');
-    if (point == std::string_view::npos || point == 0 || fiveDecimals.size() - point != 6) {
-        return std::nullopt;
-    }
-    const auto units = frequencyUnits(fiveDecimals);
-    if (!units) {
-        return std::nullopt;
-    }
-    return snapToChannelRaster(*units);
-}
-
-std::optional<long long> frequencyUnits(std::string_view text) {
-    const auto read = readDecimal(text, 5);
-    return read ? std::optional(read->units) : std::nullopt;
-}
-
-FrequencyValue formatFrequency(long long tensOfHertz) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%03lld.%05lld", tensOfHertz / kUnitsPerMHz,
-                  tensOfHertz % kUnitsPerMHz);
-    return text;
-}
-
 FrequencyEntry readFrequencyEntry(std::string_view typed, int lowerMHz, int upperMHz) {
     const std::string_view text = trimmed(typed);
     if (text.empty()) {
         return {FrequencyEntryKind::Empty, {}};
     }
-    const auto units = frequencyUnits(text);
-    if (!units) {
+    const auto read = readDecimal(text, 5);
+    if (!read) {
         return {FrequencyEntryKind::NotANumber, {}};
     }
     // The limits are whole megahertz, so cutting the decimals after the fifth never moves a
-    // frequency across them.
-    if (!withinLimits(*units, lowerMHz, upperMHz)) {
+    // frequency across them; every band lies below 1000 MHz, which eight digits hold.
+    if (!withinLimits(read->units, lowerMHz, upperMHz)) {
         return {FrequencyEntryKind::OutOfBand, {}};
     }
-    const auto snapped = SnapToChannelStep(formatFrequency(*units));
-    return {FrequencyEntryKind::Accepted, formatFrequency(snapped.value_or(*units))};
+    const std::optional<Frequency> snapped = Frequency::fromUnits(snapToChannelRaster(read->units));
+    if (!snapped) {
+        return {FrequencyEntryKind::OutOfBand, {}};
+    }
+    return {FrequencyEntryKind::Accepted, *snapped};
 }
 
 ToneEntry readToneEntry(std::string_view typed, std::string_view offText) {
     if (typed == offText) {
         return {};
     }
+    const ToneText read = readToneText(typed);
+    // A text starting with "D" is a DCS code or nothing, whatever its last letter.
     if (!typed.empty() && typed.front() == 'D') {
-        return readDcs(typed);
+        return read.form == ToneCode::Form::Ctcss ? ToneEntry{} : readDcs(typed, read);
     }
-    return readCtcss(typed);
+    return readCtcss(read);
 }
 
 void fillNewChannel(ChannelRecord& channel, ListPositions& positions) {

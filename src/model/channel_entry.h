@@ -12,34 +12,27 @@
 namespace qm310::model {
 
 // Frequencies in 10 Hz units, as the radio holds them.
-inline constexpr long long kUnitsPerMHz = 100'000;
+inline constexpr long long kUnitsPerMHz = Frequency::kUnitsPerMHz;
 
 // lowerMHz <= f < upperMHz of the band at that position of the band table; false for a position
 // outside the table.
 bool insideBand(int band, long long tensOfHertz);
 
 // A frequency in 10 Hz units moved down onto the nearer of the 5 kHz and 6.25 kHz rasters; one
-// on either raster stays. A snapped frequency is never above the given one.
+// on either raster stays. A snapped frequency is never above the given one. The raster repeats
+// every 100 kHz, so only the last four digits take part.
 long long snapToChannelRaster(long long tensOfHertz);
-// The same for a text with five decimals ("438.12345"); nothing when it is not one.
-std::optional<long long> SnapToChannelStep(std::string_view fiveDecimals);
-
-// "ddd.ddddd" for a frequency in 10 Hz units, and back: the value of "digits[.digits]" in 10 Hz
-// units, decimals after the fifth dropped; nothing for any other text (two periods, letters, no
-// digit at all).
-FrequencyValue formatFrequency(long long tensOfHertz);
-std::optional<long long> frequencyUnits(std::string_view text);
 
 enum class FrequencyEntryKind {
     Empty,       // nothing typed: deletes an RX frequency, leaves a TX frequency alone
     NotANumber,  // dropped without a word
     OutOfBand,   // refused with the band message
-    Accepted,    // value holds the snapped frequency text
+    Accepted,    // value holds the snapped frequency
 };
 
 struct FrequencyEntry {
     FrequencyEntryKind kind = FrequencyEntryKind::Empty;
-    FrequencyValue value;
+    Frequency value;  // Accepted
 };
 
 // Reads a typed frequency against the band lowerMHz <= f < upperMHz. A number is digits with at
@@ -54,7 +47,7 @@ enum class ToneEntryKind {
 
 struct ToneEntry {
     ToneEntryKind kind = ToneEntryKind::Unchanged;
-    std::string text;
+    ToneCode tone;  // Store
 };
 
 // Reads a typed tone. offText is the tone list's first entry (the window's in its language).

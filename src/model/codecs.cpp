@@ -1,9 +1,8 @@
 #include "model/codecs.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdio>
-#include <cstdlib>
 
 namespace qm310::model {
 
@@ -22,30 +21,6 @@ int hexValue(char c) {
         return c - 'a' + 10;
     }
     return -1;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The eight digit characters of a frequency text in the order of its packed-decimal digits,
-// "ddddd" with three integer places. Texts not made by the editors (fewer integer digits, a
-// missing point) are brought to that form; a value of 1000 MHz or more cannot be held and is
-// held as the largest value instead.
-std::string frequencyDigits(const FrequencyValue& value) {
-    const std::size_t point = value.find('.');
-    std::string integer = value.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : value.substr(point + 1);
-    if (integer.size() > 3) {
-        const std::size_t firstSignificant = integer.find_first_not_of('0');
-        if (firstSignificant != std::string::npos && integer.size() - firstSignificant > 3) {
-            return "99999999";
-        }
-        integer = integer.substr(integer.size() - 3);
-    }
-    integer.insert(0, 3 - integer.size(), '0');
-    fraction.resize(5, '0');
-    return integer + fraction;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -95,28 +70,13 @@ std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view hex) {
     return bytes;
 }
 
-void encodeFrequency(const FrequencyValue& value, std::span<std::uint8_t, 4> out) {
-    if (value.empty()) {
-        std::fill(out.begin(), out.end(), std::uint8_t{0xFF});
-        return;
-    }
-    const std::string d = frequencyDigits(value);  // d1 d2 d3 d5 d6 d7 d8 d9
-    auto pair = [&](std::size_t hi, std::size_t lo) {
-        return static_cast<std::uint8_t>(std::max(hexValue(d[hi]), 0) * 16 +
-                                         std::max(hexValue(d[lo]), 0));
-    };
-    out[0] = pair(6, 7);  // c8 c9
-    out[1] = pair(4, 5);  // c6 c7
-    out[2] = pair(2, 3);  // c3 c5
-    out[3] = pair(0, 1);  // c1 c2
+void encodeFrequency(const Frequency& value, std::span<std::uint8_t, 4> out) {
+    const std::array<std::uint8_t, 4> bytes = value.packed();
+    std::copy(bytes.begin(), bytes.end(), out.begin());
 }
 
-FrequencyValue decodeFrequency(std::span<const std::uint8_t, 4> bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0xFF; })) {
-        return {};
-    }
-    const std::string h = bytesToHex(bytes);  // h1 .. h8
-    return {h[6], h[7], h[4], '.', h[5], h[2], h[3], h[0], h[1]};
+Frequency decodeFrequency(std::span<const std::uint8_t, 4> bytes) {
+    return Frequency::fromPacked(bytes);
 }
 
 std::uint16_t encodeTone(const ToneCode& tone) {
@@ -235,59 +195,6 @@ std::string decodeText(std::span<const std::uint8_t> bytes, DigitRule rule) {
         appendUtf8(out, rule == DigitRule::DtmfZero && b == 0x3A ? U'0' : char32_t{b});
     }
     return out;
-}
-
-long long readStoredNumber(std::string_view text) {
-    constexpr long long kCeiling = 1'000'000'000'000LL;
-    long long integer = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        integer = std::min(kCeiling, integer * 10 + (text[i] - '0'));
-    }
-    if (i == text.size() || text[i] != '.') {
-        return integer;
-    }
-    // Round by the fraction: above one half up, exactly one half to the even neighbour.
-    const std::string_view fraction = text.substr(i + 1);
-    std::size_t digits = 0;
-    while (digits < fraction.size() && isDigit(fraction[digits])) {
-        ++digits;
-    }
-    if (digits == 0 || fraction[0] < '5') {
-        return integer;
-    }
-    if (fraction[0] > '5') {
-        return std::min(kCeiling, integer + 1);
-    }
-    const bool moreThanHalf = std::any_of(fraction.begin() + 1, fraction.begin() + digits,
-                                          [](char c) { return c != '0'; });
-    if (moreThanHalf || integer % 2 == 1) {
-        return std::min(kCeiling, integer + 1);
-    }
-    return integer;
-}
-
-double StepRemainder(double f, double s) {
-    if (!(s > 0.0) || !std::isfinite(f) || !std::isfinite(s)) {
-        return 0.0;
-    }
-    if (f < s) {
-        return f;
-    }
-    // Exact multiples are found on the quotient written with 15 significant digits, which
-    // absorbs the noise of binary fractions such as 0.00625.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", f / s);
-    const double quotient = std::strtod(buffer, nullptr);
-    if (quotient == std::floor(quotient)) {
-        return 0.0;
-    }
-    // The first k >= 1 with f - k*s < s, as counting up from 1 would find it.
-    long long k = std::max(1LL, static_cast<long long>(std::floor(f / s)) - 2);
-    while (f - static_cast<double>(k) * s >= s) {
-        ++k;
-    }
-    return f - static_cast<double>(k) * s;
 }
 
 }  // namespace qm310::model

@@ -1,5 +1,5 @@
 // The small conversions the memory image is built from: hex texts, packed-decimal
-// frequencies, tone words, fixed-length text fields, stored numbers and the raster remainder.
+// frequencies, tone words and fixed-length text fields.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/frequency.h"
 #include "model/radio_profile.h"
 #include "model/tone_code.h"
 
@@ -20,11 +21,10 @@ std::string bytesToHex(std::span<const std::uint8_t> bytes);
 std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view hex);
 
 // --- frequencies -----------------------------------------------------------------------------
-// 4 bytes of packed decimal, low-order digit pair first: "462.56250" -> 50 62 25 46; empty -> FF
-// x4.
-void encodeFrequency(const FrequencyValue& value, std::span<std::uint8_t, 4> out);
-// The exact reverse; FF FF FF FF is empty, and nibbles A-F are kept as letters.
-FrequencyValue decodeFrequency(std::span<const std::uint8_t, 4> bytes);
+// 4 bytes of packed decimal, low-order digit pair first: 462.56250 -> 50 62 25 46; none -> FF
+// x4. The reverse keeps nibbles A-F as they are (see Frequency).
+void encodeFrequency(const Frequency& value, std::span<std::uint8_t, 4> out);
+Frequency decodeFrequency(std::span<const std::uint8_t, 4> bytes);
 
 // --- tones -------------------------------------------------------------------------------------
 // The 16-bit tone word: 0xFFFF for empty or off, 0x2800 + code for DCS normal, 0xA800 + code for
@@ -52,14 +52,5 @@ std::u32string utf8ToCodePoints(std::string_view utf8);
 std::string codePointsToUtf8(std::u32string_view codePoints);
 // The text without leading and trailing spaces (U+0020 only).
 std::string trimSpaces(std::string_view text);
-
-// --- numbers -----------------------------------------------------------------------------------
-// A stored decimal text read as a number: its leading digits with at most one decimal point,
-// 0 when it starts with neither, rounded to the nearest integer with halves to the even
-// neighbour. Saturates at a value far above any field's width.
-long long readStoredNumber(std::string_view text);
-
-// Remainder of f above the raster of step s (both MHz, positive); exact multiples give 0.
-double StepRemainder(double f, double s);
 
 }  // namespace qm310::model

@@ -1,14 +1,11 @@
 #include "model/decimal_number.h"
 
+#include <algorithm>
+
 namespace qm310::model {
 namespace {
 
-// Far above every frequency, tone and power: keeps the arithmetic away from overflow.
-constexpr long long kWholeCeiling = 100'000'000;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+constexpr long long kStoredNumberCeiling = 1'000'000'000'000LL;
 
 long long powerOfTen(int n) {
     long long p = 1;
@@ -18,41 +15,69 @@ long long powerOfTen(int n) {
     return p;
 }
 
-}  // namespace
+enum class Extent { WholeText, Leading };
 
-std::optional<FixedPoint> readDecimal(std::string_view text, int decimals, bool commaToo) {
+// Reads digits with at most one separator from the start of text. The integer part stops growing
+// at 10^(17 - decimals), which keeps the units below 10^18 and far above every field's size.
+std::optional<FixedPoint> scan(std::string_view text, int decimals, bool commaToo, Extent extent) {
+    decimals = std::clamp(decimals, 0, 9);
+    const long long wholeCeiling = powerOfTen(17 - decimals);
+    FixedPoint read;
     long long whole = 0;
     long long fraction = 0;
     int kept = 0;
-    bool anyDigit = false;
-    bool afterSeparator = false;
-    bool exact = true;
     for (char c : text) {
         if (c == '.' || (commaToo && c == ',')) {
-            if (afterSeparator) {
-                return std::nullopt;
+            if (read.separator) {
+                break;
             }
-            afterSeparator = true;
-            continue;
+            read.separator = true;
+        } else if (!isDecimalDigit(c)) {
+            break;
+        } else if (!read.separator) {
+            ++read.integerDigits;
+            whole = whole >= wholeCeiling ? whole : whole * 10 + (c - '0');
+        } else {
+            ++read.fractionDigits;
+            if (kept < decimals) {
+                fraction = fraction * 10 + (c - '0');
+                ++kept;
+            } else if (c != '0') {
+                read.exact = false;
+            }
         }
-        if (!isDigit(c)) {
-            return std::nullopt;
-        }
-        anyDigit = true;
-        if (!afterSeparator) {
-            whole = whole >= kWholeCeiling ? whole : whole * 10 + (c - '0');
-        } else if (kept < decimals) {
-            fraction = fraction * 10 + (c - '0');
-            ++kept;
-        } else if (c != '0') {
-            exact = false;
-        }
+        ++read.length;
     }
-    if (!anyDigit) {
+    if (read.integerDigits + read.fractionDigits == 0 ||
+        (extent == Extent::WholeText && read.length != text.size())) {
         return std::nullopt;
     }
-    fraction *= powerOfTen(decimals - kept);
-    return FixedPoint{whole * powerOfTen(decimals) + fraction, exact};
+    read.units = whole * powerOfTen(decimals) + fraction * powerOfTen(decimals - kept);
+    return read;
+}
+
+}  // namespace
+
+std::optional<FixedPoint> readDecimal(std::string_view text, int decimals, bool commaToo) {
+    return scan(text, decimals, commaToo, Extent::WholeText);
+}
+
+std::optional<FixedPoint> readLeadingDecimal(std::string_view text, int decimals) {
+    return scan(text, decimals, false, Extent::Leading);
+}
+
+long long readStoredNumber(std::string_view text) {
+    const auto tenths = readLeadingDecimal(text, 1);
+    if (!tenths) {
+        return 0;
+    }
+    // Above one half up; exactly one half (nothing dropped after the 5) to the even neighbour.
+    long long integer = tenths->units / 10;
+    const long long tenth = tenths->units % 10;
+    if (tenth > 5 || (tenth == 5 && (!tenths->exact || integer % 2 == 1))) {
+        ++integer;
+    }
+    return std::min(integer, kStoredNumberCeiling);
 }
 
 std::string decimalText(long long units, int decimals) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/codecs.h"
+#include "model/decimal_number.h"
 #include "model/memory_image.h"
 #include "model/setting_table.h"
 #include "model/value_tables.h"
@@ -226,7 +227,7 @@ void decodeChannel(In in, RadioProfile& p) {
     ChannelRecord& c = p.channels[Channel];
     ListPositions& positions = p.listPositions[Channel];
     c.rxFrequency = decodeFrequency(in.subspan<R::kRxFrequency, 4>());
-    if (c.rxFrequency.empty()) {
+    if (c.rxFrequency.isEmpty()) {
         c = ChannelRecord{};
         return;
     }
@@ -235,7 +236,7 @@ void decodeChannel(In in, RadioProfile& p) {
         return static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8));
     };
     decodeToneCell(word(R::kRxTone), true, c.rxTone, positions.rxTone);
-    decodeToneCell(word(R::kTxTone), !c.txFrequency.empty(), c.txTone, positions.txTone);
+    decodeToneCell(word(R::kTxTone), !c.txFrequency.isEmpty(), c.txTone, positions.txTone);
     const bool carrier = (in[R::kBusyLockout] & 0x08) != 0;
     const bool wide = (in[R::kPowerBandwidth] & 0x10) != 0;
     const bool high = (in[R::kPowerBandwidth] & 0x20) != 0;

@@ -1,6 +1,7 @@
 #include "model/profile_diff.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/image_layout.h"
 #include "model/memory_image.h"
@@ -8,26 +9,6 @@
 namespace qm310::model {
 
 namespace {
-
-// The members of kChannelMembers, in its order.
-enum class ChannelMember : std::size_t {
-    RxFrequency,
-    RxTone,
-    TxFrequency,
-    TxTone,
-    Power,
-    BusyLockout,
-    Bandwidth,
-    ScanAdd,
-};
-static_assert(kChannelMembers[0].name == "rxFrequency" && kChannelMembers[1].name == "rxTone" &&
-                  kChannelMembers[2].name == "txFrequency" && kChannelMembers[3].name == "txTone" &&
-                  kChannelMembers[4].name == "power" && kChannelMembers[5].name == "busyLockout" &&
-                  kChannelMembers[6].name == "bandwidth" && kChannelMembers[7].name == "scanAdd",
-              "the channel members in the order the comparison reads them");
-static_assert(kTestFrequencyMembers[0].name == "rxFrequency" &&
-                  kTestFrequencyMembers[1].name == "txFrequency",
-              "the test-frequency members in the order the comparison reads them");
 
 // The JSON form nests every setting of the radio's own group before any other group (the
 // channels come between them).
@@ -43,43 +24,22 @@ constexpr bool radioSettingsComeFirst() {
 }
 static_assert(radioSettingsComeFirst(), "the radio's own settings lead the table");
 
-FieldValue textValue(const std::string& text) {
-    return {std::nullopt, text, false};
+FieldValue textValue(std::string text) {
+    return {std::nullopt, std::move(text), false};
 }
 
 FieldValue toneValue(const ToneCode& tone) {
     return {std::nullopt, tone.text(), tone.isOff()};
 }
 
-template <typename E>
-FieldValue choiceValue(const std::optional<E>& value) {
-    FieldValue v;
-    if (value) {
-        v.number = static_cast<int>(*value);
+FieldValue channelValue(const ChannelRecord& c, const ChannelMember& member) {
+    if (member.isFrequency()) {
+        return textValue((c.*member.frequency).text());
     }
-    return v;
-}
-
-FieldValue channelValue(const ChannelRecord& c, std::size_t member) {
-    switch (static_cast<ChannelMember>(member)) {
-        case ChannelMember::RxFrequency:
-            return textValue(c.rxFrequency);
-        case ChannelMember::RxTone:
-            return toneValue(c.rxTone);
-        case ChannelMember::TxFrequency:
-            return textValue(c.txFrequency);
-        case ChannelMember::TxTone:
-            return toneValue(c.txTone);
-        case ChannelMember::Power:
-            return choiceValue(c.power);
-        case ChannelMember::BusyLockout:
-            return choiceValue(c.busyLockout);
-        case ChannelMember::Bandwidth:
-            return choiceValue(c.bandwidth);
-        case ChannelMember::ScanAdd:
-            return choiceValue(c.scanAdd);
+    if (member.isTone()) {
+        return toneValue(c.*member.tone);
     }
-    return {};
+    return {member.entryIn(c), {}, false};
 }
 
 // "functionSettings.", "optionalFunctions.dtmfSettings.", "" for the radio's own group.
@@ -156,12 +116,12 @@ FieldValue fieldValue(const RadioProfile& profile, const FieldRef& field) {
             }
             return {field.setting->integerIn(profile), {}, false};
         case FieldRef::Kind::Channel:
-            return channelValue(profile.channels[field.index], field.member);
+            return channelValue(profile.channels[field.index], kChannelMembers[field.member]);
         case FieldRef::Kind::TestFrequency:
             break;
     }
     const TestFrequencyPair& pair = profile.testFrequencies[field.index];
-    return textValue(field.member == 0 ? pair.rxFrequency : pair.txFrequency);
+    return textValue((pair.*kTestFrequencyMembers[field.member].frequency).text());
 }
 
 std::vector<FieldRef> profileFields() {

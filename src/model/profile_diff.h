@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/channel_members.h"
 #include "model/radio_profile.h"
 #include "model/setting_table.h"
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/frequency.h"
 #include "model/tone_code.h"
 
 namespace qm310::model {
@@ -15,10 +16,10 @@ inline constexpr int kChannelCount = 16;
 inline constexpr int kTestFrequencyCount = 16;
 inline constexpr int kDtmfMemoryCount = 8;
 
-// A frequency as nine characters "ddd.ddddd" (MHz, 10 Hz units), or empty. A value read from a
-// radio may hold the hex letters A-F where the radio's memory held non-decimal nibbles; they are
-// kept so that the bytes go back to the radio unchanged.
-using FrequencyValue = std::string;
+// A frequency field of the profile, or empty. A value read from a radio may hold the hex letters
+// A-F where the radio's memory held non-decimal nibbles; they are kept so that the bytes go back
+// to the radio unchanged.
+using FrequencyValue = Frequency;
 
 enum class Power : std::uint8_t { Low = 0, High = 1 };
 enum class BusyLockout : std::uint8_t { Off = 0, Carrier = 1 };
@@ -36,7 +37,7 @@ struct ChannelRecord {
     std::optional<Bandwidth> bandwidth;
     std::optional<ScanAdd> scanAdd;
 
-    bool isEmpty() const { return rxFrequency.empty(); }
+    bool isEmpty() const { return rxFrequency.isEmpty(); }
     bool operator==(const ChannelRecord&) const = default;
 };
 

@@ -300,24 +300,4 @@ constexpr const Setting* findSetting(std::string_view name) {
     return nullptr;
 }
 
-// The members of a channel and of a test-frequency row; the grid and the JSON form read them.
-struct RecordMember {
-    std::string_view name;
-    SettingDomain domain;
-};
-inline constexpr std::array<RecordMember, 8> kChannelMembers{{
-    {"rxFrequency", {DomainKind::Frequency}},
-    {"rxTone", {DomainKind::Tone}},
-    {"txFrequency", {DomainKind::Frequency}},
-    {"txTone", {DomainKind::Tone}},
-    {"power", list(2)},        // low, high
-    {"busyLockout", list(2)},  // off, carrier
-    {"bandwidth", list(2)},    // narrow, wide
-    {"scanAdd", list(2)},      // no, yes
-}};
-inline constexpr std::array<RecordMember, 2> kTestFrequencyMembers{{
-    {"rxFrequency", {DomainKind::Frequency}},
-    {"txFrequency", {DomainKind::Frequency}},
-}};
-
 }  // namespace qm310::model

@@ -1,5 +1,6 @@
 #include "model/tone_code.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -7,20 +8,66 @@ namespace qm310::model {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+constexpr long long kUnitsPerTenth = 100'000'000;  // 10^-9 Hz units in a tenth of a hertz
+// Far above the 16-bit tone word and every code; keeps the arithmetic away from overflow.
+constexpr long long kSaturation = 10'000'000;
+
+long long saturated(long long value) {
+    return std::min(value, kSaturation);
 }
 
 }  // namespace
 
+DcsDigits readDcsDigits(std::string_view code) {
+    DcsDigits d;
+    d.count = code.size();
+    unsigned places = 0;
+    for (char c : code) {
+        const bool digit = isDecimalDigit(c);
+        const int value = digit ? c - '0' : 0;
+        d.digitsOnly = d.digitsOnly && digit;
+        d.octal = d.octal && digit && value < 8;
+        d.decimal = saturated(d.decimal * 10 + value);
+        d.octalValue = saturated(d.octalValue * 8 + value);
+        // Only the low nine bits reach the radio, and they do not depend on the higher places.
+        places = (places * 8 + static_cast<unsigned>(value)) & 0777U;
+    }
+    d.radioCode = static_cast<int>(places);
+    return d;
+}
+
+ToneText readToneText(std::string_view text) {
+    ToneText read;
+    if (text.empty()) {
+        return read;
+    }
+    if (text.size() >= 2 && text.front() == 'D' && (text.back() == 'N' || text.back() == 'I')) {
+        read.form = text.back() == 'N' ? ToneCode::Form::DcsNormal : ToneCode::Form::DcsInverted;
+        read.code = text.substr(1, text.size() - 2);
+        read.digits = readDcsDigits(read.code);
+        return read;
+    }
+    read.form = ToneCode::Form::Ctcss;
+    read.hertz = readLeadingDecimal(text, kCtcssDecimals);
+    return read;
+}
+
 ToneCode ToneCode::off() {
     ToneCode tone;
-    tone.off_ = true;
+    tone.form_ = Form::Off;
     return tone;
 }
 
 ToneCode ToneCode::fromText(std::string text) {
+    const ToneText read = readToneText(text);
     ToneCode tone;
+    tone.form_ = read.form;
+    if (read.form == Form::Ctcss) {
+        tone.number_ =
+            read.hertz ? static_cast<int>(saturated(read.hertz->units / kUnitsPerTenth)) : -1;
+    } else if (read.form != Form::Empty) {
+        tone.number_ = read.digits.radioCode;
+    }
     tone.text_ = std::move(text);
     return tone;
 }
@@ -35,54 +82,18 @@ ToneCode ToneCode::dcs(int code, bool inverted) {
     return fromText(std::string("D") + digits + (inverted ? "I" : "N"));
 }
 
-ToneCode::Form ToneCode::form() const {
-    if (off_) {
-        return Form::Off;
-    }
-    if (text_.empty()) {
-        return Form::Empty;
-    }
-    if (text_.front() == 'D' && text_.back() == 'N') {
-        return Form::DcsNormal;
-    }
-    if (text_.front() == 'D' && text_.back() == 'I') {
-        return Form::DcsInverted;
-    }
-    return Form::Ctcss;
-}
-
 std::optional<int> ToneCode::ctcssTenths() const {
-    if (form() != Form::Ctcss) {
+    if (form_ != Form::Ctcss || number_ < 0) {
         return std::nullopt;
     }
-    bool any = false;
-    long value = 0;
-    for (char c : text_) {
-        if (isDigit(c)) {
-            any = true;
-            // Saturate well above the 16-bit tone word; callers clamp.
-            value = value > 1'000'000 ? value : value * 10 + (c - '0');
-        }
-    }
-    if (!any) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+    return number_;
 }
 
 std::optional<int> ToneCode::dcsCode() const {
-    const Form f = form();
-    if (f != Form::DcsNormal && f != Form::DcsInverted) {
+    if (form_ != Form::DcsNormal && form_ != Form::DcsInverted) {
         return std::nullopt;
     }
-    // Each character between "D" and the polarity letter is one octal place; a character that is
-    // not a digit counts as 0, and only the low nine bits of the result are kept by the radio.
-    unsigned value = 0;
-    for (std::size_t i = 1; i + 1 < text_.size(); ++i) {
-        const char c = text_[i];
-        value = (value * 8 + (isDigit(c) ? static_cast<unsigned>(c - '0') : 0U)) & 0xFFFFU;
-    }
-    return static_cast<int>(value & 0777U);
+    return number_;
 }
 
 }  // namespace qm310::model

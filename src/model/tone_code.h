@@ -1,10 +1,14 @@
 // One CTCSS/DCS selection of a channel side, as its cell shows it: empty, the off entry, a CTCSS
-// tone such as "67.0" or a DCS code such as "D023N" / "D754I".
+// tone such as "67.0" or a DCS code such as "D023N" / "D754I". A tone text is read once, by
+// readToneText; the rules of typed tones, the JSON form and the channel lists all start there.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/decimal_number.h"
 
 namespace qm310::model {
 
@@ -14,32 +18,59 @@ class ToneCode {
 
     ToneCode() = default;  // empty
     static ToneCode off();
-    // A CTCSS or DCS cell text. The off entry is not a text (its words depend on the language);
-    // an empty text gives an empty tone.
+    // A CTCSS or DCS cell text, read with readToneText. The off entry is not a text (its words
+    // depend on the language); an empty text gives an empty tone.
     static ToneCode fromText(std::string text);
     static ToneCode ctcss(int tenthsOfHertz);      // 670 -> "67.0"
     static ToneCode dcs(int code, bool inverted);  // 19, false -> "D023N"
 
-    // The form by the same rule the radio encoder uses: "D...N" normal DCS, "D...I" inverted
-    // DCS, any other text CTCSS.
-    Form form() const;
-    bool isEmpty() const { return !off_ && text_.empty(); }
-    bool isOff() const { return off_; }
+    // The form by the rule the radio's encoder uses: "D...N" normal DCS, "D...I" inverted DCS,
+    // any other text CTCSS.
+    Form form() const { return form_; }
+    bool isEmpty() const { return form_ == Form::Empty; }
+    bool isOff() const { return form_ == Form::Off; }
     // The cell text for CTCSS and DCS; empty for the empty and the off forms.
     const std::string& text() const { return text_; }
 
-    // Tone in tenths of a hertz (CTCSS only): the digits of the text read as one number, so "67.0"
-    // gives 670 and "254.1" gives 2541. Empty when the text holds no digit.
+    // Tone in tenths of a hertz (CTCSS only): "67.0" gives 670 and "254.1" gives 2541. Empty when
+    // the text starts with no number.
     std::optional<int> ctcssTenths() const;
-    // The DCS code: the characters between "D" and the polarity letter read as octal digits
-    // ("D754I" gives 492). Empty when they are not all digits.
+    // The DCS code the radio stores: the characters between "D" and the polarity letter as octal
+    // places, its low nine bits ("D754I" gives 492).
     std::optional<int> dcsCode() const;
 
     bool operator==(const ToneCode&) const = default;
 
   private:
-    bool off_ = false;
+    Form form_ = Form::Empty;
+    int number_ = -1;  // CTCSS: tenths of a hertz, -1 for none; DCS: the code
     std::string text_;
 };
+
+// The characters of a DCS code ("023" of "D023N", a list's DtcsCode column) read as digits.
+struct DcsDigits {
+    std::size_t count = 0;
+    bool digitsOnly = true;    // every character a decimal digit
+    bool octal = true;         // every character a digit 0-7
+    long long decimal = 0;     // the digits as a decimal number, saturating (digitsOnly)
+    long long octalValue = 0;  // the digits as an octal number, saturating (octal)
+    int radioCode = 0;         // what the radio stores: each character an octal place (one that
+                               // is no digit counts 0), the low nine bits
+};
+DcsDigits readDcsDigits(std::string_view code);
+
+// What a tone text holds, read by the radio's rule: "D", a code and "N" or "I" is a DCS code
+// (at least the two letters), any other text a CTCSS tone.
+struct ToneText {
+    ToneCode::Form form = ToneCode::Form::Empty;  // Empty for "" only; never Off
+    // DCS: the characters between "D" and the polarity letter.
+    std::string_view code;
+    DcsDigits digits;
+    // CTCSS: the number the text starts with (digits with at most one point), in units of
+    // 10^-kCtcssDecimals Hz; nothing when the text starts with none.
+    std::optional<FixedPoint> hertz;
+};
+inline constexpr int kCtcssDecimals = 9;
+ToneText readToneText(std::string_view text);
 
 }  // namespace qm310::model

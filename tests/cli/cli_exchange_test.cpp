@@ -47,11 +47,11 @@ std::string readAll(const std::string& path) {
     return text.str();
 }
 
-model::ChannelRecord channel(std::string rx, std::string tx, model::BusyLockout lockout) {
-    return {rx,
+model::ChannelRecord channel(const char* rx, const char* tx, model::BusyLockout lockout) {
+    return {*model::Frequency::fromText(rx),
             model::ToneCode::off(),
-            tx,
-            tx.empty() ? model::ToneCode() : model::ToneCode::ctcss(885),
+            *model::Frequency::fromText(tx),
+            *tx == '\0' ? model::ToneCode() : model::ToneCode::ctcss(885),
             model::Power::Low,
             lockout,
             model::Bandwidth::Narrow,
@@ -94,7 +94,7 @@ TEST(CliExchange, ImportTakesTheListOntoTheBaseAndReportsEachChangedOrSkippedRow
                   "400-480MHz\n");
     const model::RadioProfile result = readDat(out);
     EXPECT_EQ(result.functionSettings.squelchLevel, 8);
-    EXPECT_EQ(result.channels[1].rxFrequency, "438.12000");
+    EXPECT_EQ(result.channels[1].rxFrequency.text(), "438.12000");
     EXPECT_EQ(result.channels[1].busyLockout, model::BusyLockout::Carrier);  // kept from the base
     EXPECT_EQ(result.channels[4], base().channels[4]);                       // not in the file
     EXPECT_TRUE(result.channels[2].isEmpty());
@@ -201,7 +201,7 @@ TEST(CliExchange, TheBaseMayBeTheOutputButNoInputIsWrittenOver) {
         writeText(folder, "plan.csv", "Location,Frequency,Mode,Power\n1,439.0,FM,Low\n");
     const CliRun inPlace = runProgram(folder, {"import", csv, dat, "--base", dat});
     ASSERT_EQ(inPlace.code, 0) << inPlace.err;
-    EXPECT_EQ(readDat(dat).channels[0].rxFrequency, "439.00000");
+    EXPECT_EQ(readDat(dat).channels[0].rxFrequency.text(), "439.00000");
     EXPECT_EQ(readDat(dat).channels[1], base().channels[1]);
 
     const std::string before = readAll(csv);
@@ -209,7 +209,7 @@ TEST(CliExchange, TheBaseMayBeTheOutputButNoInputIsWrittenOver) {
     EXPECT_EQ(runProgram(folder, {"export", dat, dat, "--format", "csv"}).code, 3);
     EXPECT_EQ(runProgram(folder, {"card", dat, dat, "--format", "html"}).code, 3);
     EXPECT_EQ(readAll(csv), before);
-    EXPECT_EQ(readDat(dat).channels[0].rxFrequency, "439.00000");
+    EXPECT_EQ(readDat(dat).channels[0].rxFrequency.text(), "439.00000");
 }
 
 TEST(CliExchange, UsageErrors) {

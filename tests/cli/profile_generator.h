@@ -19,7 +19,7 @@ class ProfileGenerator {
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
     bool chance(int percent) { return between(1, 100) <= percent; }
 
-    std::string frequency() {
+    model::Frequency frequency() {
         static constexpr char kHex[] = "0123456789ABCDEF";
         std::string f;
         do {
@@ -30,7 +30,7 @@ class ProfileGenerator {
             }
             f.insert(3, ".");
         } while (f == "FFF.FFFFF");
-        return f;
+        return *model::Frequency::fromText(f);
     }
 
     model::ToneCode tone() {
@@ -68,7 +68,7 @@ class ProfileGenerator {
         }
         c.rxFrequency = frequency();
         c.rxTone = tone();
-        c.txFrequency = chance(20) ? std::string() : frequency();
+        c.txFrequency = chance(20) ? model::Frequency() : frequency();
         c.txTone = tone();
         c.power = listCell<model::Power>();
         c.busyLockout = listCell<model::BusyLockout>();
@@ -162,8 +162,8 @@ class ProfileGenerator {
         p.powerCalibration.highPowerLevel = between(0, 255);
         p.powerCalibration.lowPowerLevel = between(0, 255);
         for (auto& pair : p.testFrequencies) {
-            pair.rxFrequency = chance(30) ? std::string() : frequency();
-            pair.txFrequency = chance(30) ? std::string() : frequency();
+            pair.rxFrequency = chance(30) ? model::Frequency() : frequency();
+            pair.txFrequency = chance(30) ? model::Frequency() : frequency();
         }
         return p;
     }

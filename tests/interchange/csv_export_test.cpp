@@ -123,8 +123,8 @@ model::RadioProfile everyKindOfChannel(int variant) {
         const long long rx = 43000000 + 625LL * k;
         const long long tx = rx + (k % 3 == 0 ? 0 : k % 3 == 1 ? 500000 : -700000);
         Want w;
-        w.rx = model::formatFrequency(rx);
-        w.tx = k % 7 == 6 ? "" : model::formatFrequency(tx);
+        w.rx = model::Frequency::fromUnits(rx)->text();
+        w.tx = k % 7 == 6 ? "" : model::Frequency::fromUnits(tx)->text();
         w.rxTone = model::toneAt(k % model::kToneTableSize)->isOff()
                        ? "off"
                        : model::toneAt(k % model::kToneTableSize)->text();

@@ -117,8 +117,8 @@ TEST(CsvImportFile, LocationsFromZeroWithoutSixteenAreShifted) {
                                                     {{"Location", "15"}, {"Frequency", "441.0"}}});
     const CsvImportResult result = importChannelsCsv(text, model::RadioProfile{});
     EXPECT_EQ(result.channelsTaken, 2);
-    EXPECT_EQ(result.profile.channels[0].rxFrequency, "440.00000");
-    EXPECT_EQ(result.profile.channels[15].rxFrequency, "441.00000");
+    EXPECT_EQ(result.profile.channels[0].rxFrequency.text(), "440.00000");
+    EXPECT_EQ(result.profile.channels[15].rxFrequency.text(), "441.00000");
     EXPECT_EQ(linesOf(result),
               std::vector<std::string>{"file: locations count from 0: location 0 is channel 1"});
 }
@@ -129,7 +129,7 @@ TEST(CsvImportFile, LocationZeroBesideSixteenIsOutside) {
     const CsvImportResult result = importChannelsCsv(text, model::RadioProfile{});
     EXPECT_EQ(result.channelsTaken, 1);
     EXPECT_TRUE(result.profile.channels[0].isEmpty());
-    EXPECT_EQ(result.profile.channels[15].rxFrequency, "441.00000");
+    EXPECT_EQ(result.profile.channels[15].rxFrequency.text(), "441.00000");
     EXPECT_EQ(linesOf(result),
               std::vector<std::string>{"row 2: skipped, Location: location 0 is outside 1 to 16"});
 }
@@ -138,7 +138,7 @@ TEST(CsvImportFile, ARepeatedLocationKeepsTheFirstRow) {
     const std::string text = csvFile(fullHeader(), {{{"Location", "3"}, {"Frequency", "440.0"}},
                                                     {{"Location", "3"}, {"Frequency", "441.0"}}});
     const CsvImportResult result = importChannelsCsv(text, model::RadioProfile{});
-    EXPECT_EQ(result.profile.channels[2].rxFrequency, "440.00000");
+    EXPECT_EQ(result.profile.channels[2].rxFrequency.text(), "440.00000");
     EXPECT_EQ(linesOf(result),
               std::vector<std::string>{
                   "row 3: skipped, Location: channel 3 was already taken from row 2"});
@@ -249,7 +249,7 @@ TEST(CsvImportFile, TheBaseBandDecides) {
     EXPECT_EQ(uhf.channelsTaken, 0);
     const CsvImportResult vhf = importChannelsCsv(text, profileOfBand(5));
     EXPECT_EQ(vhf.channelsTaken, 1);
-    EXPECT_EQ(vhf.profile.channels[0].rxFrequency, "146.52000");
+    EXPECT_EQ(vhf.profile.channels[0].rxFrequency.text(), "146.52000");
     EXPECT_EQ(linesOf(uhf), std::vector<std::string>{
                                 "row 2 (channel 1): skipped, Frequency: 146.520000 MHz is outside "
                                 "the band 400-480MHz"});

@@ -92,9 +92,14 @@ inline model::ToneCode toneOf(const std::string& text) {
 }
 
 inline model::ChannelRecord channelOf(const Want& w) {
-    return {
-        w.rx,    toneOf(w.rxTone), w.tx,        w.tx.empty() ? model::ToneCode() : toneOf(w.txTone),
-        w.power, w.lockout,        w.bandwidth, w.scan};
+    return {*model::Frequency::fromText(w.rx),
+            toneOf(w.rxTone),
+            *model::Frequency::fromText(w.tx),
+            w.tx.empty() ? model::ToneCode() : toneOf(w.txTone),
+            w.power,
+            w.lockout,
+            w.bandwidth,
+            w.scan};
 }
 
 }  // namespace qm310::interchange::test

@@ -11,35 +11,29 @@ namespace qm310::model {
 namespace {
 
 struct SnapCase {
-    const char* typed;
+    long long typed;     // 10 Hz units
     long long expected;  // 10 Hz units
 };
 void PrintTo(const SnapCase& c, std::ostream* out) {
     *out << c.typed;
 }
 
-class SnapToChannelStepTest : public ::testing::TestWithParam<SnapCase> {};
+class SnapToChannelRasterTest : public ::testing::TestWithParam<SnapCase> {};
 
-TEST_P(SnapToChannelStepTest, MovesDownOntoTheNearerRaster) {
-    EXPECT_EQ(SnapToChannelStep(GetParam().typed), GetParam().expected) << GetParam().typed;
+TEST_P(SnapToChannelRasterTest, MovesDownOntoTheNearerRaster) {
+    EXPECT_EQ(snapToChannelRaster(GetParam().typed), GetParam().expected) << GetParam().typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, SnapToChannelStepTest,
-    ::testing::Values(SnapCase{"438.12345", 43812000}, SnapCase{"438.12600", 43812500},
-                      SnapCase{"438.13400", 43813125}, SnapCase{"438.10625", 43810625},
-                      SnapCase{"479.99999", 47999500}, SnapCase{"438.00001", 43800000},
-                      SnapCase{"438.00000", 43800000},
+    Examples, SnapToChannelRasterTest,
+    ::testing::Values(SnapCase{43812345, 43812000}, SnapCase{43812600, 43812500},
+                      SnapCase{43813400, 43813125}, SnapCase{43810625, 43810625},
+                      SnapCase{47999999, 47999500}, SnapCase{43800001, 43800000},
+                      SnapCase{43800000, 43800000},
                       // 5 kHz and 6.25 kHz points are kept, whichever raster they are on
-                      SnapCase{"446.00625", 44600625}, SnapCase{"446.01000", 44601000},
+                      SnapCase{44600625, 44600625}, SnapCase{44601000, 44601000},
                       // equally far above both rasters
-                      SnapCase{"150.00001", 15000000}));
-
-TEST(SnapToChannelStep, RefusesTextsWithoutFiveDecimals) {
-    for (const char* text : {"438.1234", "438.123456", "438", "", ".12345", "438.1a345"}) {
-        EXPECT_FALSE(SnapToChannelStep(text).has_value()) << text;
-    }
-}
+                      SnapCase{15000001, 15000000}));
 
 struct EntryCase {
     const char* typed;
@@ -56,7 +50,7 @@ TEST_P(ReadFrequencyEntryTest, InTheBand400To480) {
     const EntryCase& c = GetParam();
     const FrequencyEntry entry = readFrequencyEntry(c.typed, 400, 480);
     EXPECT_EQ(entry.kind, c.kind) << c.typed;
-    EXPECT_EQ(entry.value, c.stored) << c.typed;
+    EXPECT_EQ(entry.value.text(), c.stored) << c.typed;
 }
 
 using K = FrequencyEntryKind;
@@ -78,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"438 125", K::NotANumber, ""}));
 
 TEST(ReadFrequencyEntry, UsesTheLimitsItIsGiven) {
-    EXPECT_EQ(readFrequencyEntry("136", 136, 174).value, "136.00000");
+    EXPECT_EQ(readFrequencyEntry("136", 136, 174).value.text(), "136.00000");
     EXPECT_EQ(readFrequencyEntry("174", 136, 174).kind, K::OutOfBand);
     EXPECT_EQ(readFrequencyEntry("135.99999", 136, 174).kind, K::OutOfBand);
     EXPECT_EQ(readFrequencyEntry("438", 136, 174).kind, K::OutOfBand);
@@ -101,7 +95,7 @@ TEST_P(ReadToneEntryTest, Reads) {
     const ToneCase& c = GetParam();
     const ToneEntry entry = readToneEntry(c.typed, kOff);
     EXPECT_EQ(entry.kind, c.kind) << c.typed;
-    EXPECT_EQ(entry.text, c.stored) << c.typed;
+    EXPECT_EQ(entry.tone.text(), c.stored) << c.typed;
 }
 
 using T = ToneEntryKind;
@@ -145,8 +139,7 @@ TEST(ReadToneEntry, StoredTextsSurviveTheRadio) {
                               "254.1", "100", "D754I"}) {
         const ToneEntry entry = readToneEntry(typed, kOff);
         ASSERT_EQ(entry.kind, T::Store) << typed;
-        const model::ToneCode tone = model::ToneCode::fromText(entry.text);
-        EXPECT_EQ(model::decodeTone(model::encodeTone(tone), true), tone) << typed;
+        EXPECT_EQ(model::decodeTone(model::encodeTone(entry.tone), true), entry.tone) << typed;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 
 #include "image_test_support.h"
 
@@ -18,50 +17,6 @@ TEST(HexCodecs, BytesAndHexText) {
     EXPECT_EQ(hexToBytes("009eFF"), bytes);
     EXPECT_FALSE(hexToBytes("0"));
     EXPECT_FALSE(hexToBytes("0G"));
-}
-
-struct FrequencyCase {
-    const char* text;
-    const char* bytes;
-};
-
-TEST(FrequencyCodec, EncodesPackedDecimalLowPairFirst) {
-    const FrequencyCase cases[] = {
-        {"462.56250", "50 62 25 46"},
-        {"136.00000", "00 00 60 13"},
-        {"438.12500", "00 25 81 43"},
-        {"719.99999", "99 99 99 71"},
-        {"", "FF FF FF FF"},
-        // Test frequencies typed with fewer integer digits are held with leading zeros.
-        {"0.00000", "00 00 00 00"},
-        {"12.5", "00 00 25 01"},
-        // A frequency read from a radio with non-decimal nibbles goes back unchanged.
-        {"4A2.5625B", "5B 62 25 4A"},
-    };
-    for (const auto& c : cases) {
-        std::array<std::uint8_t, 4> out{};
-        encodeFrequency(c.text, out);
-        EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end()), hexBytes(c.bytes)) << c.text;
-    }
-}
-
-TEST(FrequencyCodec, ValuesAboveTheFieldAreHeldAsTheLargest) {
-    std::array<std::uint8_t, 4> out{};
-    encodeFrequency("1000.00000", out);
-    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end()), hexBytes("99 99 99 99"));
-}
-
-TEST(FrequencyCodec, DecodesTheExactReverse) {
-    const FrequencyCase cases[] = {
-        {"462.56250", "50 62 25 46"}, {"136.00000", "00 00 60 13"}, {"", "FF FF FF FF"},
-        {"400.0000A", "0A 00 00 40"},  // nibbles A-F appear as letters
-        {"FFF.FFFFE", "FE FF FF FF"},  // only all four FF bytes are empty
-    };
-    for (const auto& c : cases) {
-        const auto bytes = hexBytes(c.bytes);
-        EXPECT_EQ(decodeFrequency(std::span<const std::uint8_t, 4>(bytes.data(), 4)), c.text)
-            << c.bytes;
-    }
 }
 
 TEST(ToneCodec, EncodesEachForm) {
@@ -170,42 +125,6 @@ TEST(TextCodec, TrimsOnlySpaces) {
     EXPECT_EQ(trimSpaces("  ab c  "), "ab c");
     EXPECT_EQ(trimSpaces("   "), "");
     EXPECT_EQ(trimSpaces("\tab"), "\tab");
-}
-
-TEST(StoredNumber, LeadingNumberRoundedHalfToEven) {
-    const std::pair<const char*, long long> cases[] = {
-        {"", 0},
-        {"abc", 0},
-        {" 5", 0},
-        {"12", 12},
-        {"12abc", 12},
-        {"2.5", 2},
-        {"3.5", 4},
-        {"2.51", 3},
-        {"2.4", 2},
-        {"2.50000", 2},
-        {"1.2.3", 1},
-        {".5", 0},
-        {".6", 1},
-        {"300", 300},
-        {"0300", 300},
-        {"65536", 65536},
-        {"99999999999999999999999", 1'000'000'000'000LL},
-    };
-    for (const auto& [text, value] : cases) {
-        EXPECT_EQ(readStoredNumber(text), value) << text;
-    }
-}
-
-TEST(StepRemainderTest, ExactMultiplesAndRemainders) {
-    EXPECT_EQ(StepRemainder(462.5625, 0.00625), 0.0);
-    EXPECT_NEAR(StepRemainder(462.563, 0.00625), 0.0005, 1e-9);
-    EXPECT_NEAR(StepRemainder(438.124, 0.005), 0.004, 1e-9);
-    EXPECT_EQ(StepRemainder(438.12, 0.005), 0.0);
-    EXPECT_EQ(StepRemainder(0.003, 0.005), 0.003);  // below one step: the value itself
-    EXPECT_NEAR(StepRemainder(438.134, 0.00625), 0.00275, 1e-9);
-    EXPECT_EQ(StepRemainder(1e300, 0.005), 0.0);
-    EXPECT_EQ(StepRemainder(std::nan(""), 0.005), 0.0);
 }
 
 }  // namespace

@@ -233,8 +233,8 @@ TEST(DecodeImage, ChannelRecord) {
     DecodeImage(image, p);
 
     const ChannelRecord& one = p.channels[0];
-    EXPECT_EQ(one.rxFrequency, "462.56250");
-    EXPECT_EQ(one.txFrequency, "462.56250");
+    EXPECT_EQ(one.rxFrequency.text(), "462.56250");
+    EXPECT_EQ(one.txFrequency.text(), "462.56250");
     EXPECT_EQ(one.rxTone, ToneCode::fromText("67.0"));
     EXPECT_EQ(one.txTone, ToneCode::fromText("D023N"));
     EXPECT_EQ(one.power, Power::High);
@@ -245,8 +245,8 @@ TEST(DecodeImage, ChannelRecord) {
     EXPECT_EQ(p.listPositions[0], (ListPositions{1, 51, 1, 0, 1, 1}));
 
     const ChannelRecord& two = p.channels[1];
-    EXPECT_EQ(two.rxFrequency, "438.12500");
-    EXPECT_EQ(two.txFrequency, "");
+    EXPECT_EQ(two.rxFrequency.text(), "438.12500");
+    EXPECT_EQ(two.txFrequency.text(), "");
     EXPECT_EQ(two.rxTone, ToneCode::off());
     EXPECT_EQ(two.txTone, ToneCode::fromText("67.0"));  // a tone beside an empty frequency
     EXPECT_EQ(two.power, Power::Low);
@@ -316,7 +316,7 @@ TEST(DecodeImage, ShortInputReadsMissingBytesAsFF) {
 
     RadioProfile q = p;
     DecodeImage(std::span(image).first(16), q);  // channel 1 only
-    EXPECT_EQ(q.channels[0].rxFrequency, "438.12500");
+    EXPECT_EQ(q.channels[0].rxFrequency.text(), "438.12500");
     EXPECT_EQ(q.functionSettings.squelchLevel, 7);                 // 0xFF is out of range
     EXPECT_EQ(q.optionalFunctions.dtmfSettings.groupCallCode, 0);  // 0xFF means off
     EXPECT_EQ(q.powerCalibration.highPowerLevel, 255);             // always taken

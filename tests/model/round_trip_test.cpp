@@ -23,9 +23,9 @@ class ProfileGenerator {
                 continue;  // empty channel
             }
             c.rxFrequency = frequency();
-            c.txFrequency = pick(0, 4) == 0 ? "" : frequency();
+            c.txFrequency = pick(0, 4) == 0 ? Frequency() : frequency();
             c.rxTone = tone(false);
-            c.txTone = tone(c.txFrequency.empty());
+            c.txTone = tone(c.txFrequency.isEmpty());
             c.power = static_cast<Power>(pick(0, 1));
             c.busyLockout = static_cast<BusyLockout>(pick(0, 1));
             c.bandwidth = static_cast<Bandwidth>(pick(0, 1));
@@ -57,8 +57,8 @@ class ProfileGenerator {
         p.embeddedInfo = {text(0, 32, kAnyByte), text(0, 32, kAnyByte)};
         p.powerCalibration = {pick(0, 255), pick(0, 255)};
         for (TestFrequencyPair& pair : p.testFrequencies) {
-            pair.rxFrequency = pick(0, 2) == 0 ? "" : frequency();
-            pair.txFrequency = pick(0, 2) == 0 ? "" : frequency();
+            pair.rxFrequency = pick(0, 2) == 0 ? Frequency() : frequency();
+            pair.txFrequency = pick(0, 2) == 0 ? Frequency() : frequency();
         }
         return p;
     }
@@ -71,12 +71,12 @@ class ProfileGenerator {
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
-    std::string frequency() {
+    Frequency frequency() {
         std::string s;
         for (int i = 0; i < 9; ++i) {
             s.push_back(i == 3 ? '.' : static_cast<char>('0' + pick(0, 9)));
         }
-        return s;
+        return *Frequency::fromText(s);
     }
 
     ToneCode tone(bool sideWithoutFrequency) {

@@ -9,9 +9,9 @@
 #include "i18n/language_mode.h"
 #include "i18n/message_catalog.h"
 #include "i18n/test_frequency_texts.h"
+#include "model/test_frequency_entry.h"
 #include "ui/dialogs/dialog_place.h"
 #include "ui/dialogs/test_frequency_delegate.h"
-#include "ui/dialogs/test_frequency_rules.h"
 #include "ui/language/apply_captions.h"
 #include "ui/language/localised_msg_box.h"
 #include "ui/language/qstring_text.h"
@@ -116,8 +116,8 @@ void TestFrequencyDialog::refreshFromProfile() {
     delegate_->dropEdit();
     for (int row = 1; row < kRows; ++row) {
         const model::TestFrequencyPair& pair = profile_.testFrequencies[testRow(row)];
-        setCellText(row, kReceiveColumn, QString::fromStdString(pair.rxFrequency));
-        setCellText(row, kTransmitColumn, QString::fromStdString(pair.txFrequency));
+        setCellText(row, kReceiveColumn, QString::fromStdString(pair.rxFrequency.text()));
+        setCellText(row, kTransmitColumn, QString::fromStdString(pair.txFrequency.text()));
     }
 }
 
@@ -143,12 +143,13 @@ bool TestFrequencyDialog::mayEditCell(int row, int column) const {
 void TestFrequencyDialog::cellEdited(int row, int column, const QString& typed) {
     const std::string text = typed.toStdString();
     if (column == kReceiveColumn) {
-        const TestRowTexts texts = afterReceiveEdit(text);
+        const model::TestRowTexts texts = model::afterReceiveEdit(text);
         setCellText(row, kReceiveColumn, QString::fromStdString(texts.receive));
         setCellText(row, kTransmitColumn, QString::fromStdString(texts.transmit));
     } else if (column == kTransmitColumn) {
         const std::string receive = cellText(row, kReceiveColumn).toStdString();
-        setCellText(row, kTransmitColumn, QString::fromStdString(afterTransmitEdit(text, receive)));
+        setCellText(row, kTransmitColumn,
+                    QString::fromStdString(model::afterTransmitEdit(text, receive)));
     }
 }
 
@@ -157,8 +158,8 @@ void TestFrequencyDialog::storeFrequencies() {
     model::TestFrequencyTable table = profile_.testFrequencies;
     for (int row = 1; row < kRows; ++row) {
         for (int column : {kReceiveColumn, kTransmitColumn}) {
-            const std::optional<model::FrequencyValue> stored =
-                storableTestFrequency(cellText(row, column).toStdString());
+            const std::optional<model::Frequency> stored =
+                model::storableTestFrequency(cellText(row, column).toStdString());
             if (!stored) {
                 // The radio's four bytes cannot hold it: nothing is stored, and the cell waits
                 // for a better value.

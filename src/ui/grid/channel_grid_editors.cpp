@@ -238,7 +238,7 @@ bool ChannelGrid::commitFrequency() {
         channel.txFrequency = entry.value;
     } else {
         channel.rxFrequency = entry.value;
-        if (channel.txFrequency.empty()) {
+        if (channel.txFrequency.isEmpty()) {
             model::fillNewChannel(channel, profile_.listPositions[index]);
         }
     }
@@ -255,7 +255,7 @@ void ChannelGrid::commitTone() {
         case model::ToneEntryKind::Unchanged:
             return;
         case model::ToneEntryKind::Store:
-            tone = model::ToneCode::fromText(entry.text);
+            tone = entry.tone;
             break;
         case model::ToneEntryKind::ResetToStored:
             // Back to the tone last chosen from the list; a position outside it changes nothing.

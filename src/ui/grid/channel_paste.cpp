@@ -141,7 +141,7 @@ class ChannelPaste {
 
   private:
     // The editor's key filter and its length, then the commit's rules.
-    std::optional<model::FrequencyValue> frequency(const std::string& text) const {
+    std::optional<model::Frequency> frequency(const std::string& text) const {
         if (!std::all_of(text.begin(), text.end(),
                          [](unsigned char c) { return frequencyKeyPasses(c); })) {
             return std::nullopt;
@@ -155,7 +155,7 @@ class ChannelPaste {
     }
 
     CellResult pasteFrequency(Column column, const std::string& text) {
-        const std::optional<model::FrequencyValue> value = frequency(text);
+        const std::optional<model::Frequency> value = frequency(text);
         if (!value) {
             return CellResult::Refused;
         }
@@ -164,7 +164,7 @@ class ChannelPaste {
             return CellResult::Done;
         }
         channel_.rxFrequency = *value;
-        if (channel_.txFrequency.empty()) {
+        if (channel_.txFrequency.isEmpty()) {
             model::fillNewChannel(channel_, positions_);
         }
         return CellResult::Done;
@@ -200,7 +200,7 @@ class ChannelPaste {
         if (entry.kind != model::ToneEntryKind::Store) {
             return CellResult::Refused;
         }
-        toneOf(channel_, column) = model::ToneCode::fromText(entry.text);
+        toneOf(channel_, column) = entry.tone;
         return CellResult::Done;
     }
 

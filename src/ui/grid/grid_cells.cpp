@@ -7,29 +7,14 @@
 namespace qm310::ui {
 namespace {
 
-std::optional<int> listValue(const model::ChannelRecord& channel, Column column) {
-    auto value = [](const auto& field) -> std::optional<int> {
-        if (!field) {
-            return std::nullopt;
-        }
-        return static_cast<int>(*field);
-    };
-    switch (column) {
-        case Column::Power:
-            return value(channel.power);
-        case Column::BusyLockout:
-            return value(channel.busyLockout);
-        case Column::Bandwidth:
-            return value(channel.bandwidth);
-        case Column::ScanAdd:
-            return value(channel.scanAdd);
-        default:
-            return std::nullopt;
-    }
-}
+constexpr int kMemberColumns = static_cast<int>(model::kChannelMembers.size());
+// The grid's lists are the list members in their order.
+constexpr int kFirstList = static_cast<int>(Column::Power);
+static_assert(static_cast<int>(i18n::GridList::Power) == 0 && kMemberColumns - kFirstList + 1 == 4,
+              "the grid's lists follow the channel's list members");
 
 i18n::GridList listOf(Column column) {
-    return static_cast<i18n::GridList>(static_cast<int>(column) - static_cast<int>(Column::Power));
+    return static_cast<i18n::GridList>(static_cast<int>(column) - kFirstList);
 }
 
 std::string toneText(const model::ToneCode& tone, i18n::Language language) {
@@ -41,35 +26,42 @@ std::string toneText(const model::ToneCode& tone, i18n::Language language) {
 
 }  // namespace
 
+const model::ChannelMember* memberOf(Column column) {
+    const int index = static_cast<int>(column) - 1;
+    if (index < 0 || index >= kMemberColumns) {
+        return nullptr;
+    }
+    return &model::kChannelMembers[static_cast<std::size_t>(index)];
+}
+
 bool isFrequencyColumn(Column column) {
-    return column == Column::RxFrequency || column == Column::TxFrequency;
+    const model::ChannelMember* member = memberOf(column);
+    return member != nullptr && member->isFrequency();
 }
 
 bool isToneColumn(Column column) {
-    return column == Column::RxTone || column == Column::TxTone;
+    const model::ChannelMember* member = memberOf(column);
+    return member != nullptr && member->isTone();
 }
 
 bool isListColumn(Column column) {
-    return column >= Column::Power && column <= Column::ScanAdd;
+    const model::ChannelMember* member = memberOf(column);
+    return member != nullptr && member->isList();
 }
 
 std::string cellTextOf(const model::ChannelRecord& channel, Column column,
                        i18n::Language language) {
-    switch (column) {
-        case Column::RxFrequency:
-            return channel.rxFrequency;
-        case Column::TxFrequency:
-            return channel.txFrequency;
-        case Column::RxTone:
-            return toneText(channel.rxTone, language);
-        case Column::TxTone:
-            return toneText(channel.txTone, language);
-        case Column::Channel:
-            return {};
-        default:
-            break;
+    const model::ChannelMember* member = memberOf(column);
+    if (member == nullptr) {
+        return {};
     }
-    const std::optional<int> value = listValue(channel, column);
+    if (member->isFrequency()) {
+        return (channel.*member->frequency).text();
+    }
+    if (member->isTone()) {
+        return toneText(channel.*member->tone, language);
+    }
+    const std::optional<int> value = member->entryIn(channel);
     if (!value) {
         return {};
     }
@@ -77,43 +69,19 @@ std::string cellTextOf(const model::ChannelRecord& channel, Column column,
 }
 
 model::ToneCode& toneOf(model::ChannelRecord& channel, Column column) {
-    return column == Column::TxTone ? channel.txTone : channel.rxTone;
+    const model::ChannelMember* member = memberOf(column);
+    return member != nullptr && member->isTone() ? channel.*member->tone : channel.rxTone;
 }
 
 std::int16_t& positionOf(model::ListPositions& positions, Column column) {
-    switch (column) {
-        case Column::TxTone:
-            return positions.txTone;
-        case Column::Power:
-            return positions.power;
-        case Column::BusyLockout:
-            return positions.busyLockout;
-        case Column::Bandwidth:
-            return positions.bandwidth;
-        case Column::ScanAdd:
-            return positions.scanAdd;
-        default:
-            return positions.rxTone;
-    }
+    const model::ChannelMember* member = memberOf(column);
+    return member != nullptr && member->position != nullptr ? positions.*member->position
+                                                            : positions.rxTone;
 }
 
 void setListValue(model::ChannelRecord& channel, Column column, int position) {
-    const bool second = position != 0;
-    switch (column) {
-        case Column::Power:
-            channel.power = second ? model::Power::High : model::Power::Low;
-            break;
-        case Column::BusyLockout:
-            channel.busyLockout = second ? model::BusyLockout::Carrier : model::BusyLockout::Off;
-            break;
-        case Column::Bandwidth:
-            channel.bandwidth = second ? model::Bandwidth::Wide : model::Bandwidth::Narrow;
-            break;
-        case Column::ScanAdd:
-            channel.scanAdd = second ? model::ScanAdd::Yes : model::ScanAdd::No;
-            break;
-        default:
-            break;
+    if (const model::ChannelMember* member = memberOf(column); member && member->isList()) {
+        member->setEntry(channel, position);
     }
 }
 

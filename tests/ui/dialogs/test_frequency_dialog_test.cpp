@@ -182,8 +182,8 @@ TEST_F(TestFrequencyDialogTest, OkRefusesAThousandMegahertzNamingTheRowAndStores
     typeIntoCell(grid, 12, kRx, QStringLiteral("999.99"));
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     EXPECT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(profile.testFrequencies[11].rxFrequency, "999.99000");
-    EXPECT_EQ(profile.testFrequencies[1].rxFrequency, "438.12500");
+    EXPECT_EQ(profile.testFrequencies[11].rxFrequency.text(), "999.99000");
+    EXPECT_EQ(profile.testFrequencies[1].rxFrequency.text(), "438.12500");
 }
 
 TEST_F(TestFrequencyDialogTest, TheRefusalNamesTheRowInEnglishToo) {
@@ -218,8 +218,8 @@ TEST_F(TestFrequencyDialogTest, CancelKeepsTheEditsVisibleAndUnstored) {
 
     showActive(dialog.get());
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
-    EXPECT_EQ(profile.testFrequencies[6].rxFrequency, "440.00000");
-    EXPECT_EQ(profile.testFrequencies[7].txFrequency, "441.00000");
+    EXPECT_EQ(profile.testFrequencies[6].rxFrequency.text(), "440.00000");
+    EXPECT_EQ(profile.testFrequencies[7].txFrequency.text(), "441.00000");
 }
 
 TEST_F(TestFrequencyDialogTest, ARefreshShowsTheDecodedRowsAndDropsAnOpenEdit) {

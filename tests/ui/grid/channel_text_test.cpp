@@ -178,9 +178,9 @@ TEST(PasteRows, RowsGoToTheChannelsFromTheTargetOnAndStopAtSixteen) {
         pasteCells(profile, splitPastedText("441\n\n443\n444\n"), {14}, 400, 480);
     EXPECT_EQ(outcome.channels, (std::vector<int>{14, 15, 16}));
     EXPECT_EQ(outcome.rowsLeftOut, 1);
-    EXPECT_EQ(profile.channels[13].rxFrequency, "441.00000");
+    EXPECT_EQ(profile.channels[13].rxFrequency.text(), "441.00000");
     EXPECT_TRUE(profile.channels[14].isEmpty()) << "an empty row clears its channel";
-    EXPECT_EQ(profile.channels[15].rxFrequency, "443.00000");
+    EXPECT_EQ(profile.channels[15].rxFrequency.text(), "443.00000");
 }
 
 TEST(CopiedText, ThePastedCopyIsTheSameChannels) {

@@ -29,8 +29,8 @@ TEST_F(GridTest, TheFrequencyEditorIsLightYellowAndHoldsNineCharacters) {
 
 TEST_F(GridTest, ANewChannelGetsItsDefaults) {
     enterFrequency(3, Column::RxFrequency, "438.12345");
-    EXPECT_EQ(channel(3).rxFrequency, "438.12000");
-    EXPECT_EQ(channel(3).txFrequency, "438.12000");
+    EXPECT_EQ(channel(3).rxFrequency.text(), "438.12000");
+    EXPECT_EQ(channel(3).txFrequency.text(), "438.12000");
     EXPECT_TRUE(channel(3).rxTone.isOff());
     EXPECT_TRUE(channel(3).txTone.isOff());
     EXPECT_EQ(channel(3).power, model::Power::High);
@@ -63,7 +63,7 @@ TEST_P(GridBandTest, Band400To480) {
     enterFrequency(1, Column::RxFrequency, c.typed);
     if (*c.stored != '\0') {
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(channel(1).rxFrequency, c.stored);
+        EXPECT_EQ(channel(1).rxFrequency.text(), c.stored);
         EXPECT_EQ(cell(1, Column::RxFrequency), c.stored);
     } else {
         ASSERT_EQ(boxes.size(), 1U);
@@ -71,7 +71,7 @@ TEST_P(GridBandTest, Band400To480) {
         EXPECT_EQ(boxes[0].style, 0);
         EXPECT_EQ(boxes[0].title, "QM310 Radio Software");
         EXPECT_EQ(boxes[0].buttons, QStringList{"确定"});
-        EXPECT_EQ(channel(1).rxFrequency, "438.00000");
+        EXPECT_EQ(channel(1).rxFrequency.text(), "438.00000");
         EXPECT_EQ(cell(1, Column::RxFrequency), "438.00000");
     }
     EXPECT_FALSE(grid->frequencyEditor->isVisible());
@@ -101,7 +101,7 @@ TEST_F(GridTest, BandLimitsDecideWhatIsAccepted) {
     enterFrequency(1, Column::RxFrequency, "136");
     enterFrequency(2, Column::RxFrequency, "174");
     enterFrequency(3, Column::RxFrequency, "438");
-    EXPECT_EQ(channel(1).rxFrequency, "136.00000");
+    EXPECT_EQ(channel(1).rxFrequency.text(), "136.00000");
     EXPECT_TRUE(channel(2).isEmpty());
     EXPECT_TRUE(channel(3).isEmpty());
     EXPECT_EQ(boxes.size(), 2U);
@@ -116,8 +116,8 @@ TEST_F(GridTest, ANewRxFrequencyKeepsTheTxFrequencyAndTheRest) {
     ASSERT_EQ(channel(2).power, model::Power::Low);
 
     enterFrequency(2, Column::RxFrequency, "450");
-    EXPECT_EQ(channel(2).rxFrequency, "450.00000");
-    EXPECT_EQ(channel(2).txFrequency, "440.50000");
+    EXPECT_EQ(channel(2).rxFrequency.text(), "450.00000");
+    EXPECT_EQ(channel(2).txFrequency.text(), "440.50000");
     EXPECT_EQ(channel(2).power, model::Power::Low);
     EXPECT_EQ(positions(2).power, 0);
 }
@@ -141,7 +141,7 @@ TEST_F(GridTest, EmptyingTheTxFrequencyChangesNothing) {
     clickCell(4, Column::TxFrequency);
     press(Qt::Key_Backspace);
     press(Qt::Key_Return);
-    EXPECT_EQ(channel(4).txFrequency, "438.00000");
+    EXPECT_EQ(channel(4).txFrequency.text(), "438.00000");
     EXPECT_EQ(cell(4, Column::TxFrequency), "438.00000");
 }
 
@@ -162,7 +162,7 @@ TEST_F(GridTest, APastedTextThatIsNoNumberIsDroppedSilently) {
     press(Qt::Key_Insert, Qt::ShiftModifier);  // paste over the selected text
     ASSERT_EQ(grid->frequencyEditor->text(), "438.1.2");
     press(Qt::Key_Return);
-    EXPECT_EQ(channel(1).rxFrequency, "438.00000");
+    EXPECT_EQ(channel(1).rxFrequency.text(), "438.00000");
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -173,7 +173,7 @@ TEST_F(GridTest, EscapeClosesTheEditorWithoutStoring) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(grid->isEditing());
     EXPECT_FALSE(grid->frequencyEditor->isVisible());
-    EXPECT_EQ(channel(1).rxFrequency, "438.00000");
+    EXPECT_EQ(channel(1).rxFrequency.text(), "438.00000");
     EXPECT_TRUE(gridHasFocus());
 }
 
@@ -183,7 +183,7 @@ TEST_F(GridTest, LosingTheFocusStores) {
     QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), other);
     EXPECT_FALSE(grid->frequencyEditor->isVisible());
-    EXPECT_EQ(channel(1).rxFrequency, "438.00000");
+    EXPECT_EQ(channel(1).rxFrequency.text(), "438.00000");
 }
 
 TEST_F(GridTest, AFrequencyRefusedOnLeavingBringsTheFocusBack) {
@@ -207,7 +207,7 @@ TEST_F(GridTest, OpeningAnotherCellStoresTheOpenEditorFirst) {
 
     type("440");
     clickCell(2, Column::RxFrequency);
-    EXPECT_EQ(channel(1).rxFrequency, "440.00000");
+    EXPECT_EQ(channel(1).rxFrequency.text(), "440.00000");
     EXPECT_EQ(grid->editedRow(), 2);
 }
 
@@ -215,7 +215,7 @@ TEST_F(GridTest, TabStoresAndMovesOn) {
     clickCell(1, Column::RxFrequency);
     type("438");
     press(Qt::Key_Tab);
-    EXPECT_EQ(channel(1).rxFrequency, "438.00000");
+    EXPECT_EQ(channel(1).rxFrequency.text(), "438.00000");
     EXPECT_FALSE(grid->isEditing());
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(grid->currentColumn(), 2);
@@ -226,11 +226,11 @@ TEST_F(GridTest, CommitEditStoresTheOpenEditor) {
     clickCell(1, Column::RxFrequency);
     type("438");
     grid->commitEdit();
-    EXPECT_EQ(channel(1).rxFrequency, "438.00000");
+    EXPECT_EQ(channel(1).rxFrequency.text(), "438.00000");
     EXPECT_FALSE(grid->isEditing());
     EXPECT_TRUE(gridHasFocus());  // not handed on to the next widget with the hidden editor
     grid->commitEdit();           // nothing open: nothing happens
-    EXPECT_EQ(channel(1).rxFrequency, "438.00000");
+    EXPECT_EQ(channel(1).rxFrequency.text(), "438.00000");
 }
 
 }  // namespace

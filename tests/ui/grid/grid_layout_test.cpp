@@ -14,8 +14,8 @@ int pixels(int twips, int dpi) {
 // A channel as the radio might have held it: off RX tone, typed DCS TX tone, high power.
 void fillChannel(model::RadioProfile& profile, int row, const char* rx) {
     model::ChannelRecord& c = profile.channels[static_cast<std::size_t>(row - 1)];
-    c.rxFrequency = rx;
-    c.txFrequency = rx;
+    c.rxFrequency = *model::Frequency::fromText(rx);
+    c.txFrequency = c.rxFrequency;
     c.rxTone = model::ToneCode::off();
     c.txTone = model::ToneCode::fromText("D023N");
     c.power = model::Power::High;
@@ -160,7 +160,7 @@ TEST_F(GridTest, RefreshRendersTheProfileAndDropsAnOpenEdit) {
     EXPECT_EQ(cell(1, Column::BusyLockout), "载波");
     EXPECT_EQ(cell(1, Column::Bandwidth), "窄带");
     EXPECT_EQ(cell(1, Column::ScanAdd), "无");
-    EXPECT_EQ(profile.channels[0].rxFrequency, "440.00000");
+    EXPECT_EQ(profile.channels[0].rxFrequency.text(), "440.00000");
 }
 
 TEST_F(GridTest, ClearGrid1EmptiesFilledChannelsAndKeepsPositions) {

@@ -16,7 +16,7 @@ using i18n::MessageId;
 std::vector<std::string> rxFrequencies(const model::RadioProfile& profile) {
     std::vector<std::string> frequencies;
     for (const model::ChannelRecord& channel : profile.channels) {
-        frequencies.push_back(channel.rxFrequency);
+        frequencies.push_back(channel.rxFrequency.text());
     }
     return frequencies;
 }
@@ -216,8 +216,8 @@ TEST_F(ChannelsTest, RowsBeyondChannelSixteenAreLeftOutAndSaidSo) {
     goToChannel(15);
     answers = {ui::Ok};
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(channel(15).rxFrequency, "441.00000");
-    EXPECT_EQ(channel(16).rxFrequency, "442.00000");
+    EXPECT_EQ(channel(15).rxFrequency.text(), "441.00000");
+    EXPECT_EQ(channel(16).rxFrequency.text(), "442.00000");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("超出信道16的1行未粘贴。"));
 

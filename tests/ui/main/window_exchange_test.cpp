@@ -136,12 +136,12 @@ TEST_F(ExchangeTest, ImportShowsTheReportFirstAndOkTakesTheChannels) {
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered.isNull(); })) << "closed and gone";
     const model::RadioProfile& after = window->profile();
-    EXPECT_EQ(after.channels[0].rxFrequency, "439.00000");
-    EXPECT_EQ(after.channels[0].txFrequency, "434.00000");
+    EXPECT_EQ(after.channels[0].rxFrequency.text(), "439.00000");
+    EXPECT_EQ(after.channels[0].txFrequency.text(), "434.00000");
     EXPECT_EQ(after.channels[0].rxTone, model::ToneCode::ctcss(1230));
     EXPECT_EQ(after.channels[0].busyLockout, model::BusyLockout::Carrier) << "kept";
     EXPECT_TRUE(after.channels[1].isEmpty());
-    EXPECT_EQ(after.channels[2].rxFrequency, "438.12000");
+    EXPECT_EQ(after.channels[2].rxFrequency.text(), "438.12000");
     EXPECT_EQ(after.channels[4], before.channels[4]) << "not in the file";
     EXPECT_EQ(after.functionSettings.squelchLevel, 6);
     // The table shows it at once, the list cells in the window's language.
@@ -247,7 +247,7 @@ TEST_F(ExchangeTest, ARowTakenAsWrittenSaysSo) {
             "所有行均按原样导入。"));
     EXPECT_FALSE(dialog->reportTable->isVisible());
     QTest::keyClick(dialog, Qt::Key_Return);  // OK is the default button
-    EXPECT_EQ(window->profile().channels[6].rxFrequency, "440.50000");
+    EXPECT_EQ(window->profile().channels[6].rxFrequency.text(), "440.50000");
 }
 
 TEST_F(ExchangeTest, FilesThatAreNoChannelListAreRefusedWithAMessage) {

@@ -30,8 +30,8 @@ using ui::catalogText;
 
 model::ChannelRecord channel(const char* rx, const char* tx, const char* rxTone) {
     model::ChannelRecord record;
-    record.rxFrequency = rx;
-    record.txFrequency = tx;
+    record.rxFrequency = *model::Frequency::fromText(rx);
+    record.txFrequency = *model::Frequency::fromText(tx);
     record.rxTone = model::ToneCode::fromText(rxTone);
     record.txTone = model::ToneCode::off();
     record.power = model::Power::Low;
@@ -155,8 +155,8 @@ TEST_F(WindowRadioTest, CtrlWWritesTheWindowsEditsIntoTheRadio) {
 
     model::RadioProfile written;
     model::DecodeImage(radioMemory(), written);
-    EXPECT_EQ(written.channels[0].rxFrequency, "438.12500");
-    EXPECT_EQ(written.channels[0].txFrequency, "438.12500") << "a new channel's defaults";
+    EXPECT_EQ(written.channels[0].rxFrequency.text(), "438.12500");
+    EXPECT_EQ(written.channels[0].txFrequency.text(), "438.12500") << "a new channel's defaults";
     EXPECT_EQ(written.channels, window->profile().channels);
     EXPECT_EQ(written.functionSettings, window->profile().functionSettings);
     EXPECT_TRUE(boxes.empty());

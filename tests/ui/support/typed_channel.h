@@ -8,8 +8,8 @@ namespace qm310::ui::test {
 // A channel as frequency entry makes it: no tones, high power, lockout off, wide, scanned.
 inline model::ChannelRecord typedChannel(const char* rx, const char* tx) {
     model::ChannelRecord record;
-    record.rxFrequency = rx;
-    record.txFrequency = tx;
+    record.rxFrequency = *model::Frequency::fromText(rx);
+    record.txFrequency = *model::Frequency::fromText(tx);
     record.rxTone = model::ToneCode::off();
     record.txTone = model::ToneCode::off();
     record.power = model::Power::High;

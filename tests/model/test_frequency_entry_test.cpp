@@ -1,13 +1,13 @@
-// The test-frequency rules on their own: the raster of receive and transmit entries, the leading
-// number of a text, and the form OK stores.
+// The test-frequency rules: the raster of receive and transmit entries, the number a cell text
+// starts with, and the form OK stores.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "ui/dialogs/test_frequency_rules.h"
+#include "model/test_frequency_entry.h"
 
-namespace qm310::ui {
+namespace qm310::model {
 namespace {
 
 struct ReceiveCase {
@@ -37,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReceiveCase{"1.2.3", "1.20000"},    // one period only
                       ReceiveCase{"1000", "1000.00000"},  // refused later, at OK
                       ReceiveCase{"0.004", "0.00000"},    // below both steps
-                      ReceiveCase{"-5", "0.00000"}, ReceiveCase{"", ""}));
+                      ReceiveCase{"-5", "0.00000"}, ReceiveCase{"", ""},
+                      ReceiveCase{"  +7.5x", "7.50000"}, ReceiveCase{".5", "0.50000"},
+                      ReceiveCase{"0.006", "0.00500"},  // above 5 kHz, below 6.25 kHz
+                      // a raster point is never above the typed frequency, however many digits
+                      ReceiveCase{"438.1312499999999", "438.13000"},
+                      ReceiveCase{"999.99999999999999", "999.99500"}));
 
 struct TransmitCase {
     const char* typed;
@@ -58,18 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TransmitCase{"438.13", "438.12500", "438.12500"},   // 6.25 kHz below
                       TransmitCase{"abc", "438.12500", "0.00000"},
                       TransmitCase{"", "438.12000", "438.12000"},  // takes the receive
-                      TransmitCase{"", "", ""}));
+                      TransmitCase{"", "", ""},
+                      // the receive cell of a radio with hex letters reads up to its first one
+                      TransmitCase{"438.124", "4A8.1B500", "438.11875"},
+                      TransmitCase{"438.124", "0.00001", "438.12000"},
+                      TransmitCase{"-438.124", "438.12500", "0.00000"}));
 
-TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
-    EXPECT_DOUBLE_EQ(leadingNumber("438.125"), 438.125);
-    EXPECT_DOUBLE_EQ(leadingNumber("  +7.5x"), 7.5);
-    EXPECT_DOUBLE_EQ(leadingNumber(".5"), 0.5);
-    EXPECT_DOUBLE_EQ(leadingNumber("x1"), 0.0);
-    EXPECT_DOUBLE_EQ(leadingNumber("."), 0.0);
-    EXPECT_DOUBLE_EQ(leadingNumber(""), 0.0);
-    // A number too long for a double stays a number, so it is refused at OK rather than read as
-    // something else.
-    EXPECT_GT(leadingNumber(std::string(400, '9')), 1e300);
+TEST(ReceiveEdit, ANumberTooLongForAnyFieldIsRefusedAtOk) {
+    const TestRowTexts row = afterReceiveEdit(std::string(400, '9'));
+    EXPECT_GT(row.receive.size(), 9U);
+    EXPECT_EQ(storableTestFrequency(row.receive), std::nullopt);
 }
 
 struct StoredCase {
@@ -80,7 +83,8 @@ struct StoredCase {
 class StoredForm : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredForm, HasThreeIntegerDigitsOrIsRefused) {
-    EXPECT_EQ(storableTestFrequency(GetParam().cell), GetParam().stored);
+    const std::optional<Frequency> stored = storableTestFrequency(GetParam().cell);
+    EXPECT_EQ(stored ? std::optional(stored->text()) : std::nullopt, GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,4 +100,4 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"-1.00000", std::nullopt}));
 
 }  // namespace
-}  // namespace qm310::ui
+}  // namespace qm310::model
