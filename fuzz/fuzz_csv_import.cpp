@@ -16,19 +16,15 @@ namespace {
 using namespace qm310;
 
 bool meetsTheRules(const model::ChannelRecord& c, int band) {
-    const auto inBand = [band](const model::FrequencyValue& f) {
-        long long units = 0;
-        for (char digit : f) {
-            if (digit != '.') {
-                units = units * 10 + (digit - '0');
-            }
-        }
-        return f.size() == 9 && model::insideBand(band, units) &&
-               model::snapToChannelRaster(units) == units;
+    const auto inBand = [band](const model::Frequency& f) {
+        const std::optional<long long> units = f.units();
+        return units && model::insideBand(band, *units) &&
+               model::snapToChannelRaster(*units) == *units;
     };
-    return inBand(c.rxFrequency) && (c.txFrequency.empty() || inBand(c.txFrequency)) &&
+    return inBand(c.rxFrequency) && (c.txFrequency.isEmpty() || inBand(c.txFrequency)) &&
            model::tonePosition(c.rxTone) &&
-           (c.txFrequency.empty() ? c.txTone.isEmpty() : model::tonePosition(c.txTone).has_value());
+           (c.txFrequency.isEmpty() ? c.txTone.isEmpty()
+                                    : model::tonePosition(c.txTone).has_value());
 }
 
 }  // namespace

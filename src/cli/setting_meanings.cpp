@@ -6,7 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "model/codecs.h"
+#include "i18n/key_setting_texts.h"
+#include "model/decimal_number.h"
 #include "model/value_tables.h"
 
 namespace qm310::cli {
@@ -32,20 +33,6 @@ constexpr std::array<std::string_view, 4> kDtmfRate{"6 digits/s", "8 digits/s", 
                                                     "15 digits/s"};
 constexpr std::array<std::string_view, 4> kDigitTime{"off", "100 ms", "500 ms", "1000 ms"};
 constexpr std::array<std::string_view, 7> kGroupCall{"off", "*", "#", "A", "B", "C", "D"};
-// The side-key functions as the radio's English menu names them.
-constexpr std::array<std::string_view, 12> kKeyFunctions{"Automatic dial-up",
-                                                         "OFF",
-                                                         "Keys lock",
-                                                         "Key lock & backup",
-                                                         "Surveillance",
-                                                         "Surveillance instant",
-                                                         "Scan",
-                                                         "Scan & Delete temporary",
-                                                         "Floodlight switch",
-                                                         "Cancel static noise",
-                                                         "Instant cancel static noise",
-                                                         "Delete temporary"};
-
 std::string entry(Words words, int value) {
     return value >= 0 && static_cast<std::size_t>(value) < words.size()
                ? std::string(words[static_cast<std::size_t>(value)])
@@ -66,6 +53,10 @@ std::string revertTime(int position) {
 }
 std::string seconds(long long n) {
     return std::to_string(n) + " s";
+}
+// The side-key functions as the radio's English menu names them, the key-setting dialog's words.
+std::string keyFunction(int position) {
+    return std::string(i18n::keyFunctionText(position, i18n::Language::English));
 }
 
 template <auto Member>
@@ -152,8 +143,10 @@ constexpr std::array kMeanings{
             }},
     Meaning{&model::settingOf<&DS::autoResetTimer>(),
             [](const RadioProfile& p) { return offOrUnit(valueOf<&DS::autoResetTimer>(p), "s"); }},
-    Meaning{&model::settingOf<&KA::pf1Function>(), &wordOf<&KA::pf1Function, kKeyFunctions>},
-    Meaning{&model::settingOf<&KA::pf2Function>(), &wordOf<&KA::pf2Function, kKeyFunctions>},
+    Meaning{&model::settingOf<&KA::pf1Function>(),
+            [](const RadioProfile& p) { return keyFunction(valueOf<&KA::pf1Function>(p)); }},
+    Meaning{&model::settingOf<&KA::pf2Function>(),
+            [](const RadioProfile& p) { return keyFunction(valueOf<&KA::pf2Function>(p)); }},
 };
 
 }  // namespace

@@ -64,4 +64,12 @@ const WindowTexts& keySettingTexts() {
     return kTexts;
 }
 
+std::string_view keyFunctionText(int position, Language language) {
+    if (position < 0 || position >= kKeyFunctionCount) {
+        return {};
+    }
+    const KeyFunction& function = kFunctions[static_cast<std::size_t>(position)];
+    return textIn(language, function.chinese, function.english);
+}
+
 }  // namespace qm310::i18n

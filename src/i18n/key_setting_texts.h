@@ -2,7 +2,10 @@
 // read the same in both languages, and the twelve functions a side key can take.
 #pragma once
 
+#include <string_view>
+
 #include "i18n/caption_table.h"
+#include "i18n/language_mode.h"
 #include "model/setting_table.h"
 
 namespace qm310::i18n {
@@ -14,5 +17,8 @@ inline constexpr int kKeyFunctionCount =
 inline constexpr int kKeyFunctionOff = 1;
 
 const WindowTexts& keySettingTexts();
+
+// The function at a position of the lists in the language; empty for a position outside them.
+std::string_view keyFunctionText(int position, Language language);
 
 }  // namespace qm310::i18n

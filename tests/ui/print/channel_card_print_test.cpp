@@ -108,7 +108,7 @@ model::RadioProfile fullProfile() {
     for (std::size_t n = 0; n < model::kChannelCount; ++n) {
         model::ChannelRecord& c = profile.channels[n];
         c.rxFrequency = "479.99500";
-        c.txFrequency = n % 4 == 3 ? "" : "470.00000";
+        c.txFrequency = n % 4 == 3 ? model::Frequency() : model::Frequency("470.00000");
         c.rxTone = n % 2 == 0 ? model::ToneCode::dcs(0754, true) : model::ToneCode::off();
         c.txTone = model::ToneCode::ctcss(2541);
         c.power = n % 2 == 0 ? model::Power::Low : model::Power::High;
