@@ -51,17 +51,10 @@ RuleMessage checkSeconds(std::string_view text, int most) {
     if (text.empty()) {
         return std::nullopt;
     }
-    std::size_t i = 0;
-    while (i < text.size() && model::isDecimalDigit(text[i])) {
-        ++i;
-    }
-    bool wellFormed = i > 0;
-    if (wellFormed && i < text.size()) {
-        wellFormed = text[i] == '.' && i + 1 < text.size();
-        for (std::size_t k = i + 1; wellFormed && k < text.size(); ++k) {
-            wellFormed = model::isDecimalDigit(text[k]);
-        }
-    }
+    // Digits, and a fraction after a point if any: "5", "2.5", not ".5" or "5.".
+    const std::optional<model::FixedPoint> read = model::readDecimal(text, 0);
+    const bool wellFormed =
+        read && read->integerDigits > 0 && (!read->separator || read->fractionDigits > 0);
     if (!wellFormed || model::readStoredNumber(text) > most) {
         return "expected \"\" or whole seconds 0.." + std::to_string(most) +
                " as digits (a decimal fraction is rounded), e.g. \"5\"";

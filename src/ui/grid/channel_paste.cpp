@@ -10,6 +10,7 @@
 #include "interchange/csv_values.h"
 #include "interchange/report_text.h"
 #include "model/channel_entry.h"
+#include "model/decimal_number.h"
 #include "model/value_tables.h"
 #include "ui/grid/frequency_entry.h"
 #include "ui/grid/tone_entry.h"
@@ -74,12 +75,11 @@ std::optional<std::vector<Column>> headerColumns(const std::vector<std::string>&
 
 bool isChannelNumber(const std::string& cell) {
     const std::string text = trimmed(cell);
-    if (text.empty() || text.size() > 2 ||
-        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    const std::optional<model::FixedPoint> number = model::readDecimal(text, 0);
+    if (!number || number->separator || text.size() > 2) {
         return text.empty();
     }
-    const int number = std::stoi(text);
-    return number >= 1 && number <= model::kChannelCount;
+    return number->units >= 1 && number->units <= model::kChannelCount;
 }
 
 // Cells in column order from first on; Column::Channel marks a cell that is not pasted.
