@@ -1,19 +1,9 @@
-# Cross-compiles the standard-library layers for 64-bit Windows with Debian's mingw-w64 (the
-# POSIX-threads flavour, for std::thread and std::mutex) and runs their tests under wine64:
+# Cross-compiles the standard-library layers for 64-bit Windows with Debian's mingw-w64 and runs
+# their tests under wine64:
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-# Qt for Windows is not packaged in Debian, so only the QM310_STD_ONLY parts are built.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Debian has no Qt for Windows, so only the QM310_STD_ONLY parts are built here; the window and
+# qm310-cli come from cmake/mingw-w64-x86_64-qt.cmake on a Qt that scripts/windows builds.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64-compilers.cmake)
 
 # Static runtime: the test programs then run under wine without the compiler's DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -4,7 +4,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qm310)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The qm310 developers")
-set(CPACK_PACKAGE_CONTACT "The qm310 developers <qm310@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${QM310_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programming tool for the QM310 hand-held radio")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "qm310 reads the memory of the QM310 hand-held two-way radio over a serial\n"
@@ -22,7 +22,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/qm310/qm310")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries the programs link (dpkg-shlibdeps finds those): Qt's platform plugins,
 # without one of which the window cannot start.

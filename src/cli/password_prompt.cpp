@@ -1,9 +1,14 @@
 #include "cli/password_prompt.h"
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <signal.h>
 #include <string.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +16,76 @@
 namespace qm310::cli {
 
 namespace {
+
+#ifdef _WIN32
+// The console as it was before echo went off, for the Ctrl+C handler to put back: the console
+// keeps its mode after the program has ended, and the user would go on typing blind.
+HANDLE gConsole = INVALID_HANDLE_VALUE;
+DWORD gSavedMode = 0;
+
+BOOL WINAPI restoreConsole(DWORD) {
+    if (gConsole != INVALID_HANDLE_VALUE) {
+        SetConsoleMode(gConsole, gSavedMode);
+    }
+    return FALSE;  // and on to the handlers after this one
+}
+
+HANDLE consoleOf(int fd) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle
+                                                                           : INVALID_HANDLE_VALUE;
+}
+
+bool isTerminal(int fd) {
+    return fd >= 0 && consoleOf(fd) != INVALID_HANDLE_VALUE;
+}
+
+// Echo stays off for as long as this lives.
+class EchoOff {
+  public:
+    explicit EchoOff(int fd) {
+        const HANDLE console = consoleOf(fd);
+        if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &gSavedMode)) {
+            return;
+        }
+        gConsole = console;
+        SetConsoleCtrlHandler(restoreConsole, TRUE);
+        ok_ = SetConsoleMode(console, gSavedMode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
+    }
+    ~EchoOff() {
+        if (gConsole == INVALID_HANDLE_VALUE) {
+            return;
+        }
+        SetConsoleMode(gConsole, gSavedMode);
+        SetConsoleCtrlHandler(restoreConsole, FALSE);
+        gConsole = INVALID_HANDLE_VALUE;
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+    bool ok() const { return ok_; }
+
+  private:
+    bool ok_ = false;
+};
+
+// One line of input, the line end included when it came; -1 at the end or on a fault. Room is
+// made first so that no copy of a password is left behind in freed memory as the line grows.
+long readRawLine(std::FILE* input, std::string& line) {
+    line.reserve(4096);
+    for (int c = std::fgetc(input); c != EOF; c = std::fgetc(input)) {
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') {
+            break;
+        }
+    }
+    return line.empty() ? -1 : static_cast<long>(line.size());
+}
+#else
+bool isTerminal(int fd) {
+    return fd >= 0 && ::isatty(fd) == 1;
+}
 
 // The terminal as it was before echo went off, for the signal handler to put back: an
 // interrupted prompt must not leave the user typing blind.
@@ -65,11 +140,9 @@ class EchoOff {
     bool ok_ = false;
 };
 
-enum class LineStatus { Line, End, Failed };
-
-// One line without its line end ("\n" or "\r\n"); the buffer is wiped, as it held a password.
-LineStatus readLine(std::FILE* input, std::string& line) {
-    line.clear();
+// One line of input, the line end included when it came; -1 at the end or on a fault. The
+// buffer is wiped, as it held a password.
+long readRawLine(std::FILE* input, std::string& line) {
     char* buffer = nullptr;
     std::size_t capacity = 0;
     const ssize_t count = ::getline(&buffer, &capacity, input);
@@ -80,6 +153,16 @@ LineStatus readLine(std::FILE* input, std::string& line) {
         ::explicit_bzero(buffer, capacity);
         std::free(buffer);
     }
+    return count;
+}
+#endif
+
+enum class LineStatus { Line, End, Failed };
+
+// One line without its line end ("\n" or "\r\n").
+LineStatus readLine(std::FILE* input, std::string& line) {
+    line.clear();
+    const long count = readRawLine(input, line);
     if (count < 0) {
         return std::ferror(input) != 0 ? LineStatus::Failed : LineStatus::End;
     }
@@ -104,8 +187,8 @@ bool fitsPasswordBox(const std::string& text) {
 }  // namespace
 
 std::optional<PasswordEntry> readPasswordEntry(std::FILE* input, std::ostream& prompts) {
+    const bool terminal = isTerminal(::fileno(input));
     const int fd = ::fileno(input);
-    const bool terminal = fd >= 0 && ::isatty(fd) == 1;
     PasswordEntry entry;
     std::string* const fields[] = {&entry.oldPassword, &entry.newPassword, &entry.confirmation};
     const char* const labels[] = {"Old Password: ", "New Password: ", "Confirm Password: "};

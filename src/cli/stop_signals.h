@@ -22,10 +22,10 @@ class StopSignals : public QObject {
 
     // The first signal that came; 0 while none has.
     int received() const;
-
-  private:
+    // On the event loop, once a signal has come.
     void takeSignal();
 
+  private:
     std::function<void()> onStop_;
     QSocketNotifier* notifier_ = nullptr;
     bool stopped_ = false;

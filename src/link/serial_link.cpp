@@ -1,12 +1,16 @@
 #include "link/serial_link.h"
 
 #include <QSerialPort>
+#include <QTimer>
 #include <QtGlobal>
 
 #include "ports/system_ports.h"
 
 #ifdef Q_OS_UNIX
 #include <termios.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 namespace qm310::link {
@@ -31,6 +35,20 @@ ports::OpenRefusal refusalOf(QSerialPort::SerialPortError error) {
 // Qt clears the line's break flags, so the driver turns a break into a plain null byte that the
 // protocol cannot tell from data. Asking the driver to mark line events makes the break visible;
 // the decoder undoes the marking. Qt puts the original settings back when it closes the port.
+// Wine's serial driver completes no WaitCommEvent, on which QSerialPort waits before it reads;
+// an overlapped read, which any readAll() starts, does complete. So under wine the port is
+// asked for its bytes on this short timer as well as on readyRead.
+constexpr int kWinePollMs = 5;
+
+bool runsUnderWine() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
 bool markBreaks(QSerialPort& port) {
 #ifdef Q_OS_UNIX
     termios settings{};
@@ -53,6 +71,12 @@ SerialLink::SerialLink(QObject* parent)
     connect(port_, &QSerialPort::readyRead, this, &SerialLink::readWaiting);
     connect(port_, &QSerialPort::errorOccurred, this,
             [this](QSerialPort::SerialPortError error) { handleError(error); });
+    if (runsUnderWine()) {
+        winePoll_ = new QTimer(this);
+        winePoll_->setTimerType(Qt::PreciseTimer);
+        winePoll_->setInterval(kWinePollMs);
+        connect(winePoll_, &QTimer::timeout, this, &SerialLink::pollUnderWine);
+    }
 }
 
 SerialLink::~SerialLink() {
@@ -120,10 +144,16 @@ bool SerialLink::openPort(const QString& device) {
     port_->clearError();
     device_ = device;
     lastStatus_ = ports::PortStatus{ports::PortProblem::None, deviceName, {}, {}};
+    if (winePoll_ != nullptr) {
+        winePoll_->start();
+    }
     return true;
 }
 
 void SerialLink::close() {
+    if (winePoll_ != nullptr) {
+        winePoll_->stop();
+    }
     if (!port_->isOpen()) {
         return;
     }
@@ -180,6 +210,17 @@ void SerialLink::readWaiting() {
     // what came in meanwhile is fetched here instead of waiting for the next byte.
     while (port_->isOpen() && port_->bytesAvailable() > 0) {
         deliver(port_->readAll());
+    }
+}
+
+void SerialLink::pollUnderWine() {
+    if (!port_->isOpen()) {
+        return;
+    }
+    // Starts the next read when none is under way; what came meanwhile is delivered as well.
+    const QByteArray bytes = port_->readAll();
+    if (!bytes.isEmpty()) {
+        deliver(bytes);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ports/port_status.h"
 
 class QSerialPort;
+class QTimer;
 
 namespace qm310::link {
 
@@ -76,6 +77,7 @@ class SerialLink : public QObject {
   private:
     bool openPort(const QString& device);
     void readWaiting();
+    void pollUnderWine();
     void handleError(int error);
     bool lineStillUsable() const;
     void deliver(const QByteArray& bytes);
@@ -90,6 +92,8 @@ class SerialLink : public QObject {
     bool marksBreaks_ = false;
     // Closing after a loss does not wait for output that can no longer go out.
     bool lineLost_ = false;
+    // Only under wine, whose serial driver never says that bytes came in.
+    QTimer* winePoll_ = nullptr;
 };
 
 }  // namespace qm310::link

@@ -13,6 +13,14 @@ namespace {
 
 constexpr char kParameterFileName[] = "parameter";
 
+#ifdef _WIN32
+// On Windows a program beside its uninstaller was installed and keeps the file in %APPDATA%\qm310;
+// one that runs from a portable folder keeps it there (storage::portableFolder).
+constexpr bool kUserFoldersOnly = true;
+#else
+constexpr bool kUserFoldersOnly = false;
+#endif
+
 // Made for its owner alone, as the per-user folders are, whatever the umask.
 QString ensuredFolder(const QString& folder) {
     storage::makePrivateFolders(toPath(folder));
@@ -45,6 +53,10 @@ std::filesystem::path parameterFilePath() {
     QString folder;
     if (const std::optional<QString> scratch = configFolderOverride()) {
         folder = ensuredFolder(*scratch);
+    } else if (const std::optional<QString> portable = storage::portableFolder()) {
+        folder = *portable;
+    } else if (kUserFoldersOnly) {
+        folder = ensuredFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     } else {
         const QString programFolder = QCoreApplication::applicationDirPath();
         folder = keepsParameterFileBeside(programFolder, QStringLiteral(QM310_INSTALL_BINDIR))

@@ -19,7 +19,8 @@ std::optional<QString> configFolderOverride();
 
 // The parameter file: in the scratch folder when one is set; otherwise next to the executable
 // when that folder can be written (a copied or portable program), else in the user's
-// configuration folder (an installed program). The folder is created when missing.
+// configuration folder (an installed program). On Windows "installed" means installed by the
+// setup program, and the user's folder is %APPDATA%\qm310. The folder is created when missing.
 std::filesystem::path parameterFilePath();
 // Whether the parameter file stays beside the program in programFolder: the folder is writable
 // and is not installFolder, where an installation puts the programs (its bin folder).

@@ -38,10 +38,6 @@ QStringList svgResources() {
     return paths;
 }
 
-QPixmap svgPicture(const QString& path, QSize size) {
-    return svgPicture(path, size, qGuiApp->devicePixelRatio());
-}
-
 QPixmap svgPicture(const QString& path, QSize size, qreal devicePixelRatio) {
     ensureResources();
     QSvgRenderer renderer(path);
@@ -58,17 +54,6 @@ QPixmap svgPicture(const QString& path, QSize size, qreal devicePixelRatio) {
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
-}
-
-QIcon svgIcon(const QString& path, QSize size) {
-    // The icon picks the pixmap that fits the screen it is shown on, and greys it out itself
-    // for a disabled button.
-    QIcon icon;
-    icon.addPixmap(svgPicture(path, size, 1.0));
-    if (const qreal sharpest = qGuiApp->devicePixelRatio(); sharpest > 1.0) {
-        icon.addPixmap(svgPicture(path, size, sharpest));
-    }
-    return icon;
 }
 
 }  // namespace qm310::ui
