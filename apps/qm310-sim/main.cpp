@@ -17,6 +17,7 @@
 #include "sim/line_pacer.h"
 #include "sim/sim_options.h"
 #include "sim/simulated_radio.h"
+#include "transcript.h"
 #include "storage/profile_file.h"
 #include "version.h"
 
@@ -98,10 +99,12 @@ void printCommand(const Command& command) {
 
 class SimulatorLoop {
   public:
-    SimulatorLoop(PtyLine& line, SimulatedRadio& radio, const SimOptions& options)
+    SimulatorLoop(PtyLine& line, SimulatedRadio& radio, const SimOptions& options,
+                  Transcript& transcript)
         : line_(line),
           radio_(radio),
           options_(options),
+          transcript_(transcript),
           input_(options.baud),
           output_(options.baud) {}
 
@@ -118,6 +121,7 @@ class SimulatorLoop {
     PtyLine& line_;
     SimulatedRadio& radio_;
     const SimOptions& options_;
+    Transcript& transcript_;
     LinePacer input_;
     LinePacer output_;
     bool programAway_ = false;
@@ -194,15 +198,20 @@ void SimulatorLoop::takeBytes(const std::vector<std::uint8_t>& bytes) {
         // Only a byte that completes a command needs its moment on the wire: the reply starts
         // once its last bit is in.
         const auto through = input_.nextByte(arrived);
+        transcript_.received(byte, through);
         const std::vector<Bytes> reply = radio_.feed({&byte, 1});
         if (!reply.empty() && answering_ && !gStopRequested) {
             waitUntil(through);
+            transcript_.answered(reply);
             send(reply);
         }
         const auto& log = radio_.commandLog();
         for (; logSeen_ < log.size(); ++logSeen_) {
             if (options_.verbose) {
                 printCommand(log[logSeen_]);
+            }
+            if (log[logSeen_].kind == CommandKind::End) {
+                transcript_.sessionEnded(through);
             }
             if (options_.once && log[logSeen_].kind == CommandKind::End) {
                 done_ = true;
@@ -245,6 +254,7 @@ void SimulatorLoop::programGone() {
     // Like a cable pulled out: the radio drops the session, and whatever was still on its way to
     // the program is lost.
     programAway_ = true;
+    transcript_.lineClosed();
     radio_.reset();
     if (options_.verbose) {
         std::cerr << "qm310-sim: line closed, radio idle" << std::endl;
@@ -287,7 +297,12 @@ int runSimulator(const SimOptions& options) {
     }
     std::cout << line->devicePath() << std::endl;
 
-    SimulatorLoop(*line, radio, options).run();
+    Transcript transcript(options.transcriptFile.value_or(std::string()));
+    if (!transcript.ok()) {
+        std::cerr << "qm310-sim: cannot write the transcript " << *options.transcriptFile << '\n';
+        return kBadOptions;
+    }
+    SimulatorLoop(*line, radio, options, transcript).run();
 
     if (options.saveFile) {
         if (const auto failure = storage::writeProfileFile(*options.saveFile, radio.image())) {

@@ -6,7 +6,8 @@ namespace qm310::sim {
 namespace {
 
 bool takesValue(const std::string& name) {
-    return name == "--image" || name == "--save" || name == "--baud" || name == "--fault";
+    return name == "--image" || name == "--save" || name == "--baud" || name == "--fault" ||
+           name == "--transcript";
 }
 
 std::optional<int> parseBaud(const std::string& text) {
@@ -44,6 +45,8 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
             options.imageFile = *value;
         } else if (name == "--save") {
             options.saveFile = *value;
+        } else if (name == "--transcript") {
+            options.transcriptFile = *value;
         } else if (name == "--baud") {
             const auto baud = parseBaud(*value);
             if (!baud) {
@@ -89,6 +92,10 @@ std::string simUsage() {
            "  --image FILE.DAT    start with the memory of this profile file (default: the\n"
            "                      start-up values of a new profile)\n"
            "  --save FILE.DAT     when ending, write the memory 0x0010-0x035F as a profile file\n"
+           "  --transcript FILE   write down every byte both ways: \"> \" and the hex bytes the\n"
+           "                      program sent before each answer, \"< \" and the answer, and\n"
+           "                      \"= \" at each end command with the session's time from its\n"
+           "                      first byte to the end command's last\n"
            "  --baud N            take commands in and send replies at N baud, 10 bits a byte\n"
            "                      (default 9600; 0 = as fast as the system goes)\n"
            "  --fault NAME[:N]    behave like a faulty radio (one fault at a time):\n" +

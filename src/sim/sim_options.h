@@ -15,6 +15,7 @@ inline constexpr int kMaxBaud = 4'000'000;
 struct SimOptions {
     std::optional<std::string> imageFile;  // --image: the memory's start from a profile file
     std::optional<std::string> saveFile;   // --save: where the memory goes when the simulator ends
+    std::optional<std::string> transcriptFile;  // --transcript: every byte both ways, written down
     int baud = kDefaultBaud;               // --baud: line speed it paces itself to; 0 = no pacing
     Fault fault;                           // --fault
     bool once = false;                     // --once: end after the first session's end command

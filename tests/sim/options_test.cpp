@@ -83,10 +83,12 @@ TEST(SimCommandLine, DefaultsAreAHealthyRadioAt9600Baud) {
 TEST(SimCommandLine, TakesEveryOptionInBothSpellings) {
     const SimOptionsResult parsed =
         parseSimOptions({"--image", "in.DAT", "--save=out.DAT", "--baud", "0",
-                         "--fault=silent-after:3", "--once", "--watch-stdin", "--verbose"});
+                         "--fault=silent-after:3", "--once", "--watch-stdin", "--verbose",
+                         "--transcript", "line.txt"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->imageFile, "in.DAT");
     EXPECT_EQ(parsed.options->saveFile, "out.DAT");
+    EXPECT_EQ(parsed.options->transcriptFile, "line.txt");
     EXPECT_EQ(parsed.options->baud, 0);
     EXPECT_EQ(parsed.options->fault, (Fault{FaultKind::SilentAfter, 3}));
     EXPECT_TRUE(parsed.options->once);
@@ -119,7 +121,7 @@ TEST(SimCommandLine, HelpListsEveryFaultAndOption) {
     const std::string usage = simUsage();
     for (const char* word : {"no-answer", "bad-id", "long-id", "wrong-block", "split",
                              "garbage[:N]", "silent-after:N", "--image", "--save", "--baud",
-                             "--fault", "--once", "--watch-stdin", "--verbose", "SIGTERM"}) {
+                             "--fault", "--transcript", "--once", "--watch-stdin", "--verbose", "SIGTERM"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }
