@@ -17,8 +17,8 @@
 #include "sim/line_pacer.h"
 #include "sim/sim_options.h"
 #include "sim/simulated_radio.h"
-#include "transcript.h"
 #include "storage/profile_file.h"
+#include "transcript.h"
 #include "version.h"
 
 namespace qm310::sim {

@@ -1,5 +1,6 @@
 // qm310: the programming program for the radio, with its one main window.
 #include <QApplication>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "ui/main/main_window.h"
 #include "ui/main/window_command_line.h"
 #include "version.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -19,6 +24,16 @@ std::vector<std::string> argumentsOf(const QStringList& arguments) {
 }
 
 int answerInText(const qm310::ui::WindowCommandLine& line) {
+#ifdef _WIN32
+    // A program of the Windows GUI subsystem has no console of its own: --help and --version
+    // go to the console it was started from, unless its output was sent elsewhere.
+    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+        std::cout.clear();
+        std::cerr.clear();
+    }
+#endif
     if (!line.error.empty()) {
         std::cerr << "qm310: " << line.error << '\n';
         return 2;

@@ -13,6 +13,16 @@ stage() {
     printf '\n==> %s\n' "$*"
 }
 
+# timed NAME COMMAND...: runs COMMAND as a stage of that name and prints how long it took.
+timed() {
+    local name="$1"
+    shift
+    local t0=$SECONDS
+    stage "$name"
+    "$@"
+    echo "($name: $((SECONDS - t0)) s)"
+}
+
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]
 configure_and_build() {
     local dir="$1"

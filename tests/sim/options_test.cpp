@@ -81,10 +81,9 @@ TEST(SimCommandLine, DefaultsAreAHealthyRadioAt9600Baud) {
 }
 
 TEST(SimCommandLine, TakesEveryOptionInBothSpellings) {
-    const SimOptionsResult parsed =
-        parseSimOptions({"--image", "in.DAT", "--save=out.DAT", "--baud", "0",
-                         "--fault=silent-after:3", "--once", "--watch-stdin", "--verbose",
-                         "--transcript", "line.txt"});
+    const SimOptionsResult parsed = parseSimOptions(
+        {"--image", "in.DAT", "--save=out.DAT", "--baud", "0", "--fault=silent-after:3", "--once",
+         "--watch-stdin", "--verbose", "--transcript", "line.txt"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->imageFile, "in.DAT");
     EXPECT_EQ(parsed.options->saveFile, "out.DAT");
@@ -119,9 +118,10 @@ TEST(SimCommandLine, RefusesWhatItCannotDo) {
 
 TEST(SimCommandLine, HelpListsEveryFaultAndOption) {
     const std::string usage = simUsage();
-    for (const char* word : {"no-answer", "bad-id", "long-id", "wrong-block", "split",
-                             "garbage[:N]", "silent-after:N", "--image", "--save", "--baud",
-                             "--fault", "--transcript", "--once", "--watch-stdin", "--verbose", "SIGTERM"}) {
+    for (const char* word :
+         {"no-answer", "bad-id", "long-id", "wrong-block", "split", "garbage[:N]", "silent-after:N",
+          "--image", "--save", "--baud", "--fault", "--transcript", "--once", "--watch-stdin",
+          "--verbose", "SIGTERM"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
 }

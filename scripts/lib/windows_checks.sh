@@ -1,0 +1,150 @@
+# shellcheck shell=bash
+# The checks of scripts/windows, each in a fresh wine prefix of its own under
+# build-windows-gui/checks/: the setup program, qm310-cli.exe against the Linux qm310-cli, the
+# window on a virtual display, and reads and writes of the simulated radio through a wine COM
+# port. Sourced by scripts/windows after the build, with $host, $gui and $qt_dir set.
+
+checks="$QM310_ROOT/$gui/checks"  # wine wants absolute paths
+version="$(sed -n 's/^project(qm310 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+package_name="qm310-$version-win64"
+failures=0
+sim_pids=()
+xvfb_pid=""
+
+check_fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+check_ok() {
+    echo "ok: $*"
+}
+
+stop_checks() {
+    local pid prefix
+    for pid in "${sim_pids[@]}" $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for prefix in "$checks"/*/wine; do
+        if [[ -d $prefix ]]; then stop_wine_prefix "$prefix"; fi
+    done
+}
+
+wine_in() {
+    local prefix="$1"
+    shift
+    with_wine_prefix "$prefix" "$QM310_WINE" "$@"
+}
+
+# A Windows path for a file of this machine, as wine sees it (drive Z: is the root).
+windows_path() {
+    local path
+    path="$(realpath -m "$1")"
+    echo "Z:${path//\//\\}"
+}
+
+# start_sim DIR ARGS...: starts qm310-sim with its output in DIR; its device in $sim_device.
+start_sim() {
+    local dir="$1"
+    shift
+    mkdir -p "$dir"
+    : >"$dir/sim.out"
+    "$host/bin/qm310-sim" "$@" >"$dir/sim.out" 2>"$dir/sim.err" &
+    sim_pid=$!
+    sim_pids+=("$sim_pid")
+    local tries
+    for tries in $(seq 100); do
+        [[ -s $dir/sim.out ]] && break
+        sleep 0.1
+    done
+    sim_device="$(head -n 1 "$dir/sim.out")"
+    [[ $sim_device == /dev/* ]] || { cat "$dir/sim.err" >&2; return 1; }
+}
+
+stop_sim() {
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+}
+
+# map_com_ports PREFIX LINK: COM1 of the prefix is the fixed path LINK (a link to the simulator's
+# pseudo-terminal, renewed for every simulator), and no other COM port of 1 to 20 leads anywhere:
+# wine would otherwise give COM2 to the machine's /dev/ttyS0, on which its serial emulation of
+# a port with modem lines hangs the window's look at the ports at start-up.
+map_com_ports() {
+    local prefix="$1" link="$2" n
+    wine_in "$prefix" reg add 'HKLM\Software\Wine\Ports' /v COM1 /t REG_SZ /d "$link" /f >/dev/null
+    for n in $(seq 2 20); do
+        wine_in "$prefix" reg add 'HKLM\Software\Wine\Ports' /v "COM$n" /t REG_SZ /d '' /f >/dev/null
+    done
+    # Wine takes the mapping when its server starts.
+    stop_wine_prefix "$prefix"
+    with_wine_prefix "$prefix" "$QM310_WINESERVER" -w
+}
+
+# New prefixes for every check at once: the first start of each takes a while.
+make_prefixes() {
+    local name pids=()
+    for name in "$@"; do
+        rm -rf "$checks/$name"
+        mkdir -p "$checks/$name"
+        start_wine_prefix "$checks/$name/wine" >/dev/null 2>&1 &
+        pids+=($!)
+    done
+    local pid rc=0
+    for pid in "${pids[@]}"; do
+        wait "$pid" || rc=1
+    done
+    return $rc
+}
+
+# session_time TRANSCRIPT: the time of its last session, in seconds.
+session_time() {
+    sed -n 's/^= session: .*, \([0-9.]*\) s$/\1/p' "$1" | tail -n 1
+}
+
+# same_transcript A B: the bytes both ways are the same, session line times left out.
+same_transcript() {
+    cmp -s <(sed 's/, [0-9.]* s$//' "$1") <(sed 's/, [0-9.]* s$//' "$2")
+}
+
+# within_time WINE LINUX WHAT: the wine program's session takes at most 1.05 times the Linux one's.
+within_time() {
+    local wine_time="$1" linux_time="$2" what="$3"
+    if awk -v w="$wine_time" -v l="$linux_time" 'BEGIN { exit !(w <= 1.05 * l) }'; then
+        check_ok "$what: $wine_time s under wine, $linux_time s on Linux ($(awk -v w="$wine_time" \
+            -v l="$linux_time" 'BEGIN { printf "%.3f", w / l }') times)"
+    else
+        check_fail "$what: $wine_time s under wine, more than 1.05 times Linux's $linux_time s"
+    fi
+}
+
+# shellcheck source=windows_install_checks.sh
+source scripts/lib/windows_install_checks.sh
+# shellcheck source=windows_cli_checks.sh
+source scripts/lib/windows_cli_checks.sh
+# shellcheck source=windows_gui_checks.sh
+source scripts/lib/windows_gui_checks.sh
+
+# QM310_WINDOWS_CHECKS names the checks to run (default all: install cli com gui).
+run_windows_checks() {
+    local wanted=(${QM310_WINDOWS_CHECKS:-install cli com gui})
+    trap stop_checks EXIT
+    mkdir -p "$checks"
+    timed "fresh wine prefixes" make_prefixes "${wanted[@]}"
+    local name
+    for name in "${wanted[@]}"; do
+        case "$name" in
+            install) timed "setup program: silent install and uninstall" check_setup ;;
+            cli) timed "qm310-cli.exe against the Linux qm310-cli" check_cli_files ;;
+            com) timed "reads and writes through a wine COM port (qm310-cli.exe)" check_cli_radio ;;
+            gui) timed "the window under wine on a virtual display" check_window ;;
+            *) check_fail "no check named $name" ;;
+        esac
+    done
+    stop_checks
+    trap - EXIT
+    if [[ $failures -ne 0 ]]; then
+        echo "$failures Windows check(s) failed" >&2
+        return 1
+    fi
+}
