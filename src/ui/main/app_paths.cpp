@@ -15,7 +15,7 @@ constexpr char kParameterFileName[] = "parameter";
 
 #ifdef _WIN32
 // On Windows a program beside its uninstaller was installed and keeps the file in %APPDATA%\qm310;
-// one that runs from a portable folder keeps it there (storage::portableFolder).
+// one that runs from a portable folder keeps it there (platform::portableFolder).
 constexpr bool kUserFoldersOnly = true;
 #else
 constexpr bool kUserFoldersOnly = false;
@@ -53,7 +53,7 @@ std::filesystem::path parameterFilePath() {
     QString folder;
     if (const std::optional<QString> scratch = configFolderOverride()) {
         folder = ensuredFolder(*scratch);
-    } else if (const std::optional<QString> portable = storage::portableFolder()) {
+    } else if (const std::optional<QString> portable = platform::portableFolder()) {
         folder = *portable;
     } else if (kUserFoldersOnly) {
         folder = ensuredFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
