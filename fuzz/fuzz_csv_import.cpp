@@ -19,7 +19,7 @@ bool meetsTheRules(const model::ChannelRecord& c, int band) {
     const auto inBand = [band](const model::Frequency& f) {
         const std::optional<long long> units = f.units();
         return units && model::insideBand(band, *units) &&
-               model::snapToChannelRaster(*units) == *units;
+               model::SnapToChannelStep(*units) == *units;
     };
     return inBand(c.rxFrequency) && (c.txFrequency.isEmpty() || inBand(c.txFrequency)) &&
            model::tonePosition(c.rxTone) &&

@@ -141,7 +141,7 @@ RuleMessage readWindowFrequency(std::string_view text, const model::BandEntry& b
         return "expected a frequency of the profile's band " + std::string(band.text) + ": " +
                limit(band.lowerMHz).text() + " or more and below " + limit(band.upperMHz).text();
     }
-    const long long snapped = model::snapToChannelRaster(*units);
+    const long long snapped = model::SnapToChannelStep(*units);
     if (snapped != *units) {
         return "expected a frequency on the 5 kHz or 6.25 kHz channel raster, such as \"" +
                model::Frequency::fromUnits(snapped)->text() +

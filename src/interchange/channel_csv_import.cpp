@@ -109,7 +109,7 @@ bool RowReader::takeFrequency(CsvColumn column, long long hz, bool exact, model:
     const long long units = hz / 10;
     // Every band lies below 1000 MHz, which the frequency's eight digits hold.
     const std::optional<model::Frequency> snapped =
-        model::Frequency::fromUnits(model::snapToChannelRaster(units));
+        model::Frequency::fromUnits(model::SnapToChannelStep(units));
     if (hz < 0 || !model::insideBand(file_.band, units) || !snapped) {
         return skip(
             column, MessageId::CsvOutOfBand,

@@ -64,11 +64,15 @@ bool insideBand(int band, long long tensOfHertz) {
     return withinLimits(tensOfHertz, entry.lowerMHz, entry.upperMHz);
 }
 
-long long snapToChannelRaster(long long tensOfHertz) {
+long long StepRemainder(long long tensOfHertz, long long stepTensOfHertz) {
+    return tensOfHertz % stepTensOfHertz;
+}
+
+long long SnapToChannelStep(long long tensOfHertz) {
     // The last four decimals are the position inside the 100 kHz block, in 10 Hz units.
-    const long long a = tensOfHertz % 10'000;
-    const long long b = a % 500;  // above the 5 kHz raster
-    const long long c = a % 625;  // above the 6.25 kHz raster
+    const long long a = StepRemainder(tensOfHertz, 10'000);
+    const long long b = StepRemainder(a, 500);  // above the 5 kHz raster
+    const long long c = StepRemainder(a, 625);  // above the 6.25 kHz raster
     if (b == 0 || c == 0) {
         return tensOfHertz;
     }
@@ -89,7 +93,7 @@ FrequencyEntry readFrequencyEntry(std::string_view typed, int lowerMHz, int uppe
     if (!withinLimits(read->units, lowerMHz, upperMHz)) {
         return {FrequencyEntryKind::OutOfBand, {}};
     }
-    const std::optional<Frequency> snapped = Frequency::fromUnits(snapToChannelRaster(read->units));
+    const std::optional<Frequency> snapped = Frequency::fromUnits(SnapToChannelStep(read->units));
     if (!snapped) {
         return {FrequencyEntryKind::OutOfBand, {}};
     }

@@ -18,10 +18,15 @@ inline constexpr long long kUnitsPerMHz = Frequency::kUnitsPerMHz;
 // outside the table.
 bool insideBand(int band, long long tensOfHertz);
 
+// How far a frequency lies above the last multiple of a channel step, both in 10 Hz units and
+// positive; a frequency below one step is its own remainder. Whole units make an exact
+// multiple's remainder exactly 0.
+long long StepRemainder(long long tensOfHertz, long long stepTensOfHertz);
+
 // A frequency in 10 Hz units moved down onto the nearer of the 5 kHz and 6.25 kHz rasters; one
 // on either raster stays. A snapped frequency is never above the given one. The raster repeats
 // every 100 kHz, so only the last four digits take part.
-long long snapToChannelRaster(long long tensOfHertz);
+long long SnapToChannelStep(long long tensOfHertz);
 
 enum class FrequencyEntryKind {
     Empty,       // nothing typed: deletes an RX frequency, leaves a TX frequency alone

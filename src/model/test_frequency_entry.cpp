@@ -38,7 +38,7 @@ CellNumber cellNumber(std::string_view text) {
 
 // Whether the frequency lies on the 6.25 kHz raster exactly; zero does.
 bool onRaster6k25(const CellNumber& f) {
-    return !f.negative && f.exact && f.units % kStep6k25Hz == 0;
+    return !f.negative && f.exact && StepRemainder(f.units, kStep6k25Hz) == 0;
 }
 
 std::string cellText(long long units) {
@@ -53,7 +53,7 @@ TestRowTexts afterReceiveEdit(std::string_view typed) {
     }
     const CellNumber f = cellNumber(typed);
     // A frequency below one step moves down to zero; so does one below zero.
-    const std::string text = cellText(f.negative ? 0 : snapToChannelRaster(f.units));
+    const std::string text = cellText(f.negative ? 0 : SnapToChannelStep(f.units));
     return {text, text};
 }
 
@@ -63,7 +63,7 @@ std::string afterTransmitEdit(std::string_view typed, std::string_view receiveTe
     }
     const long long raster = onRaster6k25(cellNumber(receiveText)) ? kStep6k25Hz : kStep5kHz;
     const CellNumber f = cellNumber(typed);
-    return cellText(f.negative ? 0 : f.units - f.units % raster);
+    return cellText(f.negative ? 0 : f.units - StepRemainder(f.units, raster));
 }
 
 std::optional<Frequency> storableTestFrequency(std::string_view cellText) {

@@ -18,14 +18,14 @@ void PrintTo(const SnapCase& c, std::ostream* out) {
     *out << c.typed;
 }
 
-class SnapToChannelRasterTest : public ::testing::TestWithParam<SnapCase> {};
+class SnapToChannelStepTest : public ::testing::TestWithParam<SnapCase> {};
 
-TEST_P(SnapToChannelRasterTest, MovesDownOntoTheNearerRaster) {
-    EXPECT_EQ(snapToChannelRaster(GetParam().typed), GetParam().expected) << GetParam().typed;
+TEST_P(SnapToChannelStepTest, MovesDownOntoTheNearerRaster) {
+    EXPECT_EQ(SnapToChannelStep(GetParam().typed), GetParam().expected) << GetParam().typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, SnapToChannelRasterTest,
+    Examples, SnapToChannelStepTest,
     ::testing::Values(SnapCase{43812345, 43812000}, SnapCase{43812600, 43812500},
                       SnapCase{43813400, 43813125}, SnapCase{43810625, 43810625},
                       SnapCase{47999999, 47999500}, SnapCase{43800001, 43800000},
@@ -34,6 +34,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SnapCase{44600625, 44600625}, SnapCase{44601000, 44601000},
                       // equally far above both rasters
                       SnapCase{15000001, 15000000}));
+
+// Remainders above a channel step, in 10 Hz units: exact multiples give 0, a frequency below
+// one step is its own remainder.
+TEST(StepRemainderTest, WholeUnitsAboveTheLastMultiple) {
+    struct Case {
+        long long frequency, step, remainder;
+    };
+    for (const Case c : {Case{46256250, 625, 0}, Case{46256300, 625, 50}, Case{43812345, 500, 345},
+                         Case{400, 625, 400}, Case{0, 500, 0}}) {
+        EXPECT_EQ(StepRemainder(c.frequency, c.step), c.remainder) << c.frequency << " " << c.step;
+    }
+}
 
 struct EntryCase {
     const char* typed;
