@@ -66,35 +66,40 @@ stop_sim() {
     wait "$sim_pid" 2>/dev/null || true
 }
 
-# map_com_ports PREFIX LINK: COM1 of the prefix is the fixed path LINK (a link to the simulator's
-# pseudo-terminal, renewed for every simulator), and no other COM port of 1 to 20 leads anywhere:
-# wine would otherwise give COM2 to the machine's /dev/ttyS0, on which its serial emulation of
-# a port with modem lines hangs the window's look at the ports at start-up.
+# map_com_ports PREFIX LINK...: COM1 (COM2, ...) of the prefix is the fixed path LINK (a link to a
+# simulator's pseudo-terminal, renewed for every simulator), and no other COM port of 1 to 20
+# leads anywhere: wine would otherwise give COM2 to the machine's /dev/ttyS0, on which its serial
+# emulation of a port with modem lines hangs the window's look at the ports at start-up.
 map_com_ports() {
-    local prefix="$1" link="$2" n
-    wine_in "$prefix" reg add 'HKLM\Software\Wine\Ports' /v COM1 /t REG_SZ /d "$link" /f >/dev/null
-    for n in $(seq 2 20); do
-        wine_in "$prefix" reg add 'HKLM\Software\Wine\Ports' /v "COM$n" /t REG_SZ /d '' /f >/dev/null
+    local prefix="$1" n
+    shift
+    local links=("$@")
+    for n in $(seq 1 20); do
+        wine_in "$prefix" reg add 'HKLM\Software\Wine\Ports' /v "COM$n" /t REG_SZ \
+            /d "${links[n - 1]:-}" /f >/dev/null
     done
     # Wine takes the mapping when its server starts.
     stop_wine_prefix "$prefix"
     with_wine_prefix "$prefix" "$QM310_WINESERVER" -w
 }
 
-# New prefixes for every check at once: the first start of each takes a while.
+# A fresh prefix for every check: a copy of a pristine one that wineboot made and that no
+# program has run in, made again when wine changes (its first start takes a while).
 make_prefixes() {
-    local name pids=()
+    local pristine="$QM310_ROOT/$gui/wine-pristine" wine_version
+    wine_version="$("$QM310_WINE" --version 2>/dev/null || echo unknown)"
+    if [[ $(cat "$pristine.version" 2>/dev/null) != "$wine_version" || ! -d $pristine ]]; then
+        rm -rf "$pristine"
+        start_wine_prefix "$pristine" >/dev/null 2>&1
+        stop_wine_prefix "$pristine"
+        echo "$wine_version" >"$pristine.version"
+    fi
+    local name
     for name in "$@"; do
-        rm -rf "$checks/$name"
+        rm -rf "${checks:?}/$name"
         mkdir -p "$checks/$name"
-        start_wine_prefix "$checks/$name/wine" >/dev/null 2>&1 &
-        pids+=($!)
+        cp -a "$pristine" "$checks/$name/wine"
     done
-    local pid rc=0
-    for pid in "${pids[@]}"; do
-        wait "$pid" || rc=1
-    done
-    return $rc
 }
 
 # session_time TRANSCRIPT: the time of its last session, in seconds.
@@ -125,20 +130,52 @@ source scripts/lib/windows_cli_checks.sh
 # shellcheck source=windows_gui_checks.sh
 source scripts/lib/windows_gui_checks.sh
 
-# QM310_WINDOWS_CHECKS names the checks to run (default all: install cli com gui).
+# in_parallel NAME... : runs the checks named (functions) at once, each with its output in a log
+# of its own that follows in order, with its time; the failures add up.
+in_parallel() {
+    local name pids=() started=$SECONDS
+    for name in "$@"; do
+        (
+            failures=0
+            t0=$SECONDS
+            "$name" || check_fail "$name stopped"
+            echo "($name: $((SECONDS - t0)) s)"
+            exit $((failures > 0 ? 1 : 0))
+        ) >"$checks/$name.log" 2>&1 &
+        pids+=($!)
+    done
+    local k
+    for k in "${!pids[@]}"; do
+        wait "${pids[$k]}" || failures=$((failures + 1))
+        cat "$checks/${*:k+1:1}.log"
+    done
+    echo "(all at once: $((SECONDS - started)) s)"
+}
+
+# QM310_WINDOWS_CHECKS names the checks to run (default all: install cli com gui). The checks
+# that time a session run alone; the others run side by side before them.
 run_windows_checks() {
-    local wanted=(${QM310_WINDOWS_CHECKS:-install cli com gui})
-    trap stop_checks EXIT
-    mkdir -p "$checks"
-    timed "fresh wine prefixes" make_prefixes "${wanted[@]}"
-    local name
+    local wanted=(${QM310_WINDOWS_CHECKS:-install cli com gui}) prefixes=() side_by_side=() name
     for name in "${wanted[@]}"; do
         case "$name" in
-            install) timed "setup program: silent install and uninstall" check_setup ;;
-            cli) timed "qm310-cli.exe against the Linux qm310-cli" check_cli_files ;;
+            install) prefixes+=(install) side_by_side+=(check_setup) ;;
+            cli) prefixes+=(cli) side_by_side+=(check_cli_files) ;;
+            com) prefixes+=(com errors) side_by_side+=(check_cli_radio_errors) ;;
+            gui) prefixes+=(gui) ;;
+            *) check_fail "no check named $name" ;;
+        esac
+    done
+    trap stop_checks EXIT
+    mkdir -p "$checks"
+    timed "fresh wine prefixes" make_prefixes "${prefixes[@]}"
+    if [[ ${#side_by_side[@]} -gt 0 ]]; then
+        timed "the setup program, qm310-cli.exe's files and its exit codes on the radio" \
+            in_parallel "${side_by_side[@]}"
+    fi
+    for name in "${wanted[@]}"; do
+        case "$name" in
             com) timed "reads and writes through a wine COM port (qm310-cli.exe)" check_cli_radio ;;
             gui) timed "the window under wine on a virtual display" check_window ;;
-            *) check_fail "no check named $name" ;;
         esac
     done
     stop_checks
