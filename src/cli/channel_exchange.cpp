@@ -47,7 +47,7 @@ std::optional<ExchangeFormat> exchangeFormat(const std::optional<std::string>& o
 void printReport(std::ostream& err, std::string_view file, const interchange::Report& report) {
     for (const std::string& line : interchange::reportLines(report, kEnglish)) {
         // A line quotes the file's cells, which may hold anything: a line break, an escape.
-        errorLine(err) << file << (file.empty() ? "" : ": ") << terminalText(line) << '\n';
+        errorLine(err) << shown(file) << (file.empty() ? "" : ": ") << shown(line) << '\n';
     }
 }
 

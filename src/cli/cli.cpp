@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "i18n/control_characters.h"
 #include "version.h"
 
 namespace qm310::cli {
@@ -87,7 +88,7 @@ int runHelp(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     const Command* command = args.size() == 1 ? findCommand(args[0]) : nullptr;
     if (command == nullptr) {
-        errorLine(err) << (args.size() == 1 ? "unknown command \"" + args[0] + "\""
+        errorLine(err) << (args.size() == 1 ? "unknown command \"" + shown(args[0]) + "\""
                                             : std::string("help takes at most one command"))
                        << '\n';
         printHelp(err);
@@ -139,6 +140,10 @@ std::ostream& errorLine(std::ostream& err) {
     return err << kProgramName << ": ";
 }
 
+std::string shown(std::string_view outside) {
+    return i18n::escapeControlCharacters(outside);
+}
+
 void printCommandHelp(std::ostream& out, const Command& command) {
     out << "Usage:\n";
     printUsageLine(out, command);
@@ -148,7 +153,8 @@ void printCommandHelp(std::ostream& out, const Command& command) {
 }
 
 int usageError(std::ostream& err, const Command& command, const std::string& message) {
-    errorLine(err) << message << '\n';
+    // A message may quote the command line, which may quote anything.
+    errorLine(err) << shown(message) << '\n';
     printCommandHelp(err, command);
     return kExitUsage;
 }
@@ -175,7 +181,7 @@ int runCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
         code =
             runCommand(*command, std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     } else {
-        errorLine(err) << "unknown command \"" << args[0] << "\"\n";
+        errorLine(err) << "unknown command \"" << shown(args[0]) << "\"\n";
         printHelp(err);
     }
     out.flush();

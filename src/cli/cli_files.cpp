@@ -11,7 +11,7 @@ namespace qm310::cli {
 namespace {
 
 std::string quoted(const std::string& path) {
-    return "\"" + path + "\"";
+    return "\"" + shown(path) + "\"";
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ bool outputIsNotInput(const std::string& input, const std::string& output, std::
     return false;
 }
 
-TextFileResult readTextFile(const std::string& path, std::size_t maxBytes, std::ostream& err) {
+TextFileResult readTextFile(const std::string& path, std::size_t maxBytes, std::string_view what,
+                            std::ostream& err) {
     storage::FileResult<std::vector<std::uint8_t>> bytes =
         storage::readFilePrefix(path, maxBytes + 1);
     if (!bytes.ok()) {
@@ -96,7 +97,7 @@ TextFileResult readTextFile(const std::string& path, std::size_t maxBytes, std::
         return {std::nullopt, kExitFile};
     }
     if (bytes.value().size() > maxBytes) {
-        errorLine(err) << path << ": too large for a profile (more than " << maxBytes
+        errorLine(err) << shown(path) << ": too large for " << what << " (more than " << maxBytes
                        << " bytes)\n";
         return {std::nullopt, kExitUsage};
     }

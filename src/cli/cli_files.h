@@ -33,11 +33,13 @@ bool writeText(const std::string& path, std::string_view text, bool holdsSecret,
 // link: writing it would destroy what the command reads.
 bool outputIsNotInput(const std::string& input, const std::string& output, std::ostream& err);
 
-// A text file of at most maxBytes; a longer one is refused (kExitUsage) rather than read on.
+// A text file of at most maxBytes; a longer one is refused (kExitUsage) rather than read on, as
+// "too large for <what>" (a profile, a channel list).
 struct TextFileResult {
     std::optional<std::string> text;
     int exitCode = 0;  // when text is empty
 };
-TextFileResult readTextFile(const std::string& path, std::size_t maxBytes, std::ostream& err);
+TextFileResult readTextFile(const std::string& path, std::size_t maxBytes, std::string_view what,
+                            std::ostream& err);
 
 }  // namespace qm310::cli

@@ -56,6 +56,10 @@ int usageError(std::ostream& err, const Command& command, const std::string& mes
 // Every message of the tool starts with the program's name, as terminal tools do.
 inline constexpr std::string_view kProgramName = "qm310-cli";
 std::ostream& errorLine(std::ostream& err);  // writes "qm310-cli: "
+// Text from outside (a file's or a port's name, a cell, a device's or a program's name) as a
+// line of the tool shows it: its control characters as \u escapes, so that it can neither
+// drive the terminal nor start a line of its own.
+std::string shown(std::string_view outside);
 
 // The commands of the table.
 extern const Command kNewCommand;

@@ -16,13 +16,13 @@ constexpr std::size_t kMaxJsonBytes = std::size_t{1024} * 1024;
 
 int importJson(const std::string& jsonPath, const std::string& outPath, ImportRules rules,
                const CommandIo& io) {
-    const TextFileResult text = readTextFile(jsonPath, kMaxJsonBytes, io.err);
+    const TextFileResult text = readTextFile(jsonPath, kMaxJsonBytes, "a profile", io.err);
     if (!text.text) {
         return text.exitCode;
     }
     const JsonReadResult read = profileFromJsonText(*text.text, rules);
     if (!read.ok) {
-        errorLine(io.err) << jsonPath << ": " << read.error << '\n';
+        errorLine(io.err) << shown(jsonPath) << ": " << read.error << '\n';
         return kExitUsage;
     }
     return writeProfile(outPath, model::EncodeImage(read.profile), io.err) ? kExitSuccess

@@ -16,21 +16,27 @@ int importCsv(const std::string& csvPath, const std::string& outPath,
         }
         base = std::move(*read);
     }
-    const TextFileResult text = readTextFile(csvPath, interchange::kMaxCsvBytes, io.err);
+    const TextFileResult text =
+        readTextFile(csvPath, interchange::kMaxCsvBytes, "a channel list", io.err);
     if (!text.text) {
         return text.exitCode;
     }
     const interchange::CsvImportResult result =
         interchange::importChannelsCsv(*text.text, base, {.replace = replace});
+    if (result.tooManyRows) {
+        errorLine(io.err) << shown(csvPath) << ": too many rows for a channel list (more than "
+                          << interchange::kMaxCsvRows << ")\n";
+        return kExitUsage;
+    }
     if (!result.channelList) {
-        errorLine(io.err) << csvPath
+        errorLine(io.err) << shown(csvPath)
                           << ": not a channel list: its first row names no Location and "
                              "Frequency columns\n";
         return kExitUsage;
     }
     printReport(io.err, csvPath, result.report);
     if (result.channelsTaken == 0) {
-        errorLine(io.err) << csvPath << ": no channel could be taken; " << outPath
+        errorLine(io.err) << shown(csvPath) << ": no channel could be taken; " << shown(outPath)
                           << " is not written\n";
         return kExitUsage;
     }

@@ -23,8 +23,8 @@ bool folderExists(const std::string& path, std::ostream& err) {
     if (folder.empty() || fs::is_directory(folder, error)) {
         return true;
     }
-    errorLine(err) << "cannot write \"" << path << "\": the folder \"" << folder.string()
-                   << "\" does not exist\n";
+    errorLine(err) << "cannot write \"" << shown(path) << "\": the folder \""
+                   << shown(folder.string()) << "\" does not exist\n";
     return false;
 }
 

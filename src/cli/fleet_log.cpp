@@ -13,9 +13,18 @@ namespace qm310::cli {
 
 namespace {
 
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
+// A cell that a spreadsheet would take as a formula ("=HYPERLINK(...)", "+1", "@SUM(A1)") gets
+// a "'" in front, which spreadsheets show as text; the fields hold names from the command line.
+std::string neutralised(std::string_view text) {
+    const bool formula =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    return formula ? "'" + std::string(text) : std::string(text);
+}
+
+std::string csvField(std::string_view field) {
+    const std::string text = neutralised(field);
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
     }
     std::string quoted = "\"";
     for (const char c : text) {

@@ -24,7 +24,9 @@ struct FleetLogLine {
 
 // "2026-12-19T14:03:22+01:00": the local time with its offset from UTC.
 std::string isoLocalTime(std::chrono::system_clock::time_point time);
-// The CSV line, with its line end; a field with a comma, a quote or a line break is quoted.
+// The CSV line, with its line end; a field with a comma, a quote or a line break is quoted, and
+// one that begins with "=", "+", "-", "@", a tab or a carriage return gets a "'" in front, so that
+// a spreadsheet shows it as text instead of running it as a formula.
 std::string csvLine(const FleetLogLine& line);
 
 // Appends to the log file, creating it with its header; reports a failure on err (the file and

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/command.h"
+
 namespace qm310::cli {
 
 namespace {
@@ -33,7 +35,7 @@ std::string slotOf(const ports::ComSlotMap& slotMap, const std::string& device) 
 void printCable(std::ostream& out, const ports::DeviceTree& tree, const ports::ComSlotMap& slotMap,
                 const ports::CableDevice& cable, const std::vector<ports::PortStatus>& statuses,
                 bool& failed) {
-    out << englishNote(ports::adapterNote(cable.adapter)) << ": " << cable.adapter.sysfsPath
+    out << englishNote(ports::adapterNote(cable.adapter)) << ": " << shown(cable.adapter.sysfsPath)
         << '\n';
     for (const ports::DoctorCheck& check : ports::checkCable(tree, cable, statuses)) {
         std::string line = englishNote(check.note);
@@ -55,7 +57,8 @@ void printCable(std::ostream& out, const ports::DeviceTree& tree, const ports::C
 }  // namespace
 
 std::string englishNote(const ports::DoctorNote& note) {
-    return ports::noteText(note, i18n::Language::English);
+    // Its values come from the system: device, group, program and product names.
+    return shown(ports::noteText(note, i18n::Language::English));
 }
 
 std::vector<std::string> portDetailLines(const ports::PortDiagnosis& diagnosis) {
@@ -80,14 +83,14 @@ void printSlotReports(std::ostream& out, const ports::DeviceTree& tree,
                       const std::vector<link::SlotReport>& reports) {
     std::size_t deviceWidth = 1;
     for (const link::SlotReport& report : reports) {
-        deviceWidth = std::max(deviceWidth, report.device.size());
+        deviceWidth = std::max(deviceWidth, shown(report.device).size());
     }
     for (const link::SlotReport& report : reports) {
         const std::string slot = ports::slotName(report.slot);
-        const std::string device = report.device.empty() ? "-" : report.device;
+        const std::string device = report.device.empty() ? "-" : shown(report.device);
         out << slot << std::string(kSlotWidth - slot.size(), ' ') << device
             << std::string(deviceWidth + 2 - device.size(), ' ')
-            << ports::describePortStatus(report.status) << '\n';
+            << shown(ports::describePortStatus(report.status)) << '\n';
         if (!report.device.empty()) {
             printLines(out, std::string(kSlotWidth, ' '),
                        portDetailLines(ports::diagnosePort(tree, report.status)));

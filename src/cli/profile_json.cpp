@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/profile_schema.h"
+#include "i18n/control_characters.h"
 
 namespace qm310::cli {
 
@@ -75,16 +76,27 @@ Json groupJson(const model::RadioProfile& p, model::SettingGroup group) {
     return out;
 }
 
-// Watches the parser for a member name given twice in one object and keeps the first such
-// member's path. nlohmann's parser keeps the last value silently, which would drop the first.
-class RepeatedMembers {
+// Thrown by the watcher to stop the parser at an array or object nested deeper than a profile's.
+struct NestedTooDeep {};
+
+// Watches the parser for a member name given twice in one object, and keeps the first such
+// member's path; nlohmann's parser keeps the last value silently, which would drop the first.
+// Stops it at nesting deeper than a profile has: what the parser builds and what is kept here
+// grows with the depth, and a file of a million "[" would take gigabytes. A path is only put
+// together when a member is repeated.
+class ParseWatch {
   public:
+    explicit ParseWatch(std::size_t deepest) : deepest_(deepest) {}
+
     bool see(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
         using Event = nlohmann::json::parse_event_t;
         switch (event) {
             case Event::object_start:
             case Event::array_start:
-                frames_.push_back({event == Event::array_start, childPath(), {}, {}, 0});
+                if (frames_.size() == deepest_) {
+                    throw NestedTooDeep{};
+                }
+                frames_.push_back({event == Event::array_start, {}, {}, 0});
                 break;
             case Event::object_end:
             case Event::array_end:
@@ -95,7 +107,7 @@ class RepeatedMembers {
                 Frame& frame = frames_.back();
                 frame.key = parsed.get<std::string>();
                 if (!frame.keys.insert(frame.key).second && !first_) {
-                    first_ = memberPath(frame.path, printableName(frame.key));
+                    first_ = currentPath();
                 }
                 break;
             }
@@ -110,19 +122,20 @@ class RepeatedMembers {
   private:
     struct Frame {
         bool array;
-        std::string path;
         std::set<std::string> keys;
         std::string key;  // the member being read
         std::size_t index;
     };
 
-    std::string childPath() const {
-        if (frames_.empty()) {
-            return {};
+    // The path of the member or element being read: each object by its member, each array by
+    // its element.
+    std::string currentPath() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            path = frame.array ? indexPath(path, frame.index)
+                               : memberPath(path, printableName(frame.key));
         }
-        const Frame& parent = frames_.back();
-        return parent.array ? indexPath(parent.path, parent.index)
-                            : memberPath(parent.path, printableName(parent.key));
+        return path;
     }
     // An element of an array is done.
     void advance() {
@@ -131,21 +144,26 @@ class RepeatedMembers {
         }
     }
 
+    std::size_t deepest_;
     std::vector<Frame> frames_;
     std::optional<std::string> first_;
 };
 
-// "line 3, column 10: <what the parser says>" for a parse error at the 1-based byte position.
-// The library's own line and column can be off at line ends, so they are counted here; its
-// description is kept, with bytes of the input it quotes made printable.
-std::string parseErrorText(std::string_view text, std::size_t bytePosition, std::string_view what) {
-    const std::size_t at = std::min(bytePosition == 0 ? 0 : bytePosition - 1, text.size());
+// "line 3, column 10" for the 0-based byte offset at.
+std::string placeText(std::string_view text, std::size_t at) {
+    at = std::min(at, text.size());
     const std::string_view before = text.substr(0, at);
     const std::size_t line =
         1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
     const std::size_t lineStart = before.rfind('\n');
     const std::size_t column = lineStart == std::string_view::npos ? at + 1 : at - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 
+// "line 3, column 10: <what the parser says>" for a parse error at the 1-based byte position.
+// The library's own line and column can be off at line ends, so they are counted here; its
+// description is kept, with bytes of the input it quotes made printable.
+std::string parseErrorText(std::string_view text, std::size_t bytePosition, std::string_view what) {
     const std::size_t errorWord = what.find("parse error");
     const std::size_t colon = what.find(": ", errorWord == std::string_view::npos ? 0 : errorWord);
     std::string description(colon == std::string_view::npos ? what : what.substr(colon + 2));
@@ -153,8 +171,33 @@ std::string parseErrorText(std::string_view text, std::size_t bytePosition, std:
         const auto u = static_cast<unsigned char>(c);
         c = u < 0x20 || u >= 0x7F ? '?' : c;
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-           description;
+    return placeText(text, bytePosition == 0 ? 0 : bytePosition - 1) + ": " + description;
+}
+
+// Where the first array or object deeper than deepest opens, outside the strings; the parser
+// has stopped there, so everything before it is well-formed.
+std::size_t firstTooDeep(std::string_view text, std::size_t deepest) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (inString) {
+            if (c == '\\') {
+                ++k;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) {
+                return k;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return text.size();
 }
 
 }  // namespace
@@ -190,12 +233,19 @@ JsonReadResult profileFromJson(const nlohmann::ordered_json& json, ImportRules r
 
 JsonReadResult profileFromJsonText(std::string_view text, ImportRules rules) {
     nlohmann::json json;
-    RepeatedMembers repeated;
+    const std::size_t deepest = schema::deepestNesting();
+    ParseWatch repeated(deepest);
     try {
         json = nlohmann::json::parse(
             text, [&repeated](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
                 return repeated.see(event, parsed);
             });
+    } catch (const NestedTooDeep&) {
+        JsonReadResult result;
+        result.error = "invalid JSON at " + placeText(text, firstTooDeep(text, deepest)) +
+                       ": nested deeper than a profile (at most " + std::to_string(deepest) +
+                       " levels of arrays and objects)";
+        return result;
     } catch (const nlohmann::json::parse_error& e) {
         JsonReadResult result;
         result.error = "invalid JSON at " + parseErrorText(text, e.byte, e.what());
@@ -219,28 +269,9 @@ JsonReadResult profileFromJsonText(std::string_view text, ImportRules rules) {
 }
 
 std::string terminalJson(const nlohmann::ordered_json& value) {
-    // The dump writes C0 characters as escapes already; the C1 ones it keeps as they are.
-    return terminalText(value.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
-std::string terminalText(std::string_view utf8) {
-    // In UTF-8, U+0080..U+009F are the pairs C2 80 .. C2 9F.
-    std::string text;
-    text.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        const auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0U;
-        const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
-        if (byte < 0x20 || c1) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c1 ? next : byte);
-            text += escape;
-            i += c1 ? 1 : 0;
-        } else {
-            text += utf8[i];
-        }
-    }
-    return text;
+    // The dump writes C0 characters as escapes already; DEL and the C1 ones it keeps as they are.
+    return i18n::escapeControlCharacters(
+        value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 std::string profileJsonText(const model::RadioProfile& profile) {

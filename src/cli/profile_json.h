@@ -40,11 +40,9 @@ JsonReadResult profileFromJsonText(std::string_view text, ImportRules rules);
 // The JSON text that export writes: two-space indent and a final line break.
 std::string profileJsonText(const model::RadioProfile& profile);
 
-// A JSON value on one line for a terminal: control characters, the C1 ones (U+0080..U+009F)
-// included, written as \u escapes, so that no text can send a terminal an escape sequence.
+// A JSON value on one line for a terminal: control characters, DEL and the C1 ones
+// (U+0080..U+009F) included, written as \u escapes, so that no text can send a terminal an
+// escape sequence.
 std::string terminalJson(const nlohmann::ordered_json& value);
-// A UTF-8 text for a terminal: the C0 (U+0000..U+001F) and C1 (U+0080..U+009F) control
-// characters written as \u escapes, every other byte as it is.
-std::string terminalText(std::string_view utf8);
 
 }  // namespace qm310::cli

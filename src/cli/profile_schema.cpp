@@ -66,4 +66,24 @@ std::vector<JsonMember> objectMembers(model::SettingGroup group) {
     return members;
 }
 
+std::size_t deepestNesting(model::SettingGroup group) {
+    std::size_t inner = 0;
+    for (const JsonMember& m : objectMembers(group)) {
+        switch (m.kind) {
+            case JsonMember::Kind::Setting:
+                inner =
+                    std::max<std::size_t>(inner, m.setting->isText() && m.setting->elements > 1);
+                break;
+            case JsonMember::Kind::Group:
+                inner = std::max(inner, deepestNesting(m.group));
+                break;
+            case JsonMember::Kind::Channels:
+            case JsonMember::Kind::TestFrequencies:
+                inner = std::max<std::size_t>(inner, 2);  // an array of objects
+                break;
+        }
+    }
+    return 1 + inner;
+}
+
 }  // namespace qm310::cli::schema

@@ -33,6 +33,9 @@ struct JsonMember {
 // settings and the groups inside it in the profile's order, and at the top the channels after
 // the radio's own settings and the test frequencies last.
 std::vector<JsonMember> objectMembers(model::SettingGroup group);
+// How deep arrays and objects nest in the object of group at the most, that object counted:
+// for the whole profile, the document's object, the channels' array and a channel's object.
+std::size_t deepestNesting(model::SettingGroup group = model::SettingGroup::Radio);
 
 // JSON paths as messages give them: "optionalFunctions.idCode", "channels[3]". A name that is not
 // a plain word is written in JSON quotes, so that a line break or a control character in a stray

@@ -57,7 +57,8 @@ ProgressBoard::ProgressBoard(std::ostream& err, bool terminal,
                              const std::vector<std::string>& labels)
     : err_(err), terminal_(terminal) {
     for (const std::string& label : labels) {
-        rows_.push_back(std::make_unique<Row>(*this, label));
+        // A port's name, as the command line gave it.
+        rows_.push_back(std::make_unique<Row>(*this, shown(label)));
         labelWidth_ = std::max(labelWidth_, shortLabel(label).size());
     }
 }

@@ -38,11 +38,11 @@ bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err
     }
     const ports::PortStatus& status = link.lastStatus();
     errorLine(err) << englishText(i18n::MessageId::PortNotOpen) << '\n';
-    errorLine(err) << port;
+    errorLine(err) << shown(port);
     if (slot && !status.device.empty()) {
-        err << " (" << status.device << ")";
+        err << " (" << shown(status.device) << ")";
     }
-    err << ": " << ports::describePortStatus(status) << '\n';
+    err << ": " << shown(ports::describePortStatus(status)) << '\n';
     std::ostringstream prefix;
     errorLine(prefix);
     printLines(err, prefix.str(),

@@ -227,10 +227,11 @@ class FleetWrite {
         std::string result = "failed: " + std::string(outcomeWords(outcome));
         int exitCode = kExitRadio;
         if (const std::optional<link::WriteBreakOff> breakOff = radio.session->writeBreakOff()) {
-            say(std::string(kProgramName) + ": " + (single() ? "" : radio.port + ": ") +
+            say(std::string(kProgramName) + ": " + (single() ? "" : shown(radio.port) + ": ") +
                 link::writeBreakOffReport(
                     *breakOff, i18n::Language::English,
-                    wayBack_ ? std::optional<std::string>(wayBack_->string()) : std::nullopt) +
+                    wayBack_ ? std::optional<std::string>(shown(wayBack_->string()))
+                             : std::nullopt) +
                 "\n");
             result += " after " + std::to_string(breakOff->acknowledged) + " of " +
                       std::to_string(breakOff->total) + " blocks";
@@ -244,7 +245,7 @@ class FleetWrite {
     void checkEnded(std::size_t i, link::SessionOutcome outcome) {
         RadioRun& radio = *radios_[i];
         if (outcome != link::SessionOutcome::Succeeded) {
-            say(std::string(kProgramName) + ": " + radio.port +
+            say(std::string(kProgramName) + ": " + shown(radio.port) +
                 ": the write went through, but the radio could not be read back to check it: " +
                 std::string(outcomeWords(outcome)) + "\n");
             stop(i, kExitRadio, std::string(kOk), kCheckFailed);
@@ -304,7 +305,7 @@ class FleetWrite {
             reportOne(*radios_.front());
         } else {
             for (const std::unique_ptr<RadioRun>& radio : radios_) {
-                io_.out << radio->port << ": " << radio->result << ", "
+                io_.out << shown(radio->port) << ": " << shown(radio->result) << ", "
                         << secondsText(radio->seconds) << ", " << radio->verify << '\n';
                 for (const std::string& line : radio->differences) {
                     io_.out << "    " << line << '\n';

@@ -313,6 +313,11 @@ constexpr std::array kCatalog{
                 "other users may write in the folder"},
     MessageText{MessageId::BackupFolderUnusable, "备份文件夹不可用：%1",
                 "The backups folder cannot be used: %1"},
+    MessageText{MessageId::CsvTooManyRows, "该文件行数太多，不是信道表（超过%1行）。",
+                "The file has too many rows for a channel list (more than %1)."},
+    MessageText{MessageId::PasteTooLarge, "剪贴板中的内容太多，不是信道表（超过%1字节），未粘贴。",
+                "The clipboard holds too much for a channel list (more than %1 bytes); nothing "
+                "was pasted."},
 };
 
 constexpr bool rowsInIdOrder() {

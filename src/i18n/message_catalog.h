@@ -212,6 +212,9 @@ enum class MessageId {
     RefusedForeignFolder,  // the backups folder belongs to another user
     RefusedOpenFolder,     // other users may write in the backups folder
     BackupFolderUnusable,  // File > Open backup: %1 the folder and why it is not used
+    // Inputs too large for what they are meant to be.
+    CsvTooManyRows,  // %1 the most rows a channel list may have
+    PasteTooLarge,   // %1 the largest paste in bytes; nothing was pasted
     Count
 };
 

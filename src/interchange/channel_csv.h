@@ -62,6 +62,10 @@ using Report = std::vector<ReportEntry>;
 // The largest CSV file the import reads: a list of every channel of a large radio is a few
 // hundred kilobytes; a larger file is no channel list.
 inline constexpr std::size_t kMaxCsvBytes = std::size_t{4} * 1024 * 1024;
+// The most rows (the header's included, blank lines not) that the import reads: the largest
+// radios hold a few thousand channels. A file with more is refused before its rows are read
+// and reported, which would take memory and time for each.
+inline constexpr std::size_t kMaxCsvRows = 10'000;
 
 struct CsvImportOptions {
     // Channels that the file does not name are emptied instead of kept from the base.
@@ -70,6 +74,7 @@ struct CsvImportOptions {
 
 struct CsvImportResult {
     bool channelList = true;      // false: the first row names no Location and Frequency columns
+    bool tooManyRows = false;     // more rows than kMaxCsvRows: nothing was read
     model::RadioProfile profile;  // the base, with the channels taken from the file
     Report report;                // in the order of the file's rows
     int channelsTaken = 0;

@@ -82,6 +82,10 @@ class RowReader final : public ToneCells {
   private:
     ReportEntry entry(CsvColumn column, ReportOutcome outcome, MessageId what,
                       std::vector<std::string> values) const {
+        // The first value is the cell's text where one is quoted; the others are the program's.
+        if (!values.empty()) {
+            values.front() = quotedCell(values.front());
+        }
         return {record_.row,
                 channel_,
                 column == CsvColumn::Count ? std::string() : std::string(csvColumnName(column)),
@@ -310,7 +314,11 @@ CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfi
                                   const CsvImportOptions& options) {
     CsvImportResult result;
     result.profile = base;
-    const CsvText csv = readCsv(text);
+    const CsvText csv = readCsv(text, kMaxCsvRows);
+    if (csv.cutShort) {
+        result.tooManyRows = true;
+        return result;
+    }
     FileContext file;
     if (!csv.records.empty()) {
         file.places = placeColumns(csv.records.front());
@@ -345,6 +353,9 @@ CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfi
         }
         std::optional<ReportEntry> refusal;
         const auto refuse = [&](MessageId what, std::vector<std::string> values) {
+            if (!values.empty()) {
+                values.front() = quotedCell(values.front());
+            }
             refusal = ReportEntry{record.row,
                                   0,
                                   std::string(csvColumnName(CsvColumn::Location)),

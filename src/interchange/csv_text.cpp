@@ -108,7 +108,7 @@ bool needsQuotes(std::string_view field) {
 
 }  // namespace
 
-CsvText readCsv(std::string_view text) {
+CsvText readCsv(std::string_view text, std::size_t maxRecords) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -121,9 +121,14 @@ CsvText readCsv(std::string_view text) {
     while (!reader.atEnd()) {
         // A quoted line break belongs to its record, so rows count records, not lines.
         CsvRecord record = reader.next(row++);
-        if (!isBlank(record)) {
-            csv.records.push_back(std::move(record));
+        if (isBlank(record)) {
+            continue;
         }
+        if (csv.records.size() == maxRecords) {
+            csv.cutShort = true;
+            break;
+        }
+        csv.records.push_back(std::move(record));
     }
     return csv;
 }

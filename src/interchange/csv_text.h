@@ -2,6 +2,7 @@
 // programmers write it. Knows nothing of channels.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,13 +19,15 @@ struct CsvRecord {
 struct CsvText {
     char delimiter = ',';
     std::vector<CsvRecord> records;  // blank records are left out, their rows still count
+    bool cutShort = false;           // the text holds more records than the reader was to take
 };
 
 // Reads a whole file. A UTF-8 byte order mark is dropped; a record ends at LF, CRLF or CR outside
 // quotes; a field in double quotes may hold the delimiter, line breaks and "" for a quote. The
 // delimiter is the one named by a first line "sep=X" (which spreadsheets write and hide), else
 // the one of comma, semicolon and tab that the first record holds most often outside quotes.
-CsvText readCsv(std::string_view text);
+// Reading stops after maxRecords records that are not blank (cutShort then says so).
+CsvText readCsv(std::string_view text, std::size_t maxRecords = SIZE_MAX);
 
 // Appends one record with CRLF: a field goes in quotes when it holds a comma, a quote or a line
 // break, or begins or ends with a space.

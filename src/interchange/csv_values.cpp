@@ -31,4 +31,16 @@ bool sameWord(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string quotedCell(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        // A byte 10xxxxxx continues a character; any other starts one.
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80 &&
+            ++characters > kQuotedCellLength) {
+            return std::string(text.substr(0, k)) + "\xE2\x80\xA6";  // …
+        }
+    }
+    return std::string(text);
+}
+
 }  // namespace qm310::interchange

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "i18n/control_characters.h"
+
 namespace qm310::ports {
 
 namespace {
@@ -102,7 +104,10 @@ ComSlotMap buildComSlotMap(const std::vector<PortMapEntry>& entries,
     ComSlotMap map;
     std::set<std::string> named;
     for (const PortMapEntry& entry : entries) {
-        if (!isSlotNumber(entry.slot) || entry.device.empty()) {
+        // No device is named with control characters: such an entry was put there to make the
+        // tool's lines say what they should not (a line break, an escape sequence).
+        if (!isSlotNumber(entry.slot) || entry.device.empty() ||
+            i18n::holdsControlCharacters(entry.device)) {
             continue;
         }
         map.assign(entry.slot, entry.device, SlotSource::PortMap);

@@ -64,9 +64,10 @@ class ComSlotMap {
     std::array<Slot, kSlotCount> slots_{};
 };
 
-// The port map's entries keep their slots (entries outside 1-20 or without a device are
-// ignored); the system's ports that the map does not already name then fill the free slots in
-// order, USB adapters first and each group in natural order of the device name
+// The port map's entries keep their slots (entries outside 1-20, without a device or with a
+// control character in it are ignored); the system's ports that the map does not already name then
+// fill the free slots in order, USB adapters first and each group in natural order of the device
+// name
 // (/dev/ttyUSB2 before /dev/ttyUSB10). Ports beyond the twentieth slot are left out.
 ComSlotMap buildComSlotMap(const std::vector<PortMapEntry>& entries,
                            std::vector<SystemPort> systemPorts);

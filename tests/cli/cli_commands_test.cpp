@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "interchange/channel_csv.h"
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
 #include "storage/temp_folder.h"
@@ -337,8 +338,8 @@ TEST(CliCommands, DiffListsEachDifferenceByItsPath) {
               "testFrequencies[15].txFrequency: \"\" -> \"400.00000\"\n");
 }
 
-// A C1 control character such as U+009B (a terminal's one-byte escape) is shown as an escape,
-// as the C0 ones are; U+00A0 and above are printable and stay.
+// A C1 control character such as U+009B (a terminal's one-byte escape) and DEL are shown as
+// escapes, as the C0 ones are; U+00A0 and above are printable and stay.
 TEST(CliCommands, ShowAndDiffEscapeControlCharacters) {
     TempFolder folder;
     model::RadioProfile a;
@@ -348,7 +349,7 @@ TEST(CliCommands, ShowAndDiffEscapeControlCharacters) {
         "31m\xC2\x80\xC2\x9F\xC2\xA0\x7F";
     const std::string pathA = writeProfile(folder, "a.DAT", a);
     const std::string pathB = writeProfile(folder, "b.DAT", b);
-    const std::string escaped = "\"a\\u001b[2J\\u009b31m\\u0080\\u009f\xC2\xA0\x7F\"";
+    const std::string escaped = "\"a\\u001b[2J\\u009b31m\\u0080\\u009f\xC2\xA0\\u007f\"";
 
     const CliRun show = run({"show", pathB});
     ASSERT_EQ(show.code, 0) << show.err;
@@ -375,14 +376,39 @@ TEST(CliCommands, ImportNamesTheJsonFileAndLeavesTheTargetAlone) {
     EXPECT_EQ(storage::test::readBytes(target), before);
 }
 
-TEST(CliCommands, ImportRefusesAJsonTooLargeForAProfile) {
+TEST(CliCommands, ImportRefusesAFileTooLargeForWhatItIsRead) {
+    struct Case {
+        const char* name;
+        std::size_t size;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"big.json", 1024 * 1024 + 1, "too large for a profile (more than 1048576 bytes)"},
+        {"big.csv", 4 * 1024 * 1024 + 1, "too large for a channel list (more than 4194304 bytes)"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string file = (folder / c.name).string();
+        storage::test::writeBytes(file, storage::test::Bytes(c.size, ' '));
+        const CliRun r = run({"import", file, (folder / "out.DAT").string()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "qm310-cli: " + file + ": " + c.refusal + "\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / "out.DAT"));
+    }
+}
+
+TEST(CliCommands, ImportRefusesAChannelListOfTooManyRows) {
     TempFolder folder;
-    const std::string json = (folder / "big.json").string();
-    storage::test::writeBytes(json, storage::test::Bytes(1024 * 1024 + 1, ' '));
-    const CliRun r = run({"import", json, (folder / "out.DAT").string()});
+    std::string text = "Location,Frequency\n";
+    for (std::size_t k = 0; k < interchange::kMaxCsvRows; ++k) {
+        text += "1,438.125\n";
+    }
+    const std::string csv = (folder / "long.csv").string();
+    storage::test::writeBytes(csv, storage::test::bytesOf(text));
+    const CliRun r = run({"import", csv, (folder / "out.DAT").string()});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err,
-              "qm310-cli: " + json + ": too large for a profile (more than 1048576 bytes)\n");
+              "qm310-cli: " + csv + ": too many rows for a channel list (more than 10000)\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "out.DAT"));
 }
 

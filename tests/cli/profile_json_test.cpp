@@ -552,9 +552,9 @@ TEST(ProfileJson, AMemberGivenTwiceIsRefusedWithItsPath) {
                     .ok);
 }
 
-TEST(ProfileJson, TerminalJsonEscapesC0AndC1ControlCharacters) {
+TEST(ProfileJson, TerminalJsonEscapesC0C1AndDel) {
     EXPECT_EQ(terminalJson("\x1B\x7F\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0\xC3\xA9"),
-              "\"\\u001b\x7F\\u0080\\u009b\\u009f\xC2\xA0\xC3\xA9\"");
+              "\"\\u001b\\u007f\\u0080\\u009b\\u009f\xC2\xA0\xC3\xA9\"");
 }
 
 TEST(ProfileJson, TheFirstRefusalInExportOrderIsReported) {

@@ -10,6 +10,7 @@
 #include "i18n/language_mode.h"
 #include "i18n/message_catalog.h"
 #include "interchange/channel_csv.h"
+#include "interchange/csv_values.h"
 #include "ui/grid/channel_clipboard.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/grid/channel_paste.h"
@@ -22,8 +23,10 @@ namespace {
 
 using i18n::MessageId;
 
-// Refused cells listed one by one; the rest are counted.
+// Refused cells and the refused rows of a CSV channel list listed one by one; the rest are
+// counted.
 constexpr std::size_t kListedRefusals = 20;
+constexpr std::size_t kListedRows = 100;
 constexpr char kCsvType[] = "text/csv";
 
 void showProblem(const QString& text) {
@@ -42,15 +45,23 @@ QString pasteReport(const PasteOutcome& outcome) {
                          .arg(channelLabel(cell.channel, mode),
                               ui::toQString(
                                   i18n::gridFieldName(static_cast<int>(cell.column), mode)),
-                              QString::fromStdString(cell.value));
+                              // A value can be anything up to the whole paste.
+                              QString::fromStdString(interchange::quotedCell(cell.value)));
         }
         if (outcome.refused.size() > kListedRefusals) {
             lines << ui::catalogText(MessageId::PasteMoreRefused)
                          .arg(outcome.refused.size() - kListedRefusals);
         }
-        for (const std::string& row : outcome.refusedRows) {
-            lines << QString::fromStdString(row);
+        for (std::size_t k = 0; k < outcome.refusedRows.size() && k < kListedRows; ++k) {
+            lines << QString::fromStdString(outcome.refusedRows[k]);
         }
+        if (outcome.refusedRows.size() > kListedRows) {
+            lines << ui::catalogText(MessageId::PasteMoreRefused)
+                         .arg(outcome.refusedRows.size() - kListedRows);
+        }
+    }
+    if (outcome.tooManyRows) {
+        lines << ui::catalogText(MessageId::CsvTooManyRows).arg(interchange::kMaxCsvRows);
     }
     if (outcome.rowsLeftOut > 0) {
         lines << ui::catalogText(MessageId::PasteRowsLeftOut).arg(outcome.rowsLeftOut);
@@ -106,8 +117,12 @@ void ChannelGrid::cutChannels() {
 
 void ChannelGrid::pasteChannels() {
     commitEdit();
-    const QString text = clipboardText();
-    const TextTable rows = splitPastedText(text.toStdString());
+    const std::string text = clipboardText().toStdString();
+    if (text.size() > kMaxPasteBytes) {
+        showProblem(ui::catalogText(MessageId::PasteTooLarge).arg(kMaxPasteBytes));
+        return;
+    }
+    const TextTable rows = splitPastedText(text);
     if (rows.empty()) {
         return;
     }
@@ -127,10 +142,10 @@ void ChannelGrid::pasteChannels() {
             return countStep(MessageId::StepPasteOne, MessageId::StepPasteMany, *count)(mode);
         },
         [&] {
-            outcome = isCsvChannelList(rows)
-                          ? pasteChannelList(profile_, text.toStdString(), target.channel,
-                                             i18n::currentLanguage())
-                          : pasteCells(profile_, rows, target, lowerMHz_, upperMHz_);
+            outcome =
+                isCsvChannelList(rows)
+                    ? pasteChannelList(profile_, text, target.channel, i18n::currentLanguage())
+                    : pasteCells(profile_, rows, target, lowerMHz_, upperMHz_);
             *count = static_cast<int>(outcome.channels.size());
         });
     showChannelsAgain(outcome.channels);

@@ -317,6 +317,7 @@ PasteOutcome pasteChannelList(model::RadioProfile& profile, std::string_view tex
     base.listPositions = {};
     const interchange::CsvImportResult read = interchange::importChannelsCsv(text, base);
     PasteOutcome outcome;
+    outcome.tooManyRows = read.tooManyRows;
     int first = 0;
     for (int location = 1; location <= model::kChannelCount; ++location) {
         const auto from = static_cast<std::size_t>(location - 1);

@@ -27,11 +27,17 @@ struct RefusedCell {
     std::string value;  // as pasted
 };
 
+// The largest paste taken: a channel list of the largest radios in any layout is a few hundred
+// kilobytes, and the table holds sixteen channels. A larger text is refused as a whole, before
+// it is split into cells.
+inline constexpr std::size_t kMaxPasteBytes = std::size_t{512} * 1024;
+
 struct PasteOutcome {
     std::vector<int> channels;  // the channels that a row went to, in order
     std::vector<RefusedCell> refused;
     std::vector<std::string> refusedRows;  // rows of a CSV channel list, each with its reason
     int rowsLeftOut = 0;                   // rows that would have gone beyond channel 16
+    bool tooManyRows = false;              // a CSV channel list of more rows than one is read with
 };
 
 // Pastes the rows into the profile from target on, one channel a row. A first row of the table's

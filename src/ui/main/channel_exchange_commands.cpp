@@ -63,6 +63,12 @@ void ChannelExchangeCommands::importChannels() {
     // The window's profile is the base: its band decides, its other channels stay.
     const interchange::CsvImportResult result =
         interchange::importChannelsCsv(*text, *host_.profile);
+    if (result.tooManyRows) {
+        ui::LocalisedMsgBox(
+            ui::catalogText(MessageId::CsvTooManyRows).arg(interchange::kMaxCsvRows),
+            Style::IconStop);
+        return;
+    }
     if (!result.channelList) {
         ui::LocalisedMsgBox(ui::catalogText(MessageId::CsvNotAChannelList) + u'\n' + path,
                             Style::IconWarning);
