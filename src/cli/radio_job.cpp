@@ -28,6 +28,13 @@ int exitCodeOf(const std::optional<link::SessionOutcome>& outcome) {
 
 }  // namespace
 
+std::string deviceOfPort(const std::string& port) {
+    if (const std::optional<int> slot = ports::parseSlotName(port)) {
+        return ports::systemComSlotMap(ports::SettingsPortMapStore()).device(*slot);
+    }
+    return port;
+}
+
 bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err) {
     const std::optional<int> slot = ports::parseSlotName(port);
     if (slot) {

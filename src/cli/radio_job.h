@@ -32,6 +32,9 @@ RadioJobResult runRadioJob(RadioJob job, const std::string& port, RadioJobSetup 
 
 // Opens port on link as runRadioJob does; a port that does not open is reported on err.
 bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err);
+// The device a port's name stands for: a COM slot's by the slot map, any other name itself;
+// empty for a slot without a device.
+std::string deviceOfPort(const std::string& port);
 
 // The words of a session's end for a summary: "the radio did not answer in time", ...
 std::string_view outcomeWords(link::SessionOutcome outcome);

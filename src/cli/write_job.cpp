@@ -49,7 +49,7 @@ struct RadioRun {
     explicit RadioRun(std::string name) : port(std::move(name)) {}
 
     std::string port;
-    // The device the port opened, every link followed; empty until it opened.
+    // The device the port names, every link followed; empty for a slot without one.
     std::string device;
     link::SerialLink link;
     std::unique_ptr<TerminalSession> session;
@@ -139,22 +139,23 @@ class FleetWrite {
     void startWrite(std::size_t i) {
         RadioRun& radio = *radios_[i];
         radio.started = Clock::now();
+        // Two names for one port (a /dev/serial/by-id link and its device, a COM slot and its
+        // device) are found before the second is opened: the system lets root open it twice,
+        // and two sessions would mix their commands in the one radio; anyone else would find
+        // the port busy, held by this very program.
+        const std::string device = deviceOfPort(radio.port);
+        radio.device = device.empty() ? std::string() : canonicalDevice(device);
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!radio.device.empty() && radios_[j]->device == radio.device) {
+                end(i, kExitUsage, "failed: the same port as " + radios_[j]->port, kNotVerified);
+                return;
+            }
+        }
         std::ostringstream refusal;
         if (!openPort(radio.link, radio.port, refusal)) {
             say(refusal.str());
             end(i, kExitFile, "failed: the port cannot be opened", kNotVerified);
             return;
-        }
-        // Two names for one port (a /dev/serial/by-id link and its device, a COM slot and its
-        // device): the system lets root open it twice, and two sessions would mix their commands
-        // in the one radio.
-        radio.device = canonicalDevice(radio.link.device().toStdString());
-        for (std::size_t j = 0; j < i; ++j) {
-            if (radios_[j]->device == radio.device) {
-                radio.link.close();
-                end(i, kExitUsage, "failed: the same port as " + radios_[j]->port, kNotVerified);
-                return;
-            }
         }
         ++running_;
         setStage(i, kWriting);

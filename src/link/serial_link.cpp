@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include "ports/device_tree.h"
+#include "ports/port_holders.h"
 #include "ports/system_ports.h"
 
 #ifdef Q_OS_UNIX
@@ -118,6 +120,12 @@ bool SerialLink::openPort(const QString& device) {
     const std::string deviceName = device.toStdString();
     if (device.isEmpty()) {
         lastStatus_ = ports::PortStatus{ports::PortProblem::NoDevice, {}, {}, {}};
+        return false;
+    }
+    // A port that another program holds is left to it: opening it as root would go through the
+    // holder's exclusive mode, and closing it would then clear that mode for everyone.
+    if (!ports::portHolders(ports::systemDeviceTree(), deviceName).empty()) {
+        lastStatus_ = ports::PortStatus{ports::PortProblem::Busy, deviceName, {}, {}};
         return false;
     }
     port_->setPortName(device);

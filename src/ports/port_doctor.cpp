@@ -1,10 +1,10 @@
 #include "ports/port_doctor.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <set>
 
+#include "ports/port_holders.h"
 #include "ports/udev_rules.h"
 
 namespace qm310::ports {
@@ -70,48 +70,18 @@ std::vector<std::pair<std::string, std::string>> serialDevices(const DeviceTree&
     return devices;
 }
 
-std::vector<int> processIds(const DeviceTree& tree) {
-    std::vector<int> ids;
-    for (const std::string& name : tree.list("/proc")) {
-        int id = 0;
-        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-        if (error == std::errc{} && end == name.data() + name.size()) {
-            ids.push_back(id);
-        }
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-std::string programOf(const DeviceTree& tree, int process) {
-    return attribute(tree, "/proc/" + std::to_string(process), "comm").value_or("?");
-}
-
 bool modemManagerRuns(const DeviceTree& tree) {
     const std::vector<int> ids = processIds(tree);
     return std::any_of(ids.begin(), ids.end(),
                        [&](int id) { return programOf(tree, id) == kModemManager; });
 }
 
-// Other programs with the device open, where their file descriptors may be read. The kernel
-// names what each descriptor has open by its own path, so the links are read, never followed:
-// a program may hold a file on a network or FUSE file system that no longer answers, and
-// looking there would hang the doctor with it.
+// Other programs with the device open, where their file descriptors may be read.
 std::vector<DoctorNote> holderNotes(const DeviceTree& tree, const std::string& device) {
     std::vector<DoctorNote> notes;
-    const std::string target = tree.resolve(device).value_or(device);
-    const int self = tree.user().processId;
-    for (int id : processIds(tree)) {
-        if (id == self) {
-            continue;
-        }
-        const std::string fds = "/proc/" + std::to_string(id) + "/fd";
-        for (const std::string& fd : tree.list(fds)) {
-            if (tree.linkTarget(fds + "/" + fd) == target) {
-                notes.push_back({MessageId::PortHeldBy, {programOf(tree, id), std::to_string(id)}});
-                break;
-            }
-        }
+    for (const PortHolder& holder : portHolders(tree, device)) {
+        notes.push_back(
+            {MessageId::PortHeldBy, {holder.program, std::to_string(holder.processId)}});
     }
     return notes;
 }

@@ -276,29 +276,35 @@ TEST_F(SafeWrite, ASilentRadioAndAMissingPortNeverStopTheOthers) {
               1);
 }
 
-// A link to a port (as /dev/serial/by-id gives) beside the port itself is one radio: it gets
-// one session, whose commands no second session mixes with its own.
+// A link to a port (as /dev/serial/by-id gives), or a COM slot of the port map, beside the port
+// itself is one radio: it gets one session, whose commands no second session mixes with its
+// own, and the second name is told to be the same port, for root as for anyone (who would
+// otherwise find the port busy, held by this very program).
 TEST_F(SafeWrite, TwoNamesForOnePortWriteTheRadioOnce) {
     const model::MemoryImage before = model::EncodeImage(model::RadioProfile{});
-    SimulatedRadioProgram radio(before);
-    const fs::path alias = temp / "cable";
-    fs::create_symlink(radio.device(), alias);
-    const model::MemoryImage profile = model::EncodeImage(profileToWrite());
-    const std::string file = writeImageFile(temp / "profile.DAT", profile);
+    for (const bool slot : {false, true}) {
+        SimulatedRadioProgram radio(before);
+        const fs::path link = radio.path("cable");
+        fs::create_symlink(radio.device(), link);
+        const fs::path config = radio.path("config");
+        fs::create_directories(config / "qm310");
+        std::ofstream(config / "qm310" / "qm310.ini") << "[ports]\nCOM3=" << link.string() << "\n";
+        const std::string alias = slot ? std::string("COM3") : link.string();
+        const model::MemoryImage profile = model::EncodeImage(profileToWrite());
+        const std::string file = writeImageFile(temp / "profile.DAT", profile);
+        CliInput input = withData();
+        input.environment["XDG_CONFIG_HOME"] = config.string();
 
-    const CliRun write =
-        runCli({"write", "--port", radio.device(), "--port", alias.string(), file}, withData());
-    EXPECT_EQ(write.code, 1) << write.out << write.err;
-    EXPECT_EQ(summaryOf(write.out, radio.device()), radio.device() + ": ok, T, not verified");
-    // Root may open a port that another program holds; anyone else finds it busy.
-    EXPECT_EQ(summaryOf(write.out, alias.string()),
-              alias.string() +
-                  (::geteuid() == 0 ? ": failed: the same port as " + radio.device()
-                                    : std::string(": failed: the port cannot be opened")) +
-                  ", T, not verified")
-        << write.out;
-    EXPECT_EQ(radio.stopAndSave(), afterWrite(before, profile));
-    EXPECT_EQ(radio.log().find("(not served)"), std::string::npos) << radio.log();
+        const CliRun write =
+            runCli({"write", "--port", radio.device(), "--port", alias, file}, input);
+        EXPECT_EQ(write.code, 1) << write.out << write.err;
+        EXPECT_EQ(summaryOf(write.out, radio.device()), radio.device() + ": ok, T, not verified");
+        EXPECT_EQ(summaryOf(write.out, alias),
+                  alias + ": failed: the same port as " + radio.device() + ", T, not verified")
+            << write.out;
+        EXPECT_EQ(radio.stopAndSave(), afterWrite(before, profile));
+        EXPECT_EQ(radio.log().find("(not served)"), std::string::npos) << radio.log();
+    }
 }
 
 // The way back that a broken write names is what was kept before the job: the image the job
