@@ -28,8 +28,13 @@ std::optional<ExchangeFormat> exchangeFormat(const std::optional<std::string>& o
 // Mode: mode AM is not possible on this radio (only FM and NFM)". file may be empty.
 void printReport(std::ostream& err, std::string_view file, const interchange::Report& report);
 
-// import with a CSV channel list (command_import_csv.cpp): the exit code.
-int importCsv(const std::string& csvPath, const std::string& outPath,
-              const std::optional<std::string>& basePath, bool replace, const CommandIo& io);
+// import with a CSV channel list (command_import_csv.cpp), with the options of io.line: the exit
+// code. The text's variant takes a list that is no file (source names it in the messages);
+// newBand is the band of a new profile when --band does not give one.
+int importCsv(const std::string& csvPath, const std::string& outPath, const CommandIo& io);
+int importCsvText(std::string_view source, std::string_view text, const std::string& outPath,
+                  std::optional<int> newBand, const CommandIo& io);
+// Why the options that choose rows and the band do not fit together; nothing when they do.
+std::optional<std::string> checkRowOptions(const CommandLine& line);
 
 }  // namespace qm310::cli

@@ -1,6 +1,7 @@
 // import [--raw] IN.json|IN.csv OUT.DAT: a profile file from JSON, refusing what the window would
 // not store (with --raw: only what the radio cannot hold), or a profile's channels from a CSV
 // channel list onto a base profile.
+#include "cli/band_option.h"
 #include "cli/channel_exchange.h"
 #include "cli/cli_files.h"
 #include "cli/command.h"
@@ -35,12 +36,41 @@ constexpr Option kImportOptions[] = {
      .kind = OptionKind::Value,
      .value = "BASE.DAT",
      .description = "CSV: the profile the list's channels go onto"},
-    {.name = "replace", .description = "CSV: empties the channels the list does not name"},
+    kBandOption,
+    {.name = "rows",
+     .kind = OptionKind::Value,
+     .value = "LIST",
+     .description = "CSV: takes these rows of the file (header row 1), e.g. 2,4,6-9"},
+    {.name = "locations",
+     .kind = OptionKind::Value,
+     .value = "LIST",
+     .description = "CSV: takes the rows whose Location is in the list, e.g. 0-7"},
+    {.name = "fit", .description = "CSV: takes every row that can be taken, in file order"},
+    {.name = "first",
+     .kind = OptionKind::Value,
+     .value = "N",
+     .description = "the channel the rows chosen go into from, 1 to 16 (default 1)"},
+    {.name = "replace", .description = "CSV: empties the channels the list does not fill"},
+    {.name = "verbose", .description = "CSV: a line for every row, also those taken as written"},
     {.name = "format",
      .kind = OptionKind::Value,
      .value = "json|csv",
      .description = "the input's format, whatever its extension says"},
 };
+
+// The options that only a CSV channel list takes.
+constexpr std::string_view kCsvOptions[] = {"base", "band",  "rows",    "locations",
+                                            "fit",  "first", "replace", "verbose"};
+
+bool givenOption(const CommandLine& line, std::string_view name) {
+    for (const Option& option : line.table) {
+        if (option.name == name) {
+            return option.kind == OptionKind::Flag ? line.hasFlag(name)
+                                                   : line.value(name).has_value();
+        }
+    }
+    return false;
+}
 
 int runImport(const CommandIo& io) {
     const CommandLine& options = io.line;
@@ -59,13 +89,17 @@ int runImport(const CommandIo& io) {
                               "--raw is for JSON; a CSV channel list is checked as the window "
                               "checks typing");
         }
-        return importCsv(options.files[0], options.files[1], options.value("base"),
-                         options.hasFlag("replace"), io);
+        if (const std::optional<std::string> error = checkRowOptions(options)) {
+            return usageError(io.err, kImportCommand, *error);
+        }
+        return importCsv(options.files[0], options.files[1], io);
     }
-    if (options.value("base") || options.hasFlag("replace")) {
-        return usageError(io.err, kImportCommand,
-                          "--base and --replace are for CSV channel lists; JSON holds the whole "
-                          "profile");
+    for (const std::string_view name : kCsvOptions) {
+        if (givenOption(options, name)) {
+            return usageError(io.err, kImportCommand,
+                              "--" + std::string(name) +
+                                  " is for CSV channel lists; JSON holds the whole profile");
+        }
     }
     return importJson(options.files[0], options.files[1],
                       options.hasFlag("raw") ? ImportRules::Raw : ImportRules::Window, io);
@@ -96,22 +130,30 @@ const Command kImportCommand{
     "fit: texts take characters U+0000..U+00FE only, up to their field's length. OUT.DAT is\n"
     "written only when the whole JSON is accepted.\n"
     "CSV: the channels of the list go onto BASE.DAT (without --base, onto the radio's start-up\n"
-    "values: band 400-480MHz, every channel empty); the band and every setting stay the base's.\n"
-    "Columns are found by name in any order; locations 1 to 16 are channels 1 to 16 (a file\n"
-    "whose locations start at 0 and that has no location 16 counts from 0). Each row is checked\n"
-    "as the window checks typing: a frequency outside the base's band, a mode other than FM and\n"
-    "NFM, a tone outside the radio's tone table or a reversed tone mode skips the row; a "
-    "frequency\n"
-    "off the channel raster moves down onto it. One line on standard error names each row that\n"
-    "was changed or skipped, with its column. Channels the list does not name stay as in the base\n"
+    "values of the band --band names, 400-480MHz without it: every channel empty); the band and\n"
+    "every setting stay the base's. Columns are found by name in any order. Without --rows,\n"
+    "--locations and --fit, locations 1 to 16 are channels 1 to 16 (a file whose locations start\n"
+    "at 0 and that has no location 16 counts from 0). --rows LIST takes the rows of the file with\n"
+    "those numbers (the report's numbering: the header is row 1), --locations LIST the rows whose\n"
+    "Location is in the list, --fit every row: in file order, into consecutive channels from\n"
+    "--first N (default 1), as many as there are channels; a row that cannot be taken takes no\n"
+    "channel. Each row is checked as the window checks typing: a frequency outside the base's\n"
+    "band, a mode other than FM and NFM, a tone outside the radio's tone table or a reversed tone\n"
+    "mode skips the row; a frequency off the channel raster moves down onto it. One line on\n"
+    "standard output sums up what was taken; standard error names each row that was changed or\n"
+    "skipped (three rows or more skipped for one reason share a line; --verbose names every\n"
+    "row). Rows whose cells are all empty are ignored; names and comments are not kept, as the\n"
+    "radio has no place for them. Channels the list does not fill stay as in the base\n"
     "(--replace empties them; a skipped row's channel is kept); busy-channel lockout, which CSV\n"
     "has no column for, stays the base channel's, or off for a new channel. When no channel can\n"
-    "be taken, OUT.DAT is not written and the exit code is 2.",
+    "be taken, OUT.DAT is not written, the band that would take the rows is named, and the exit\n"
+    "code is 2.",
     2,
     2,
     kImportOptions,
     &runImport,
-    "IN.csv OUT.DAT [--base BASE.DAT] [--replace] [--format json|csv]",
+    "IN.csv OUT.DAT [--base BASE.DAT] [--band N|LOW-HIGH] [--rows LIST] [--locations LIST] "
+    "[--fit] [--first N] [--replace] [--verbose] [--format json|csv]",
 };
 
 }  // namespace qm310::cli

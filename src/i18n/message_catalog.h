@@ -83,6 +83,37 @@ enum class MessageId {
     CsvBusyLockoutLost,
     CsvToneOutsideTable,     // %1 the tone text
     CsvFrequencyNotDecimal,  // %1 the frequency text
+    // --- choosing and placing the rows of a list; the import's summary and grouped reasons
+    CsvTxOutOfBand,         // %1 the transmit frequency in MHz, %2 the band's text
+    CsvTxFrequencySnapped,  // %1 the transmit frequency as the row gives it, %2 as taken
+    CsvNoChannelLeft,       // a chosen row came after the last channel was filled
+    CsvNamesNotKept,        // the rows' names and comments are not stored
+    CsvRowTaken,            // every row listed: a row taken as written
+    CsvRowNotChosen,        // every row listed: a row that the choice left out
+    CsvSummary,           // %1 channels (CsvCountChannel...), %2 rows, %3 the channels, %4 skipped
+    CsvSummaryNothing,    // %1 rows (CsvCountRow...), %2 skipped
+    CsvSummaryNotChosen,  // appended to the summary; %1 rows not chosen
+    CsvCountChannelOne,
+    CsvCountChannels,  // %1 the count
+    CsvCountRowOne,
+    CsvCountRows,     // %1 the count
+    CsvChannelsList,  // %1 the channels, "1–3, 5"
+    CsvGroupLine,     // %1 rows (CsvCountRow...), %2 the reason, %3 the rows, "18–129, 131"
+    CsvGroupHint,     // %1 a grouped line, %2 the hint
+    CsvGroupLocationNotANumber,
+    CsvGroupLocationOutside,
+    CsvGroupLocationRepeated,
+    CsvGroupOutOfBand,    // %1 the band's text
+    CsvGroupTxOutOfBand,  // %1 the band's text
+    CsvGroupModeUnsupported,
+    CsvGroupToneNotInTable,
+    CsvGroupReversedToneMode,
+    CsvHintRowsOrFit,  // qm310-cli: the options that choose rows
+    CsvBetterBand,     // %1 the list's band, %2 a band that takes rows, %3 how many, %4 the rows
+    CsvBetterBandToo,  // the same when the list's band takes some; %5 how many it takes
+    CsvHintUseBand,    // qm310-cli: %1 the band option's value
+    CsvHintBaseBand,   // qm310-cli: %1 the base file, %2 its band, %3 the band option's value
+    CsvNoBandTakesRows,
     // --- the channel card
     CardTitle,
     CardBand,

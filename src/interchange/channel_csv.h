@@ -72,18 +72,30 @@ struct CsvImportOptions {
     bool replace = false;
 };
 
+// What became of one row of a channel list.
+struct RowPlace {
+    int channel = 0;        // the channel it became; 0 when it was not taken
+    bool replaces = false;  // that channel of the base held a channel, which it replaced
+    bool chosen = false;    // the row was chosen (an import by location chooses every row)
+};
+
 struct CsvImportResult {
     bool channelList = true;      // false: the first row names no Location and Frequency columns
     bool tooManyRows = false;     // more rows than kMaxCsvRows: nothing was read
     model::RadioProfile profile;  // the base, with the channels taken from the file
     Report report;                // in the order of the file's rows
     int channelsTaken = 0;
-    int rowsSkipped = 0;
+    int rowsSkipped = 0;         // rows chosen and not taken
+    int rowsRead = 0;            // the rows of the file that hold a cell
+    int rowsNotChosen = 0;       // rows left out by the choice, not for a reason of their own
+    std::vector<RowPlace> rows;  // one per row read, in file order
+    bool namesDropped = false;   // a row taken had a name or a comment, which the radio cannot keep
 };
 
-// Takes the channels of a CSV file onto the base profile, by the rules the window applies to
-// typed values: the base's band, the channel raster and the radio's tone table. A row that breaks
-// a rule is skipped and reported; everything else of the base stays as it was.
+// Takes the channels of a CSV file onto the base profile, each row into the channel its Location
+// names, by the rules the window applies to typed values: the base's band, the channel raster and
+// the radio's tone table. A row that breaks a rule is skipped and reported; everything else of
+// the base stays as it was. (channel_list.h and row_placement.h read and place rows by choice.)
 CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfile& base,
                                   const CsvImportOptions& options = {});
 

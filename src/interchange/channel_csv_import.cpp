@@ -1,8 +1,9 @@
-// Reading a CSV channel list onto a base profile: the columns by name, one row at a time.
-#include <array>
-#include <optional>
+// Reading a CSV channel list row by row (channel_list.h): the columns by name, each row's cells
+// into the channel it gives without the band first, so one reading tells which bands take it.
+#include "interchange/channel_list.h"
 
-#include "interchange/channel_csv.h"
+#include <array>
+
 #include "interchange/csv_text.h"
 #include "interchange/csv_tones.h"
 #include "interchange/csv_values.h"
@@ -40,17 +41,18 @@ ColumnPlaces placeColumns(const CsvRecord& header) {
 struct FileContext {
     ColumnPlaces places;
     bool commaDecimals = false;
-    int band = 0;
 
     bool has(CsvColumn column) const { return places[static_cast<std::size_t>(column)] >= 0; }
 };
 
-// One row on its way to a channel: its cells, the changes made so far, and why it was skipped.
+bool insideBandHz(int band, long long hz) {
+    return hz >= 0 && model::insideBand(band, hz / 10);
+}
+
+// One row on its way to a channel: its cells, the changes made so far, and why it was refused.
 class RowReader final : public ToneCells {
   public:
-    RowReader(const FileContext& file, const CsvRecord& record, int channel,
-              const ChannelRecord& baseChannel)
-        : file_(file), record_(record), channel_(channel), base_(baseChannel) {}
+    RowReader(const FileContext& file, const CsvRecord& record) : file_(file), record_(record) {}
 
     std::optional<std::string_view> cell(CsvColumn column) const override {
         const int place = file_.places[static_cast<std::size_t>(column)];
@@ -65,8 +67,8 @@ class RowReader final : public ToneCells {
     bool commaDecimals() const override { return file_.commaDecimals; }
 
     bool skip(CsvColumn column, MessageId what, std::vector<std::string> values) override {
-        if (!skipped_) {
-            skipped_ = entry(column, ReportOutcome::Skipped, what, std::move(values));
+        if (!refused_) {
+            refused_ = entry(column, ReportOutcome::Skipped, what, std::move(values));
         }
         return false;
     }
@@ -74,10 +76,12 @@ class RowReader final : public ToneCells {
         changes_.push_back(entry(column, ReportOutcome::Changed, what, std::move(values)));
     }
 
-    // The channel, or nothing when a rule refused the row (skipped() then says which).
-    std::optional<ChannelRecord> read();
-    const std::optional<ReportEntry>& skipped() const { return skipped_; }
-    const Report& changes() const { return changes_; }
+    // Reads every cell it can; the row's refusal in a band comes from refusalIn.
+    ChannelRecord read();
+    std::optional<ReportEntry> refusalIn(int band) const;
+    std::uint8_t bands() const;
+    Report takeChanges() { return std::move(changes_); }
+    bool powerGiven() const { return powerGiven_; }
 
   private:
     ReportEntry entry(CsvColumn column, ReportOutcome outcome, MessageId what,
@@ -87,14 +91,14 @@ class RowReader final : public ToneCells {
             values.front() = quotedCell(values.front());
         }
         return {record_.row,
-                channel_,
+                0,
                 column == CsvColumn::Count ? std::string() : std::string(csvColumnName(column)),
                 outcome,
                 what,
                 std::move(values)};
     }
 
-    bool takeFrequency(CsvColumn column, long long hz, bool exact, model::Frequency& out);
+    void takeFrequency(CsvColumn column, long long hz, bool exact, model::Frequency& out);
     bool readFrequencies(ChannelRecord& channel);
     bool readMode(ChannelRecord& channel);
     bool readScan(ChannelRecord& channel);
@@ -102,29 +106,31 @@ class RowReader final : public ToneCells {
 
     const FileContext& file_;
     const CsvRecord& record_;
-    int channel_;
-    const ChannelRecord& base_;
     Report changes_;
-    std::optional<ReportEntry> skipped_;
+    std::optional<ReportEntry> refused_;  // the first rule the row broke, bands aside
+    std::optional<long long> rxHz_;
+    std::optional<long long> txHz_;
+    bool powerGiven_ = true;
 };
 
-// A frequency in hertz, checked against the band and moved onto the raster.
-bool RowReader::takeFrequency(CsvColumn column, long long hz, bool exact, model::Frequency& out) {
-    const long long units = hz / 10;
-    // Every band lies below 1000 MHz, which the frequency's eight digits hold.
+// A frequency in hertz moved onto the raster; the band is checked once the whole row is read.
+// The transmit frequency is named as such: its cells (Duplex and Offset) are not a frequency.
+void RowReader::takeFrequency(CsvColumn column, long long hz, bool exact, model::Frequency& out) {
+    const bool receive = column == CsvColumn::Frequency;
+    (receive ? rxHz_ : txHz_) = hz;
+    // A frequency that eight digits cannot hold lies in no band; the band check names it.
     const std::optional<model::Frequency> snapped =
-        model::Frequency::fromUnits(model::SnapToChannelStep(units));
-    if (hz < 0 || !model::insideBand(file_.band, units) || !snapped) {
-        return skip(
-            column, MessageId::CsvOutOfBand,
-            {model::decimalText(hz, kHzDecimals), std::string(model::bandText(file_.band))});
+        hz < 0 ? std::nullopt : model::Frequency::fromUnits(model::SnapToChannelStep(hz / 10));
+    if (!snapped) {
+        out = {};
+        return;
     }
     if (*snapped->units() * 10 != hz || !exact) {
-        change(column, MessageId::CsvFrequencySnapped,
+        change(receive ? column : CsvColumn::Count,
+               receive ? MessageId::CsvFrequencySnapped : MessageId::CsvTxFrequencySnapped,
                {model::decimalText(hz, kHzDecimals), snapped->text()});
     }
     out = *snapped;
-    return true;
 }
 
 bool RowReader::readFrequencies(ChannelRecord& channel) {
@@ -136,12 +142,11 @@ bool RowReader::readFrequencies(ChannelRecord& channel) {
     if (!rx) {
         return skip(CsvColumn::Frequency, MessageId::CsvNotANumber, {std::string(rxText)});
     }
-    if (!takeFrequency(CsvColumn::Frequency, rx->units, rx->exact, channel.rxFrequency)) {
-        return false;
-    }
+    takeFrequency(CsvColumn::Frequency, rx->units, rx->exact, channel.rxFrequency);
     const std::string_view duplex = text(CsvColumn::Duplex);
     if (duplex.empty()) {
         channel.txFrequency = channel.rxFrequency;
+        txHz_ = rxHz_;
         return true;
     }
     if (sameWord(duplex, "off")) {
@@ -163,7 +168,8 @@ bool RowReader::readFrequencies(ChannelRecord& channel) {
     const long long tx = split  ? offset->units
                          : plus ? rx->units + offset->units
                                 : rx->units - offset->units;
-    return takeFrequency(CsvColumn::Offset, tx, rx->exact && offset->exact, channel.txFrequency);
+    takeFrequency(CsvColumn::Offset, tx, rx->exact && offset->exact, channel.txFrequency);
+    return true;
 }
 
 bool RowReader::readMode(ChannelRecord& channel) {
@@ -214,13 +220,9 @@ std::optional<model::Power> powerFromWatts(std::string_view text, bool commaDeci
 bool RowReader::readPower(ChannelRecord& channel) {
     const std::string_view power = text(CsvColumn::Power);
     if (power.empty()) {
-        // A channel that the base has keeps its power; a new one gets the typed channel's high.
-        const bool kept = !base_.isEmpty() && base_.power.has_value();
-        channel.power = kept ? base_.power : model::Power::High;
-        if (file_.has(CsvColumn::Power)) {
-            change(CsvColumn::Power,
-                   kept ? MessageId::CsvPowerMissingKept : MessageId::CsvPowerMissingHigh, {});
-        }
+        // A new channel gets the typed channel's high; a channel it replaces keeps its own.
+        channel.power = model::Power::High;
+        powerGiven_ = false;
         return true;
     }
     if (sameWord(power, "High") || sameWord(power, "H")) {
@@ -236,36 +238,47 @@ bool RowReader::readPower(ChannelRecord& channel) {
     return true;
 }
 
-std::optional<ChannelRecord> RowReader::read() {
+ChannelRecord RowReader::read() {
     ChannelRecord channel;
     if (!readFrequencies(channel) || !readMode(channel)) {
-        return std::nullopt;
+        return channel;
     }
     const auto tones = readTones(*this, !channel.txFrequency.isEmpty());
     if (!tones) {
-        return std::nullopt;
+        return channel;
     }
     channel.rxTone = tones->rx;
     channel.txTone = tones->tx;
-    if (!readScan(channel) || !readPower(channel)) {
-        return std::nullopt;
+    if (readScan(channel)) {
+        readPower(channel);
     }
-    // No column carries it: the base's channel keeps its own, a new channel has it off.
-    channel.busyLockout = base_.isEmpty() ? model::BusyLockout::Off : base_.busyLockout;
     return channel;
 }
 
-// The list positions a decoded channel would have, so the editors open on its values.
-model::ListPositions positionsOf(const ChannelRecord& c) {
-    const auto position = [](const model::ToneCode& tone) {
-        return static_cast<std::int16_t>(model::tonePosition(tone).value_or(0));
-    };
-    return {position(c.rxTone),
-            position(c.txTone),
-            static_cast<std::int16_t>(c.power == model::Power::High ? 1 : 0),
-            static_cast<std::int16_t>(c.busyLockout == model::BusyLockout::Carrier ? 1 : 0),
-            static_cast<std::int16_t>(c.bandwidth == model::Bandwidth::Wide ? 1 : 0),
-            static_cast<std::int16_t>(c.scanAdd == model::ScanAdd::Yes ? 1 : 0)};
+// The frequencies come first, as the row is read: a frequency outside the band is the reason even
+// when a later cell breaks a rule too, and a rule broken before the transmit frequency was known
+// is the reason whatever the band.
+std::optional<ReportEntry> RowReader::refusalIn(int band) const {
+    const std::string bandName(model::bandText(band));
+    if (rxHz_ && !insideBandHz(band, *rxHz_)) {
+        return entry(CsvColumn::Frequency, ReportOutcome::Skipped, MessageId::CsvOutOfBand,
+                     {model::decimalText(*rxHz_, kHzDecimals), bandName});
+    }
+    if (txHz_ && !insideBandHz(band, *txHz_)) {
+        return entry(CsvColumn::Count, ReportOutcome::Skipped, MessageId::CsvTxOutOfBand,
+                     {model::decimalText(*txHz_, kHzDecimals), bandName});
+    }
+    return refused_;
+}
+
+std::uint8_t RowReader::bands() const {
+    std::uint8_t mask = 0;
+    for (int band = 0; band < model::kBandCount && !refused_; ++band) {
+        if (!refusalIn(band)) {
+            mask = static_cast<std::uint8_t>(mask | (1U << band));
+        }
+    }
+    return mask;
 }
 
 // The Location cell as a whole number; nothing for any other text.
@@ -278,20 +291,13 @@ std::optional<int> readLocation(std::string_view text) {
     return static_cast<int>(value->units);
 }
 
-// A file counts from 0 when it has a location 0 and no location 16.
-bool countsFromZero(const std::vector<CsvRecord>& rows, const FileContext& file) {
-    const auto place = static_cast<std::size_t>(file.places[0]);
-    bool zero = false;
-    for (std::size_t k = 1; k < rows.size(); ++k) {
-        const CsvRecord& r = rows[k];
-        const auto location =
-            place < r.fields.size() ? readLocation(trimmedCell(r.fields[place])) : std::nullopt;
-        if (location == 16) {
+bool allCellsEmpty(const CsvRecord& record) {
+    for (const std::string& field : record.fields) {
+        if (!trimmedCell(field).empty()) {
             return false;
         }
-        zero = zero || location == 0;
     }
-    return zero;
+    return !record.unclosedQuote;
 }
 
 // The notes stand on the header's row, which is not the first after a "sep=" line or blank lines.
@@ -308,101 +314,82 @@ void noteMissingColumns(const FileContext& file, int headerRow, Report& report) 
     }
 }
 
+ListRow listRow(const FileContext& file, const CsvRecord& record, int band) {
+    RowReader reader(file, record);
+    ListRow row;
+    row.row = record.row;
+    row.locationText = std::string(reader.text(CsvColumn::Location));
+    row.location = readLocation(row.locationText);
+    row.name = std::string(reader.text(CsvColumn::Name));
+    row.comment = std::string(reader.text(CsvColumn::Comment));
+    row.channel = reader.read();
+    if (record.unclosedQuote) {
+        row.refusal =
+            ReportEntry{record.row, 0, {}, ReportOutcome::Skipped, MessageId::CsvUnclosedQuote, {}};
+    } else {
+        row.refusal = reader.refusalIn(band);
+        row.bands = reader.bands();
+    }
+    row.changes = reader.takeChanges();
+    row.powerGiven = reader.powerGiven();
+    return row;
+}
+
 }  // namespace
 
-CsvImportResult importChannelsCsv(std::string_view text, const model::RadioProfile& base,
-                                  const CsvImportOptions& options) {
-    CsvImportResult result;
-    result.profile = base;
+ChannelList readChannelList(std::string_view text, int band) {
+    ChannelList list;
+    list.band = band;
     const CsvText csv = readCsv(text, kMaxCsvRows);
     if (csv.cutShort) {
-        result.tooManyRows = true;
-        return result;
+        list.tooManyRows = true;
+        list.channelList = false;
+        return list;
     }
     FileContext file;
     if (!csv.records.empty()) {
         file.places = placeColumns(csv.records.front());
     }
     if (csv.records.empty() || !file.has(CsvColumn::Location) || !file.has(CsvColumn::Frequency)) {
-        result.channelList = false;
-        return result;
+        list.channelList = false;
+        return list;
     }
     file.commaDecimals = csv.delimiter != ',';
-    file.band = base.band;
-    const bool fromZero = countsFromZero(csv.records, file);
-    if (fromZero) {
-        result.report.push_back(
-            {0, 0, {}, ReportOutcome::Note, MessageId::CsvLocationsFromZero, {}});
-    }
-    noteMissingColumns(file, csv.records.front().row, result.report);
-
-    std::array<int, model::kChannelCount> takenFrom{};  // the row each channel came from
-    // Channels that a row names, taken or not: --replace keeps a skipped row's channel as the
-    // base has it, so a bad row never loses a channel.
-    std::array<bool, model::kChannelCount> named{};
+    list.hasPowerColumn = file.has(CsvColumn::Power);
+    noteMissingColumns(file, csv.records.front().row, list.notes);
+    bool zero = false;
+    bool sixteen = false;
     for (std::size_t k = 1; k < csv.records.size(); ++k) {
-        const CsvRecord& record = csv.records[k];
-        const ChannelRecord noChannel;  // the row's channel is not known before its location
-        RowReader row(file, record, 0, noChannel);
-        const std::string_view locationText = row.text(CsvColumn::Location);
-        const std::optional<int> location = readLocation(locationText);
-        const int channel = location ? *location + (fromZero ? 1 : 0) : 0;
-        const bool inRange = channel >= 1 && channel <= model::kChannelCount;
-        if (inRange) {
-            named[static_cast<std::size_t>(channel - 1)] = true;
-        }
-        std::optional<ReportEntry> refusal;
-        const auto refuse = [&](MessageId what, std::vector<std::string> values) {
-            if (!values.empty()) {
-                values.front() = quotedCell(values.front());
-            }
-            refusal = ReportEntry{record.row,
-                                  0,
-                                  std::string(csvColumnName(CsvColumn::Location)),
-                                  ReportOutcome::Skipped,
-                                  what,
-                                  std::move(values)};
-        };
-        if (record.unclosedQuote) {
-            refusal = ReportEntry{
-                record.row, 0, {}, ReportOutcome::Skipped, MessageId::CsvUnclosedQuote, {}};
-        } else if (!location) {
-            refuse(MessageId::CsvLocationNotANumber, {std::string(locationText)});
-        } else if (!inRange) {
-            refuse(MessageId::CsvLocationOutside, {std::to_string(*location)});
-        } else if (takenFrom[static_cast<std::size_t>(channel - 1)] != 0) {
-            refuse(MessageId::CsvLocationRepeated,
-                   {std::to_string(channel),
-                    std::to_string(takenFrom[static_cast<std::size_t>(channel - 1)])});
-        }
-        if (refusal) {
-            result.report.push_back(std::move(*refusal));
-            ++result.rowsSkipped;
+        if (allCellsEmpty(csv.records[k])) {
             continue;
         }
-        const auto index = static_cast<std::size_t>(channel - 1);
-        RowReader reader(file, record, channel, base.channels[index]);
-        const std::optional<ChannelRecord> taken = reader.read();
-        if (!taken) {
-            result.report.push_back(*reader.skipped());
-            ++result.rowsSkipped;
-            continue;
-        }
-        takenFrom[index] = record.row;
-        result.profile.channels[index] = *taken;
-        result.profile.listPositions[index] = positionsOf(*taken);
-        result.report.insert(result.report.end(), reader.changes().begin(), reader.changes().end());
-        ++result.channelsTaken;
+        list.rows.push_back(listRow(file, csv.records[k], band));
+        zero = zero || list.rows.back().location == 0;
+        sixteen = sixteen || list.rows.back().location == 16;
     }
-    if (options.replace) {
-        for (std::size_t index = 0; index < model::kChannelCount; ++index) {
-            if (!named[index]) {
-                result.profile.channels[index] = ChannelRecord{};
-                result.profile.listPositions[index] = model::ListPositions{};
-            }
+    list.fromZero = zero && !sixteen;
+    return list;
+}
+
+int rowsTakenBy(const ChannelList& list, int band) {
+    int count = 0;
+    for (const ListRow& row : list.rows) {
+        count += row.usableIn(band) ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<int> bandTakingMostRows(const ChannelList& list) {
+    std::optional<int> best;
+    int most = 0;
+    for (int band = 0; band < model::kBandCount; ++band) {
+        const int taken = rowsTakenBy(list, band);
+        if (taken > most || (taken == most && taken > 0 && band == list.band)) {
+            best = band;
+            most = taken;
         }
     }
-    return result;
+    return best;
 }
 
 }  // namespace qm310::interchange

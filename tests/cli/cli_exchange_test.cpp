@@ -16,22 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 using storage::test::TempFolder;
 using test::CliRun;
+using test::readDat;
 using test::runProgram;
 using test::writeText;
 
 const std::string kHeader =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
     "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
-
-model::RadioProfile readDat(const std::string& path) {
-    const auto read = storage::readProfileFile(path);
-    EXPECT_TRUE(read.ok()) << path;
-    model::RadioProfile profile;
-    if (read.ok()) {
-        model::DecodeImage(read.value(), profile);
-    }
-    return profile;
-}
 
 std::string writeDat(const TempFolder& folder, const std::string& name,
                      const model::RadioProfile& profile) {
@@ -79,7 +70,7 @@ TEST(CliExchange, ImportTakesTheListOntoTheBaseAndReportsEachChangedOrSkippedRow
     const std::string out = (folder / "out.DAT").string();
     const CliRun r = runProgram(folder, {"import", csv, out, "--base", basePath});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, "1 channel taken from 3 rows into channel 2; 2 skipped\n");
     EXPECT_EQ(r.err,
               "qm310-cli: " + csv +
                   ": row 2 (channel 2): Frequency: 438.123450 MHz moved onto the channel raster: "
@@ -141,7 +132,12 @@ TEST(CliExchange, NothingTakenIsExitTwoAndWritesNothing) {
                          ": row 2 (channel 1): skipped, Frequency: 146.520000 MHz is outside the "
                          "band 400-480MHz\n"
                          "qm310-cli: " +
+                         vhf +
+                         ": no row can be taken in the band 400-480MHz; the band 136-174MHz takes "
+                         "1 of 1 row: use --band 136-174\n"
+                         "qm310-cli: " +
                          vhf + ": no channel could be taken; " + out + " is not written\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_FALSE(fs::exists(out));
 
     const std::string notList = writeText(folder, "names.csv", "Name,Comment\r\nA,B\r\n");
@@ -223,9 +219,11 @@ TEST(CliExchange, UsageErrors) {
     };
     const std::vector<Case> cases{
         {{"import", json, "out.DAT", "--base", dat},
-         "qm310-cli: --base and --replace are for CSV channel lists; JSON holds the whole profile"},
+         "qm310-cli: --base is for CSV channel lists; JSON holds the whole profile"},
         {{"import", json, "out.DAT", "--replace"},
-         "qm310-cli: --base and --replace are for CSV channel lists; JSON holds the whole profile"},
+         "qm310-cli: --replace is for CSV channel lists; JSON holds the whole profile"},
+        {{"import", json, "out.DAT", "--fit"},
+         "qm310-cli: --fit is for CSV channel lists; JSON holds the whole profile"},
         {{"export", dat, "--format", "xml"},
          "qm310-cli: --format must be json or csv, not \"xml\""},
         {{"import", json, "out.DAT", "--base"}, "qm310-cli: --base needs a value"},

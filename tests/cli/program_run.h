@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/memory_image.h"
+#include "storage/profile_file.h"
 #include "storage/temp_folder.h"
 
 extern char** environ;
@@ -62,6 +64,17 @@ inline std::string writeText(const TempFolder& folder, const std::string& name,
     const std::filesystem::path path = folder / name;
     storage::test::writeBytes(path, storage::test::bytesOf(text));
     return path.string();
+}
+
+// The profile a command wrote, decoded onto the start-up values.
+inline model::RadioProfile readDat(const std::string& path) {
+    const auto read = storage::readProfileFile(path);
+    EXPECT_TRUE(read.ok()) << path;
+    model::RadioProfile profile;
+    if (read.ok()) {
+        model::DecodeImage(read.value(), profile);
+    }
+    return profile;
 }
 
 }  // namespace qm310::cli::test

@@ -460,7 +460,10 @@ TEST(CsvImportFile, TheHandWrittenFileFromZeroImportsExactlyAndSkipsWhatItMust) 
         {23,
          {},
          "row 23 " + skipped16 + "Frequency: 480.000000 MHz is outside the band 400-480MHz"},
-        {24, {}, "row 24 " + skipped16 + "Offset: 483.000000 MHz is outside the band 400-480MHz"},
+        {24,
+         {},
+         "row 24 " + skipped16 +
+             "transmit frequency 483.000000 MHz is outside the band 400-480MHz"},
         {25, {}, "row 25: skipped, Location: location 20 is outside 1 to 16"},
         {26, {}, "row 26: skipped, Location: \"abc\" is not a channel number"},
         {27, {}, "row 27: skipped, Location: channel 1 was already taken from row 2"},

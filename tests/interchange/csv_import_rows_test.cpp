@@ -53,15 +53,15 @@ const RowCase kDuplexCases[] = {
     {"TransmitAboveTheBand",
      {{"Duplex", "+"}, {"Offset", "50.000000"}},
      std::nullopt,
-     kSkipped + "Offset: 488.125000 MHz is outside the band 400-480MHz"},
+     kSkipped + "transmit frequency 488.125000 MHz is outside the band 400-480MHz"},
     {"TransmitBelowZero",
      {{"Duplex", "-"}, {"Offset", "500"}},
      std::nullopt,
-     kSkipped + "Offset: -61.875000 MHz is outside the band 400-480MHz"},
+     kSkipped + "transmit frequency -61.875000 MHz is outside the band 400-480MHz"},
     {"SplitOffRaster",
      {{"Duplex", "split"}, {"Offset", "445.001000"}},
      Want{.tx = "445.00000"},
-     kChanged + "Offset: 445.001000 MHz moved onto the channel raster: 445.00000 MHz"},
+     kChanged + "transmit frequency 445.001000 MHz moved onto the channel raster: 445.00000 MHz"},
 };
 
 const RowCase kToneCases[] = {
@@ -294,7 +294,7 @@ const RowCase kOtherCases[] = {
      {{"Frequency", "438.126000"}, {"Duplex", "+"}, {"Offset", "1.000000"}},
      Want{.rx = "438.12500", .tx = "439.12500"},
      kChanged + "Frequency: 438.126000 MHz moved onto the channel raster: 438.12500 MHz; "
-                "Offset: 439.126000 MHz moved onto the channel raster: 439.12500 MHz"},
+                "transmit frequency 439.126000 MHz moved onto the channel raster: 439.12500 MHz"},
     {"LowerBandLimitIsIn", {{"Frequency", "400"}}, Want{.rx = "400.00000", .tx = "400.00000"}, ""},
     {"UpperBandLimitIsOut",
      {{"Frequency", "480.000000"}},
