@@ -31,6 +31,7 @@ constexpr std::array kCaptions{
     Caption{"mnuCut", "剪切(&T)", "Cut(&T)"},
     Caption{"mnuCopy", "复制(&C)", "Copy(&C)"},
     Caption{"mnuPaste", "粘贴(&P)", "Paste(&P)"},
+    Caption{"mnuFillDown", "向下填充(&F)", "Fill down(&F)"},
     Caption{"mnuDelete", "删除(&D)", "Delete(&D)"},
     Caption{"mnuInsertChannel", "插入信道(&I)", "Insert channel(&I)"},
     Caption{"mnuDeleteChannel", "删除信道(&L)", "Delete channel(&L)"},

@@ -181,12 +181,16 @@ enum class MessageId {
     DoctorNoBrltty,             // no brltty rule claims the adapter
     // Editing: the undo stack's step names (%1 a channel label, a count or a name), the questions
     // and reports of the Edit commands.
-    ChannelLabel,   // a channel as steps and reports name it; %1 is 01 to 16
-    UndoMenuItem,   // Edit > Undo with the step it undoes; %1 is the step
-    RedoMenuItem,   // Edit > Redo with the step it redoes; %1 is the step
-    StepEditCell,   // %1 the channel, %2 the column's field
-    StepPasteOne,   // %1 the count, here 1
-    StepPasteMany,  // %1 the count
+    ChannelLabel,      // a channel as steps and reports name it; %1 is 01 to 16
+    UndoMenuItem,      // Edit > Undo with the step it undoes; %1 is the step
+    RedoMenuItem,      // Edit > Redo with the step it redoes; %1 is the step
+    StepEditCell,      // %1 the channel, %2 the column's field
+    StepPasteOne,      // %1 the count, here 1
+    StepPasteMany,     // %1 the count
+    StepPasteCell,     // %1 the channel, %2 the column's field
+    StepPasteCells,    // %1 the count of cells, more than one
+    StepFillDownOne,   // %1 the count of cells filled, here 1
+    StepFillDownMany,  // %1 the count
     StepCutOne,
     StepCutMany,
     StepClearOne,

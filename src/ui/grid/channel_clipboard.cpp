@@ -23,6 +23,40 @@ std::string channelNumber(int channel) {
     return number.size() < 2 ? "0" + number : number;
 }
 
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+std::string cellLines(const model::RadioProfile& profile, const std::vector<int>& channels,
+                      const std::vector<Column>& columns, i18n::Language language) {
+    std::string text;
+    for (int channel : channels) {
+        const model::ChannelRecord& record =
+            profile.channels[static_cast<std::size_t>(channel - 1)];
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            text += k == 0 ? "" : "\t";
+            text += cellTextOf(record, columns[k], language);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<Column> columnOfNumber(std::string_view text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '8') {
+        return std::nullopt;
+    }
+    return static_cast<Column>(text[0] - '0');
+}
+
 }  // namespace
 
 std::string channelsAsText(const model::RadioProfile& profile, const std::vector<int>& channels,
@@ -44,6 +78,56 @@ std::string channelsAsText(const model::RadioProfile& profile, const std::vector
         text += '\n';
     }
     return text;
+}
+
+std::string cellsAsText(const model::RadioProfile& profile, const std::vector<int>& channels,
+                        const std::vector<Column>& columns, i18n::Language language) {
+    std::string text = cellLines(profile, channels, columns, language);
+    // One cell goes into a text box as it is, without a line break after it.
+    if (channels.size() == 1 && columns.size() == 1) {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string cellBlockAsText(const model::RadioProfile& profile, const std::vector<int>& channels,
+                            const std::vector<Column>& columns, i18n::Language language) {
+    std::string text;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        text += k == 0 ? "" : "\t";
+        text += std::to_string(static_cast<int>(columns[k]));
+    }
+    return text + '\n' + cellLines(profile, channels, columns, language);
+}
+
+std::optional<CellBlock> readCellBlock(std::string_view text) {
+    if (text.empty() || text.back() != '\n') {
+        return std::nullopt;
+    }
+    text.remove_suffix(1);
+    const std::vector<std::string_view> lines = splitAt(text, '\n');
+    CellBlock block;
+    for (std::string_view number : splitAt(lines.front(), '\t')) {
+        const std::optional<Column> column = columnOfNumber(number);
+        if (!column || (!block.columns.empty() && *column <= block.columns.back())) {
+            return std::nullopt;
+        }
+        block.columns.push_back(*column);
+    }
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        std::vector<std::string> row;
+        for (std::string_view cell : splitAt(lines[k], '\t')) {
+            row.emplace_back(cell);
+        }
+        if (row.size() != block.columns.size()) {
+            return std::nullopt;
+        }
+        block.rows.push_back(std::move(row));
+    }
+    if (block.rows.empty()) {
+        return std::nullopt;
+    }
+    return block;
 }
 
 TextTable splitPastedText(std::string_view text) {

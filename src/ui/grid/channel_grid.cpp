@@ -220,10 +220,17 @@ void ChannelGrid::mousePressEvent(QMouseEvent* event) {
         draggingRows_ = true;
         return;
     }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // Shift and a click select the block of cells from the anchor cell; no editor opens.
+        selectCells(anchorRow_, anchorColumn_, index.row(), static_cast<Column>(index.column()));
+        return;
+    }
     // The editor opens on the press itself, so a press never becomes a drag selection.
     setCurrentCell(index.row(), index.column(), QItemSelectionModel::ClearAndSelect);
-    anchorRow_ = index.row();
+    selectingCells_ = false;
     openEditor();
+    anchorRow_ = index.row();
+    anchorColumn_ = static_cast<Column>(currentColumn());  // an empty channel's is the RX frequency
     // The list opened under the pointer; releasing the button that opened it is no choice.
     swallowRelease_ = editor_ == Editor::Tone || editor_ == Editor::List;
 }
@@ -273,6 +280,8 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
     if (!(event->modifiers() & Qt::ShiftModifier)) {
         anchorRow_ = std::clamp(currentRow(), 1, model::kChannelCount);
+        anchorColumn_ = static_cast<Column>(std::clamp(currentColumn(), kFirstColumn, kLastColumn));
+        selectingCells_ = false;
     }
 }
 
@@ -345,6 +354,8 @@ void ChannelGrid::stepCurrentCell(bool next) {
     const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
     setCurrentCell(target.row(), target.column(), QItemSelectionModel::ClearAndSelect);
     anchorRow_ = target.row();
+    anchorColumn_ = static_cast<Column>(target.column());
+    selectingCells_ = false;
 }
 
 void ChannelGrid::scrollContentsBy(int dx, int dy) {

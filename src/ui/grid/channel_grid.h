@@ -16,6 +16,8 @@ class QLineEdit;
 
 namespace qm310::ui {
 
+struct PasteOutcome;
+
 // Column (the columns of the table, column 0 holding the channel numbers) is in grid_cells.h.
 
 // Row 0 is the header row, rows 1..16 are channels 1..16; column 0 is the channel number. The
@@ -23,7 +25,9 @@ namespace qm310::ui {
 // opens its editor; a cell of an empty channel opens the RX frequency. Editors commit when they
 // lose the focus, on Enter and on Tab (which also moves on); Escape closes one without a change.
 // Whole channels are selected with the number column (click, Shift+click, Ctrl+click, drag) and
-// with Shift and the arrows; the Edit commands work on the selected channels.
+// with Shift and Up or Down; a block of cells with Shift and a click on a cell, or Shift with
+// Left or Right (Shift with Up or Down then extends the block). Copy, Paste and Fill down work
+// on the selected cells, the other Edit commands on the selected channels.
 class ChannelGrid : public QTableWidget {
     Q_OBJECT
 
@@ -63,12 +67,25 @@ class ChannelGrid : public QTableWidget {
     // Selects the channels first..last (either order) as whole rows; the current cell moves to
     // last, its column kept.
     void selectChannels(int first, int last);
+    // The columns of the selected cells in order (1..8), else the column of the current cell.
+    std::vector<Column> selectedColumns() const;
+    // Whether the selected cells span every column: whole channels.
+    bool wholeChannelsSelected() const;
+    // Selects the block of cells between the two (either order); the current cell moves to the
+    // second.
+    void selectCells(int fromRow, Column fromColumn, int toRow, Column toColumn);
 
-    // The Edit commands on the selected channels. Each change is one step; a value that the
-    // rules refuse, and a refused command, are told in one message.
-    void copyChannels();
+    // The Edit commands. Each change is one step; a value that the rules refuse, and a refused
+    // command, are told in one message.
+    // Copy: whole channels when they are selected, else just the selected cells.
+    void copySelection();
+    // Cut, Delete, Insert, Delete channel and the moves work on the selected channels.
     void cutChannels();
-    void pasteChannels();
+    // Channels go in from the first selected channel on, copied cells into the columns they came
+    // from, other text from the first selected cell on.
+    void pasteClipboard();
+    // Each selected column's first selected cell goes into the column's other selected cells.
+    void fillDown();
     void clearChannels();
     void insertChannel();
     void deleteChannels();
@@ -116,11 +133,14 @@ class ChannelGrid : public QTableWidget {
 
     void setUpTable();
     void change(const StepName& name, const std::function<void()>& fn);
+    void copyWholeChannels(const std::vector<int>& channels);
+    void showPasted(const PasteOutcome& outcome);
     // channel_grid_selection.cpp
     void pressNumberColumn(int row, Qt::KeyboardModifiers modifiers);
     bool extendSelectionByKey(QKeyEvent* event);
     void setCurrentChannel(int row);
     void showChannelsAgain(const std::vector<int>& channels);
+    void showCellsAgain(const std::vector<int>& channels, const std::vector<Column>& columns);
     void setUpEditors();
     void watchListPopup(QComboBox* list);
     void renderRow(int row);
@@ -153,7 +173,9 @@ class ChannelGrid : public QTableWidget {
     Editor editor_ = Editor::None;
     bool finishing_ = false;  // a commit is running (it may show a message box)
     ChangeRunner runner_;
-    int anchorRow_ = 1;            // where a Shift selection of channels starts
+    int anchorRow_ = 1;  // where a Shift selection of channels or cells starts
+    Column anchorColumn_ = Column::RxFrequency;
+    bool selectingCells_ = false;  // Shift with Up or Down extends a block of cells
     bool draggingRows_ = false;    // the left button went down on the number column
     bool swallowRelease_ = false;  // the press that opened a list: its release is not a choice
 };

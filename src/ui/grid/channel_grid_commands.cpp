@@ -1,10 +1,12 @@
-// The Edit commands of the channel table: copy, cut and paste of whole channels through the
-// clipboard, clearing, inserting, deleting and moving channels. Each change is one undo step.
+// The Edit commands of the channel table: copy and paste of whole channels or of cells through
+// the clipboard, filling cells down, cutting, clearing, inserting, deleting and moving channels.
+// Each change is one undo step.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "i18n/channel_grid_texts.h"
 #include "i18n/language_mode.h"
@@ -28,6 +30,8 @@ using i18n::MessageId;
 constexpr std::size_t kListedRefusals = 20;
 constexpr std::size_t kListedRows = 100;
 constexpr char kCsvType[] = "text/csv";
+// Copied cells with their columns, beside their text (channel_clipboard.h).
+constexpr char kCellsType[] = "application/x-qm310-cells";
 
 void showProblem(const QString& text) {
     ui::LocalisedMsgBox(text, ui::MsgBoxStyle::Ok | ui::MsgBoxStyle::IconWarning);
@@ -82,15 +86,62 @@ QString clipboardText() {
     return QString::fromUtf8(data->data(QString::fromLatin1(kCsvType)));
 }
 
+// Cells this program copied, with their columns (channel_clipboard.h), if the clipboard holds
+// them.
+std::optional<std::string> copiedCellsText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasFormat(QString::fromLatin1(kCellsType))) {
+        return std::nullopt;
+    }
+    return data->data(QString::fromLatin1(kCellsType)).toStdString();
+}
+
+bool coversChannels(const std::vector<Column>& columns) {
+    return columns.size() == static_cast<std::size_t>(Column::ScanAdd);
+}
+
+// "Paste 2 channels" for whole channels, else "Paste CH03 RX tone" or "Paste 4 cells".
+StepName pasteStep(const PasteOutcome& outcome) {
+    const auto channels = static_cast<int>(outcome.channels.size());
+    if (coversChannels(outcome.columns)) {
+        return countStep(MessageId::StepPasteOne, MessageId::StepPasteMany, channels);
+    }
+    if (channels == 1 && outcome.columns.size() == 1) {
+        const int channel = outcome.channels.front();
+        const Column column = outcome.columns.front();
+        return [channel, column](i18n::Language mode) {
+            return ui::catalogText(MessageId::StepPasteCell, mode)
+                .arg(channelLabel(channel, mode),
+                     ui::toQString(i18n::gridFieldName(static_cast<int>(column), mode)));
+        };
+    }
+    return countStep(MessageId::StepPasteCells, MessageId::StepPasteCells,
+                     channels * static_cast<int>(outcome.columns.size()));
+}
+
 }  // namespace
 
 void ChannelGrid::change(const StepName& name, const std::function<void()>& fn) {
     runChange(runner_, name, fn);
 }
 
-void ChannelGrid::copyChannels() {
+void ChannelGrid::copySelection() {
     commitEdit();
     const std::vector<int> channels = selectedChannels();
+    if (wholeChannelsSelected()) {
+        copyWholeChannels(channels);
+        return;
+    }
+    const std::vector<Column> columns = selectedColumns();
+    const i18n::Language language = i18n::currentLanguage();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(cellsAsText(profile_, channels, columns, language)));
+    data->setData(QString::fromLatin1(kCellsType), QByteArray::fromStdString(cellBlockAsText(
+                                                       profile_, channels, columns, language)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ChannelGrid::copyWholeChannels(const std::vector<int>& channels) {
     auto* data = new QMimeData;
     data->setText(
         QString::fromStdString(channelsAsText(profile_, channels, i18n::currentLanguage())));
@@ -106,49 +157,79 @@ void ChannelGrid::copyChannels() {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+// Cut takes whole channels, as Delete clears them: cells alone cannot be emptied by the rules of
+// typing (an empty TX frequency is ignored, the lists always hold a value).
 void ChannelGrid::cutChannels() {
-    copyChannels();
+    commitEdit();
     const std::vector<int> channels = selectedChannels();
+    copyWholeChannels(channels);
     change(
         countStep(MessageId::StepCutOne, MessageId::StepCutMany, static_cast<int>(channels.size())),
         [&] { ui::clearChannels(profile_, channels); });
     showChannelsAgain(channels);
 }
 
-void ChannelGrid::pasteChannels() {
+void ChannelGrid::pasteClipboard() {
     commitEdit();
     const std::string text = clipboardText().toStdString();
-    if (text.size() > kMaxPasteBytes) {
+    const std::optional<std::string> copied = copiedCellsText();
+    if (text.size() > kMaxPasteBytes || (copied && copied->size() > kMaxPasteBytes)) {
         showProblem(ui::catalogText(MessageId::PasteTooLarge).arg(kMaxPasteBytes));
         return;
     }
-    const TextTable rows = splitPastedText(text);
-    if (rows.empty()) {
+    const std::optional<CellBlock> cells = copied ? readCellBlock(*copied) : std::nullopt;
+    const TextTable rows = cells ? TextTable{} : splitPastedText(text);
+    if (!cells && rows.empty()) {
         return;
     }
-    const std::vector<int> channels = selectedChannels();
-    // Whole channels selected: the rows start at their first cell.
-    const bool wholeChannels = selectionModel()->selectedIndexes().size() > 1;
-    const PasteTarget target{
-        channels.front(), wholeChannels
-                              ? Column::RxFrequency
-                              : static_cast<Column>(std::clamp(currentColumn(), 1,
-                                                               static_cast<int>(Column::ScanAdd)))};
-    // The count is known once the rows have gone in; the step takes its name then.
-    auto count = std::make_shared<int>(0);
+    // Whole channels selected: rows of other programs start at their first cell, else at the
+    // first selected column.
+    const PasteTarget target{selectedChannels().front(), wholeChannelsSelected()
+                                                             ? Column::RxFrequency
+                                                             : selectedColumns().front()};
+    // The step takes its name once the rows have gone in.
+    auto name = std::make_shared<StepName>();
     PasteOutcome outcome;
     change(
-        [count](i18n::Language mode) {
-            return countStep(MessageId::StepPasteOne, MessageId::StepPasteMany, *count)(mode);
-        },
+        [name](i18n::Language mode) { return (*name)(mode); },
         [&] {
-            outcome =
-                isCsvChannelList(rows)
-                    ? pasteChannelList(profile_, text, target.channel, i18n::currentLanguage())
-                    : pasteCells(profile_, rows, target, lowerMHz_, upperMHz_);
-            *count = static_cast<int>(outcome.channels.size());
+            if (cells) {
+                outcome = pasteCopiedCells(profile_, *cells, target.channel, lowerMHz_, upperMHz_);
+            } else if (isCsvChannelList(rows)) {
+                outcome = pasteChannelList(profile_, text, target.channel, i18n::currentLanguage());
+            } else {
+                outcome = pasteCells(profile_, rows, target, lowerMHz_, upperMHz_);
+            }
+            *name = pasteStep(outcome);
         });
-    showChannelsAgain(outcome.channels);
+    showPasted(outcome);
+}
+
+void ChannelGrid::fillDown() {
+    commitEdit();
+    const std::vector<int> channels = selectedChannels();
+    const std::vector<Column> columns = selectedColumns();
+    if (channels.size() < 2) {
+        return;  // nothing below the first cell
+    }
+    PasteOutcome outcome;
+    change(countStep(MessageId::StepFillDownOne, MessageId::StepFillDownMany,
+                     static_cast<int>((channels.size() - 1) * columns.size())),
+           [&] {
+               outcome = ui::fillDown(profile_, channels, columns, i18n::currentLanguage(),
+                                      lowerMHz_, upperMHz_);
+           });
+    outcome.channels.insert(outcome.channels.begin(), channels.front());
+    showPasted(outcome);
+}
+
+// The cells a paste or a fill went to are selected, and what it left out is told.
+void ChannelGrid::showPasted(const PasteOutcome& outcome) {
+    if (coversChannels(outcome.columns)) {
+        showChannelsAgain(outcome.channels);
+    } else {
+        showCellsAgain(outcome.channels, outcome.columns);
+    }
     if (const QString report = pasteReport(outcome); !report.isEmpty()) {
         showProblem(report);
     }

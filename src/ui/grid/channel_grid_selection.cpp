@@ -1,6 +1,7 @@
-// Selecting whole channels in the channel table: the number column (click, Shift+click,
-// Ctrl+click, drag) and Shift with the arrow keys. A click in any other cell still opens its
-// editor and selects that cell alone.
+// Selecting in the channel table: whole channels with the number column (click, Shift+click,
+// Ctrl+click, drag) and Shift with Up or Down; a block of cells with Shift and a click on a cell,
+// or Shift with Left or Right. A click in any other cell still opens its editor and selects that
+// cell alone.
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <algorithm>
@@ -15,6 +16,10 @@ constexpr int kLastColumn = static_cast<int>(Column::ScanAdd);
 
 int clampChannel(int row) {
     return std::clamp(row, 1, model::kChannelCount);
+}
+
+int clampColumn(int column) {
+    return std::clamp(column, kFirstColumn, kLastColumn);
 }
 
 }  // namespace
@@ -34,6 +39,25 @@ std::vector<int> ChannelGrid::selectedChannels() const {
     return channels;
 }
 
+std::vector<Column> ChannelGrid::selectedColumns() const {
+    std::vector<Column> columns;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (index.column() >= kFirstColumn && index.column() <= kLastColumn) {
+            columns.push_back(static_cast<Column>(index.column()));
+        }
+    }
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    if (columns.empty()) {
+        columns.push_back(static_cast<Column>(clampColumn(currentColumn())));
+    }
+    return columns;
+}
+
+bool ChannelGrid::wholeChannelsSelected() const {
+    return selectedColumns().size() == static_cast<std::size_t>(kLastColumn);
+}
+
 void ChannelGrid::selectChannels(int first, int last) {
     first = clampChannel(first);
     last = clampChannel(last);
@@ -41,6 +65,19 @@ void ChannelGrid::selectChannels(int first, int last) {
                               model()->index(std::max(first, last), kLastColumn));
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
     setCurrentChannel(last);
+    selectingCells_ = false;
+}
+
+void ChannelGrid::selectCells(int fromRow, Column fromColumn, int toRow, Column toColumn) {
+    fromRow = clampChannel(fromRow);
+    toRow = clampChannel(toRow);
+    const int from = clampColumn(static_cast<int>(fromColumn));
+    const int to = clampColumn(static_cast<int>(toColumn));
+    const QItemSelection block(model()->index(std::min(fromRow, toRow), std::min(from, to)),
+                               model()->index(std::max(fromRow, toRow), std::max(from, to)));
+    selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model()->index(toRow, to), QItemSelectionModel::NoUpdate);
+    selectingCells_ = true;
 }
 
 // The current cell moves to the channel, keeping its column, and leaves the selection alone.
@@ -61,13 +98,15 @@ void ChannelGrid::pressNumberColumn(int row, Qt::KeyboardModifiers modifiers) {
                                      model()->index(row, kLastColumn));
         selectionModel()->select(channel, QItemSelectionModel::Toggle);
         setCurrentChannel(row);
+        selectingCells_ = false;
         return;
     }
     selectChannels(row, row);
 }
 
 // Shift with Up, Down, Page Up, Page Down (and Ctrl+Shift+Home or End) selects whole channels
-// from the anchor to where the current cell goes.
+// from the anchor to where the current cell goes; Shift with Left, Right, Home or End selects a
+// block of cells from the anchor cell, and while a block is selected the other keys extend it.
 bool ChannelGrid::extendSelectionByKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (isEditing() || !(modifiers & Qt::ShiftModifier)) {
@@ -94,17 +133,29 @@ bool ChannelGrid::extendSelectionByKey(QKeyEvent* event) {
         case Qt::Key_End:
             action = MoveEnd;
             break;
+        case Qt::Key_Left:
+            action = MoveLeft;
+            break;
+        case Qt::Key_Right:
+            action = MoveRight;
+            break;
         default:
             return false;
     }
-    // Ctrl+Shift+Up and Down move channels; Ctrl+Shift+Home and End reach the ends.
     const bool homeOrEnd = action == MoveHome || action == MoveEnd;
-    if (control != homeOrEnd) {
+    const bool sideways = action == MoveLeft || action == MoveRight || (homeOrEnd && !control);
+    // Ctrl+Shift+Up and Down move channels; Ctrl+Shift+Home and End reach the ends.
+    if (control && !homeOrEnd) {
         return false;
     }
     event->accept();
     const QModelIndex target = moveCursor(action, control ? Qt::ControlModifier : Qt::NoModifier);
-    selectChannels(anchorRow_, target.row());
+    if (sideways || selectingCells_) {
+        const int column = sideways ? target.column() : clampColumn(currentColumn());
+        selectCells(anchorRow_, anchorColumn_, target.row(), static_cast<Column>(column));
+    } else {
+        selectChannels(anchorRow_, target.row());
+    }
     return true;
 }
 
@@ -123,6 +174,32 @@ void ChannelGrid::showChannelsAgain(const std::vector<int>& channels) {
     selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
     anchorRow_ = clampChannel(channels.front());
     setCurrentChannel(anchorRow_);
+    anchorColumn_ = static_cast<Column>(clampColumn(currentColumn()));
+    selectingCells_ = false;
+}
+
+// The cells changed as a block (a paste or a fill of cells): every cell is shown again and the
+// block is selected, its first cell current.
+void ChannelGrid::showCellsAgain(const std::vector<int>& channels,
+                                 const std::vector<Column>& columns) {
+    refresh();
+    if (channels.empty() || columns.empty()) {
+        return;
+    }
+    QItemSelection cells;
+    for (int channel : channels) {
+        for (Column column : columns) {
+            const QModelIndex index =
+                model()->index(clampChannel(channel), static_cast<int>(column));
+            cells.select(index, index);
+        }
+    }
+    selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
+    anchorRow_ = clampChannel(channels.front());
+    anchorColumn_ = columns.front();
+    selectionModel()->setCurrentIndex(model()->index(anchorRow_, static_cast<int>(anchorColumn_)),
+                                      QItemSelectionModel::NoUpdate);
+    selectingCells_ = true;
 }
 
 }  // namespace qm310::ui

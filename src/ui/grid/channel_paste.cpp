@@ -267,30 +267,77 @@ void pasteRow(model::RadioProfile& profile, int channel, const std::vector<std::
     }
 }
 
-}  // namespace
+// The eight columns of a channel.
+std::vector<Column> channelColumns() {
+    return columnsFrom(kFirstColumn, kChannelCells, false);
+}
 
-PasteOutcome pasteCells(model::RadioProfile& profile, const TextTable& rows, PasteTarget target,
-                        int lowerMHz, int upperMHz) {
+// The table's columns among those of the cells, in order.
+std::vector<Column> pastedColumns(const std::vector<Column>& columns) {
+    std::vector<Column> pasted;
+    for (int k = kFirstColumn; k <= kLastColumn; ++k) {
+        if (std::find(columns.begin(), columns.end(), static_cast<Column>(k)) != columns.end()) {
+            pasted.push_back(static_cast<Column>(k));
+        }
+    }
+    return pasted;
+}
+
+// The rows into the columns, one channel a row from channel on.
+PasteOutcome pasteRows(model::RadioProfile& profile, TextTable::const_iterator first,
+                       TextTable::const_iterator last, const std::vector<Column>& columns,
+                       int channel, int lowerMHz, int upperMHz) {
     PasteOutcome outcome;
-    if (rows.empty()) {
-        return outcome;
-    }
-    std::vector<Column> columns;
-    auto first = rows.begin();
-    if (std::optional<std::vector<Column>> header = headerColumns(rows.front())) {
-        columns = std::move(*header);
-        ++first;
-    } else {
-        columns = dataColumns(rows, target.column);
-    }
-    int channel = target.channel;
-    for (auto row = first; row != rows.end(); ++row, ++channel) {
+    outcome.columns = pastedColumns(columns);
+    for (auto row = first; row != last; ++row, ++channel) {
         if (channel > model::kChannelCount) {
             ++outcome.rowsLeftOut;
             continue;
         }
         pasteRow(profile, channel, *row, columns, lowerMHz, upperMHz, outcome.refused);
         outcome.channels.push_back(channel);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+PasteOutcome pasteCells(model::RadioProfile& profile, const TextTable& rows, PasteTarget target,
+                        int lowerMHz, int upperMHz) {
+    if (rows.empty()) {
+        return {};
+    }
+    if (std::optional<std::vector<Column>> header = headerColumns(rows.front())) {
+        return pasteRows(profile, std::next(rows.begin()), rows.end(), *header, target.channel,
+                         lowerMHz, upperMHz);
+    }
+    return pasteRows(profile, rows.begin(), rows.end(), dataColumns(rows, target.column),
+                     target.channel, lowerMHz, upperMHz);
+}
+
+PasteOutcome pasteCopiedCells(model::RadioProfile& profile, const CellBlock& cells, int channel,
+                              int lowerMHz, int upperMHz) {
+    return pasteRows(profile, cells.rows.begin(), cells.rows.end(), cells.columns, channel,
+                     lowerMHz, upperMHz);
+}
+
+PasteOutcome fillDown(model::RadioProfile& profile, const std::vector<int>& channels,
+                      const std::vector<Column>& columns, i18n::Language language, int lowerMHz,
+                      int upperMHz) {
+    PasteOutcome outcome;
+    outcome.columns = pastedColumns(columns);
+    if (channels.size() < 2) {
+        return outcome;
+    }
+    const model::ChannelRecord& first =
+        profile.channels[static_cast<std::size_t>(channels.front() - 1)];
+    std::vector<std::string> row;
+    for (Column column : outcome.columns) {
+        row.push_back(cellTextOf(first, column, language));
+    }
+    for (auto channel = std::next(channels.begin()); channel != channels.end(); ++channel) {
+        pasteRow(profile, *channel, row, outcome.columns, lowerMHz, upperMHz, outcome.refused);
+        outcome.channels.push_back(*channel);
     }
     return outcome;
 }
@@ -318,6 +365,7 @@ PasteOutcome pasteChannelList(model::RadioProfile& profile, std::string_view tex
     const interchange::CsvImportResult read = interchange::importChannelsCsv(text, base);
     PasteOutcome outcome;
     outcome.tooManyRows = read.tooManyRows;
+    outcome.columns = channelColumns();
     int first = 0;
     for (int location = 1; location <= model::kChannelCount; ++location) {
         const auto from = static_cast<std::size_t>(location - 1);

@@ -33,7 +33,8 @@ struct RefusedCell {
 inline constexpr std::size_t kMaxPasteBytes = std::size_t{512} * 1024;
 
 struct PasteOutcome {
-    std::vector<int> channels;  // the channels that a row went to, in order
+    std::vector<int> channels;    // the channels that a row went to, in order
+    std::vector<Column> columns;  // the columns the rows' cells went to, in order
     std::vector<RefusedCell> refused;
     std::vector<std::string> refusedRows;  // rows of a CSV channel list, each with its reason
     int rowsLeftOut = 0;                   // rows that would have gone beyond channel 16
@@ -47,6 +48,17 @@ struct PasteOutcome {
 // channel with the defaults of a new channel, as typing does. The band is lower <= f < upper MHz.
 PasteOutcome pasteCells(model::RadioProfile& profile, const TextTable& rows, PasteTarget target,
                         int lowerMHz, int upperMHz);
+
+// Pastes cells copied in this table into the columns they came from, one channel a row from
+// channel on, by the same rules.
+PasteOutcome pasteCopiedCells(model::RadioProfile& profile, const CellBlock& cells, int channel,
+                              int lowerMHz, int upperMHz);
+
+// Each column's cell of the first channel goes into the same column of the other channels (in
+// order), by the rules of pasting it there; the outcome lists those other channels.
+PasteOutcome fillDown(model::RadioProfile& profile, const std::vector<int>& channels,
+                      const std::vector<Column>& columns, i18n::Language language, int lowerMHz,
+                      int upperMHz);
 
 // Whether the rows are a channel list in CSV as radio programmers exchange it: the first row
 // names the Location and the Frequency columns.

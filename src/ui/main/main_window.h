@@ -152,14 +152,15 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QAction* exportCsvAction = nullptr;  // mnuExportCsv
     QAction* printCardAction = nullptr;  // mnuPrintCard
     QAction* quitAction = nullptr;       // mnuQuit
-    // Edit: the undo stack and the commands on the selected channels; the grid's context menu
-    // (gridMenu) shows the same items.
+    // Edit: the undo stack and the commands on the selected cells and channels; the grid's
+    // context menu (gridMenu) shows the same items.
     QMenu* editMenu = nullptr;               // mnuEdit
     QAction* undoAction = nullptr;           // mnuUndo
     QAction* redoAction = nullptr;           // mnuRedo
     QAction* cutAction = nullptr;            // mnuCut
     QAction* copyAction = nullptr;           // mnuCopy
     QAction* pasteAction = nullptr;          // mnuPaste
+    QAction* fillDownAction = nullptr;       // mnuFillDown
     QAction* clearChannelsAction = nullptr;  // mnuDelete: clears the channels
     QAction* insertChannelAction = nullptr;  // mnuInsertChannel
     QAction* deleteChannelAction = nullptr;  // mnuDeleteChannel

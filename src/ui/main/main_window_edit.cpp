@@ -51,6 +51,7 @@ void MainWindow::buildEditMenu() {
     cutAction = addEditItem(menu, this, "mnuCut", QKeySequence::Cut);
     copyAction = addEditItem(menu, this, "mnuCopy", QKeySequence::Copy);
     pasteAction = addEditItem(menu, this, "mnuPaste", QKeySequence::Paste);
+    fillDownAction = addEditItem(menu, this, "mnuFillDown", QKeySequence(Qt::CTRL | Qt::Key_D));
     clearChannelsAction = addEditItem(menu, this, "mnuDelete", QKeySequence(Qt::Key_Delete));
     menu->addSeparator();
     insertChannelAction = addEditItem(menu, this, "mnuInsertChannel", QKeySequence(Qt::Key_Insert));
@@ -87,8 +88,9 @@ void MainWindow::connectEditCommands() {
         stack.redo();
     });
     connect(cutAction, &QAction::triggered, channelGrid, &ChannelGrid::cutChannels);
-    connect(copyAction, &QAction::triggered, channelGrid, &ChannelGrid::copyChannels);
-    connect(pasteAction, &QAction::triggered, channelGrid, &ChannelGrid::pasteChannels);
+    connect(copyAction, &QAction::triggered, channelGrid, &ChannelGrid::copySelection);
+    connect(pasteAction, &QAction::triggered, channelGrid, &ChannelGrid::pasteClipboard);
+    connect(fillDownAction, &QAction::triggered, channelGrid, &ChannelGrid::fillDown);
     connect(clearChannelsAction, &QAction::triggered, channelGrid, &ChannelGrid::clearChannels);
     connect(insertChannelAction, &QAction::triggered, channelGrid, &ChannelGrid::insertChannel);
     connect(deleteChannelAction, &QAction::triggered, channelGrid, &ChannelGrid::deleteChannels);
@@ -100,7 +102,7 @@ void MainWindow::connectEditCommands() {
     // The commands on channels answer their keys while the table (or an editor in it) has the
     // focus; from the menus they work wherever the focus is.
     const QList<QAction*> channelCommands{
-        cutAction,           copyAction,          pasteAction,  clearChannelsAction,
+        cutAction,           copyAction,          pasteAction,  fillDownAction, clearChannelsAction,
         insertChannelAction, deleteChannelAction, moveUpAction, moveDownAction};
     for (QAction* action : channelCommands) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -111,7 +113,7 @@ void MainWindow::connectEditCommands() {
     gridMenu->setObjectName(QStringLiteral("gridMenu"));
     gridMenu->addActions({undoAction, redoAction});
     gridMenu->addSeparator();
-    gridMenu->addActions({cutAction, copyAction, pasteAction, clearChannelsAction});
+    gridMenu->addActions({cutAction, copyAction, pasteAction, fillDownAction, clearChannelsAction});
     gridMenu->addSeparator();
     gridMenu->addActions({insertChannelAction, deleteChannelAction, moveUpAction, moveDownAction});
     channelGrid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -134,8 +136,8 @@ void MainWindow::updateEditCommands() {
     redoAction->setEnabled(stack.canRedo());
     // A locked window takes no edit; copying still works.
     const bool editable = !isLocked();
-    for (QAction* action :
-         {cutAction, pasteAction, clearChannelsAction, insertChannelAction, deleteChannelAction}) {
+    for (QAction* action : {cutAction, pasteAction, fillDownAction, clearChannelsAction,
+                            insertChannelAction, deleteChannelAction}) {
         action->setEnabled(editable);
     }
     moveUpAction->setEnabled(editable && channelGrid->canMoveChannels(true));

@@ -130,7 +130,7 @@ TEST_F(ChannelsTest, ChannelsCopiedInEnglishPasteIntoAChineseWindow) {
 }
 
 TEST_F(ChannelsTest, CopyAlsoGivesTheChannelsAsACsvChannelList) {
-    goToChannel(2);
+    clickCell(window->channelGrid, 2, static_cast<int>(Column::Channel));  // the whole channel
     press(Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data->hasFormat(QStringLiteral("text/csv")));

@@ -122,6 +122,26 @@ class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<Edi
         goToChannel(5);
         press(Qt::Key_V, Qt::ControlModifier);
     }
+    void pasteAChannel() {
+        clickCell(window->channelGrid, 2, static_cast<int>(Column::Channel));
+        press(Qt::Key_C, Qt::ControlModifier);
+        goToChannel(5);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    void pasteOneCell() {
+        goToChannel(2);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        press(Qt::Key_C, Qt::ControlModifier);  // TX frequency 439.50000
+        goToChannel(1);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    void fillDown() {
+        clickCell(window->channelGrid, 2, static_cast<int>(Column::TxFrequency));
+        clickCell(window->channelGrid, 1, static_cast<int>(Column::RxFrequency), Qt::LeftButton,
+                  Qt::ShiftModifier);
+        press(Qt::Key_D, Qt::ControlModifier);
+    }
     void cutAChannel() { press(Qt::Key_X, Qt::ControlModifier); }
     void clearAChannel() {
         goToChannel(2);
@@ -205,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "Change test frequencies"},
         EditCase{"Password", &UndoTest::createAPasswordWithoutAPort, "更改通讯密码",
                  "Change communication password"},
-        EditCase{"Paste", &UndoTest::pasteARow, "粘贴1个信道", "Paste 1 channel"},
+        EditCase{"PasteRowOfCells", &UndoTest::pasteARow, "粘贴3个单元格", "Paste 3 cells"},
+        EditCase{"PasteAChannel", &UndoTest::pasteAChannel, "粘贴1个信道", "Paste 1 channel"},
+        EditCase{"PasteOneCell", &UndoTest::pasteOneCell, "粘贴信道01发射频率",
+                 "Paste CH01 TX frequency"},
+        EditCase{"FillDown", &UndoTest::fillDown, "向下填充3个单元格", "Fill down 3 cells"},
         EditCase{"Cut", &UndoTest::cutAChannel, "剪切1个信道", "Cut 1 channel"},
         EditCase{"Clear", &UndoTest::clearAChannel, "清除1个信道", "Clear 1 channel"},
         EditCase{"Insert", &UndoTest::insertAChannel, "在信道01插入信道", "Insert channel at CH01"},

@@ -78,11 +78,12 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(keyTarget(), key, modifiers);
 }
 
-// A click into a grid cell, as a user enters it.
+// A click into a grid cell, as a user enters it (or, with Shift, extends a selection to it).
 inline void clickCell(QTableWidget* grid, int row, int column,
-                      Qt::MouseButton button = Qt::LeftButton) {
+                      Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, cell.center());
+    QTest::mouseClick(grid->viewport(), button, modifiers, cell.center());
 }
 
 // The line editor open over a cell of the grid, or null.
