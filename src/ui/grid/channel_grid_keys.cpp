@@ -57,12 +57,17 @@ bool isRowCommandKey(const QKeyEvent* key) {
            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
 }
 
-// The keys of Undo and Redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y).
-bool isUndoKey(QKeyEvent* key) {
+// The keys of Undo and Redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y), and of Cut, Copy, Paste and Fill
+// down (Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+D; Shift+Insert stays the text box's own paste).
+bool isWindowCommandKey(QKeyEvent* key) {
     const QKeyCombination combination = key->keyCombination();
+    const auto control = [&combination](Qt::Key letter) {
+        return combination == QKeyCombination(Qt::ControlModifier, letter);
+    };
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+           control(Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           control(Qt::Key_X) || control(Qt::Key_C) || control(Qt::Key_V) || control(Qt::Key_D);
 }
 
 bool isForwardTab(const QKeyEvent* key) {
@@ -90,9 +95,10 @@ bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::ShortcutOverride && isEditing() && !inList &&
-        isUndoKey(static_cast<QKeyEvent*>(event))) {
+        isWindowCommandKey(static_cast<QKeyEvent*>(event))) {
         // The editors take no control keys into their text, so their own undo has nothing to
-        // take back: Undo and Redo are the window's, which store the open edit first.
+        // take back nor their clipboard keys anything to do: these keys are the window's
+        // commands, which store the open edit first.
         event->ignore();
         return true;
     }

@@ -200,5 +200,40 @@ TEST(CopiedText, ThePastedCopyIsTheSameChannels) {
     }
 }
 
+// Copied cells travel with their columns; pasted, they go back into the same columns in both
+// languages, whatever column the paste starts in.
+TEST(CopiedText, CopiedCellsGoBackIntoTheirColumns) {
+    model::RadioProfile from;
+    from.channels[2] =
+        lowNarrow(withTones(typedChannel("438.12500", "439.00000"), "D023N", "88.5"));
+    from.channels[3] = typedChannel("440.00000", "441.00000");
+    const std::vector<Column> columns{Column::TxTone, Column::Power};
+    for (const i18n::Language language : {i18n::Language::Chinese, i18n::Language::English}) {
+        const std::optional<CellBlock> block =
+            readCellBlock(cellBlockAsText(from, {3, 4}, columns, language));
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->columns, columns);
+        model::RadioProfile to;
+        to.channels[9] = typedChannel("450.00000", "450.00000");
+        to.channels[10] = lowPower(to.channels[9]);
+        const PasteOutcome outcome = pasteCopiedCells(to, *block, 10, 400, 480);
+        EXPECT_TRUE(outcome.refused.empty());
+        EXPECT_EQ(to.channels[9],
+                  lowPower(withTones(typedChannel("450.00000", "450.00000"), "", "88.5")));
+        EXPECT_EQ(to.channels[10], typedChannel("450.00000", "450.00000"));
+    }
+}
+
+TEST(CopiedText, ABlockOfCellsReadsOnlyAsWritten) {
+    for (const char* text : {"", "2\n", "2\n67.0", "9\n67.0\n", "0\n67.0\n", "3\t2\nx\ty\n",
+                             "2\t2\nx\ty\n", "2\t3\nx\n", "two\nx\n"}) {
+        EXPECT_FALSE(readCellBlock(text)) << text;
+    }
+    const std::optional<CellBlock> block = readCellBlock("2\t5\n67.0\t\n\tLow\n");
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->columns, (std::vector<Column>{Column::RxTone, Column::Power}));
+    EXPECT_EQ(block->rows, (TextTable{{"67.0", ""}, {"", "Low"}}));
+}
+
 }  // namespace
 }  // namespace qm310::ui::test

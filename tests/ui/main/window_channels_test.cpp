@@ -395,8 +395,8 @@ TEST_F(ChannelsTest, TheContextMenuWorksOnTheChannelUnderThePointer) {
     const QList<QAction*> items = window->gridMenu->actions();
     for (QAction* item :
          {window->undoAction, window->cutAction, window->copyAction, window->pasteAction,
-          window->clearChannelsAction, window->insertChannelAction, window->deleteChannelAction,
-          window->moveUpAction, window->moveDownAction}) {
+          window->fillDownAction, window->clearChannelsAction, window->insertChannelAction,
+          window->deleteChannelAction, window->moveUpAction, window->moveDownAction}) {
         EXPECT_TRUE(items.contains(item)) << item->objectName().toStdString();
     }
     QTest::mouseClick(window->gridMenu, Qt::LeftButton, Qt::NoModifier,
@@ -460,9 +460,10 @@ TEST_F(ChannelsTest, UndoAndRedoKeysWorkWhileAnEditorIsOpen) {
 
 TEST_F(ChannelsTest, ALockedWindowCopiesButChangesNothing) {
     trigger(window->lockAction);
-    for (QAction* command : {window->cutAction, window->pasteAction, window->clearChannelsAction,
-                             window->insertChannelAction, window->deleteChannelAction,
-                             window->moveUpAction, window->moveDownAction}) {
+    for (QAction* command :
+         {window->cutAction, window->pasteAction, window->fillDownAction,
+          window->clearChannelsAction, window->insertChannelAction, window->deleteChannelAction,
+          window->moveUpAction, window->moveDownAction}) {
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
     }
     EXPECT_TRUE(window->copyAction->isEnabled());
