@@ -2,11 +2,14 @@
 // the mouse, copied as tab-separated lines and pasted back into their columns from the current
 // cell down, Fill down, and whole channels still copied and pasted whole.
 #include <QKeySequence>
+#include <QMimeData>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "model/value_tables.h"
+#include "ui/grid/channel_paste.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/edit_window_harness.h"
 
 namespace qm310::ui::test {
@@ -275,6 +278,36 @@ TEST_F(CellsTest, ValuesTheRulesRefuseAreToldAndTheirCellsStayAsTheyWere) {
     EXPECT_EQ(boxes.back().text, QString::fromUtf8("以下单元格的值不被接受，保持原样：\n"
                                                    "信道08 接收亚音频：67.0"));
     EXPECT_EQ(stack().count(), 1);
+}
+
+// Copied cells are read from their own clipboard format, which any program can fill: the limit
+// of a paste holds for it as for text, and a block that is not as this program writes it is
+// passed over for the text beside it.
+TEST_F(CellsTest, TheCellsFormatOfTheClipboardIsHeldToThePasteRules) {
+    const auto putOnClipboard = [](const QString& text, const std::string& cells) {
+        auto* data = new QMimeData;
+        data->setText(text);
+        data->setData(QStringLiteral("application/x-qm310-cells"),
+                      QByteArray::fromStdString(cells));
+        QGuiApplication::clipboard()->setMimeData(data);
+    };
+    std::string huge = "2\n";
+    while (huge.size() <= kMaxPasteBytes) {
+        huge += "67.0\n";
+    }
+    const model::RadioProfile before = window->profile();
+    putOnClipboard(QStringLiteral("67.0"), huge);
+    goToCell(3, Column::RxTone);
+    answers = {ui::Ok};
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, ui::catalogText(i18n::MessageId::PasteTooLarge).arg(kMaxPasteBytes));
+    EXPECT_TRUE(window->profile() == before);
+
+    putOnClipboard(QStringLiteral("67.0"), "9\n88.5\n");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(3, static_cast<int>(Column::RxTone)), QStringLiteral("67.0"));
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(CellsTest, CellsCopiedInEnglishPasteIntoAChineseWindowByTheirValues) {
