@@ -94,11 +94,16 @@ make_prefixes() {
         stop_wine_prefix "$pristine"
         echo "$wine_version" >"$pristine.version"
     fi
+    # The Windows system folders (some 700 MB that wine writes once, at wineboot) are shared as
+    # hard links; every other file (the registry, the .ini files) is a copy of its own.
     local name
     for name in "$@"; do
         rm -rf "${checks:?}/$name"
         mkdir -p "$checks/$name"
-        cp -a "$pristine" "$checks/$name/wine"
+        cp -al "$pristine" "$checks/$name/wine"
+        find "$checks/$name/wine" -type f -links +1 ! -path '*/drive_c/windows/system32/*' \
+            ! -path '*/drive_c/windows/syswow64/*' -exec sh -c \
+            'for f in "$@"; do cp -p "$f" "$f.copy" && mv -f "$f.copy" "$f"; done' _ {} +
     done
 }
 
