@@ -1,5 +1,5 @@
 // How close a read and a write come to the wire: each runs against qm310-sim at 9600 baud
-// through the serial link and the session exactly as qm310-cli drives them (in this process, so
+// through the serial link and the session driver as qm310-cli runs them (in this process, so
 // the program's start-up is not counted), and its wall time is set against the time its bytes
 // need on the wire, ten bits a byte both ways. A bare replay of the same bytes shows what the
 // simulator and the pseudo-terminal themselves add. Prints its figures; never fails a build.
@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bench/sample_profile.h"
-#include "cli/terminal_session.h"
 #include "link/serial_link.h"
+#include "link/session_driver.h"
 #include "sim/sim_process.h"
 
 namespace {
@@ -38,13 +38,12 @@ struct Exchange {
     std::size_t replyBytes = 0;
 };
 
-// The terminal session with a record of every exchange and of the time the program takes from
-// a reply's notification to the command it answers with.
-class CountingSession : public cli::TerminalSession {
+// The session driver with a record of every exchange and of the time the program takes from a
+// reply's notification to the command it answers with.
+class CountingDriver : public link::SessionDriver {
   public:
-    CountingSession(link::SerialLink& link, cli::RadioJobSetup setup, std::ostream& err)
-        : TerminalSession(link, std::move(setup), err, false) {
-        // Connected before the session's own handler, so it runs first.
+    explicit CountingDriver(link::SerialLink& link) : SessionDriver(link) {
+        // Connected before the driver's own handler (made at the start), so it runs first.
         QObject::connect(&link, &link::SerialLink::dataReceived, &context_,
                          [this](const QByteArray& bytes) {
                              if (!script.empty()) {
@@ -61,7 +60,7 @@ class CountingSession : public cli::TerminalSession {
             pendingReply_ = false;
         }
         script.push_back({Bytes(command.begin(), command.end()), 0});
-        TerminalSession::send(command);
+        SessionDriver::send(command);
     }
 
     std::vector<Exchange> script;
@@ -102,14 +101,22 @@ void settle() {
     loop.exec();
 }
 
-Round runRound(link::SerialLink& link, cli::RadioJob job, const model::MemoryImage& image) {
-    std::ostringstream messages;
-    cli::RadioJobSetup setup;
-    setup.image = image;
-    CountingSession session(link, setup, messages);
+Round runRound(link::SerialLink& link, link::SessionJob job, const model::MemoryImage& image) {
+    CountingDriver session(link);
+    QEventLoop loop;
+    std::optional<link::SessionOutcome> outcome;
+    QObject::connect(&session, &link::SessionDriver::ended, &loop,
+                     [&](const link::SessionResult& result) {
+                         outcome = result.outcome;
+                         loop.quit();
+                     });
     const auto start = Clock::now();
-    const auto outcome = session.run(job);
+    if (job == link::SessionJob::Read ? session.startRead()
+                                      : session.startWrite(image, model::WriteScope::Normal)) {
+        loop.exec();
+    }
     const auto wall = Clock::now() - start;
+    session.shutDown();
 
     Round round;
     round.ok = outcome == link::SessionOutcome::Succeeded;
@@ -185,7 +192,7 @@ std::vector<JobFigures> measure(int baud, const model::MemoryImage& image) {
         return {};
     }
     std::vector<JobFigures> results;
-    for (const cli::RadioJob job : {cli::RadioJob::Read, cli::RadioJob::Write}) {
+    for (const link::SessionJob job : {link::SessionJob::Read, link::SessionJob::Write}) {
         JobFigures figures;
         for (int k = 0; k < kRounds; ++k) {
             settle();

@@ -1,18 +1,28 @@
 #include "cli/terminal_session.h"
 
-#include <QByteArray>
 #include <algorithm>
 
 #include "cli/command.h"
-#include "link/serial_link.h"
 
 namespace qm310::cli {
 
 namespace {
 
-constexpr int kSupervisionMs = 500;
-constexpr int kDisplayMs = 200;
 constexpr int kBarWidth = 30;
+
+i18n::MessageId statusMessage(link::SessionStatus status) {
+    switch (status) {
+        case link::SessionStatus::Communicating:
+            return i18n::MessageId::CommunicatingStatus;
+        case link::SessionStatus::ReadSucceeded:
+            return i18n::MessageId::ReadSuccess;
+        case link::SessionStatus::WriteSucceeded:
+            return i18n::MessageId::WriteSuccess;
+        case link::SessionStatus::PasswordChanged:
+            break;
+    }
+    return i18n::MessageId::PasswordChanged;
+}
 
 }  // namespace
 
@@ -63,52 +73,49 @@ void ProgressLine::showMessage(i18n::MessageId message) {
 
 TerminalSession::TerminalSession(link::SerialLink& link, RadioJobSetup setup, std::ostream& err,
                                  bool progressBar)
-    : link_(link),
-      setup_(std::move(setup)),
+    : setup_(std::move(setup)),
       ownScreen_(std::make_unique<ProgressLine>(err, progressBar)),
       screen_(ownScreen_.get()),
-      session_(*this) {
-    connectTimers();
+      driver_(link) {
+    listen();
 }
 
 TerminalSession::TerminalSession(link::SerialLink& link, RadioJobSetup setup,
                                  SessionDisplay& display)
-    : link_(link), setup_(std::move(setup)), screen_(&display), session_(*this) {
-    connectTimers();
+    : setup_(std::move(setup)), screen_(&display), driver_(link) {
+    listen();
 }
 
-void TerminalSession::connectTimers() {
-    supervision_.setInterval(kSupervisionMs);
-    display_.setInterval(kDisplayMs);
-    QObject::connect(&supervision_, &QTimer::timeout, &supervision_,
-                     [this] { session_.supervisionTick(); });
-    QObject::connect(&display_, &QTimer::timeout, &display_, [this] { session_.displayTick(); });
+void TerminalSession::listen() {
+    using link::SessionDriver;
+    QObject::connect(&driver_, &SessionDriver::statusChanged, &driver_,
+                     [this](link::SessionStatus status) { statusText_ = statusMessage(status); });
+    QObject::connect(&driver_, &SessionDriver::progressChanged, &driver_,
+                     [this](link::SessionProgress progress) {
+                         screen_->showProgress(progress.total, progress.done, statusText_);
+                     });
+    QObject::connect(&driver_, &SessionDriver::imageRead, &driver_,
+                     [this](const std::vector<std::uint8_t>& image) { readBytes_ = image; });
+    QObject::connect(&driver_, &SessionDriver::ended, &driver_,
+                     [this](const link::SessionResult& result) { sessionEnded(result); });
 }
 
 TerminalSession::~TerminalSession() {
+    // Nothing the driver says any more reaches a session that is going.
+    QObject::disconnect(&driver_, nullptr, nullptr, nullptr);
     endRun();
 }
 
 bool TerminalSession::begin(RadioJob job) {
-    // The supervision timer is the connections' context, so nothing reaches the session once it
-    // is gone.
-    QObject* const context = &supervision_;
-    connections_ = {
-        QObject::connect(&link_, &link::SerialLink::dataReceived, context,
-                         [this](const QByteArray& bytes) {
-                             session_.receive(
-                                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                           static_cast<std::size_t>(bytes.size())));
-                         }),
-        QObject::connect(&link_, &link::SerialLink::breakReceived, context,
-                         [this] { session_.receiveBreak(); }),
-        QObject::connect(&link_, &link::SerialLink::lost, context, [this] { session_.linkLost(); }),
-    };
     outcome_.reset();
-    const bool started = job == RadioJob::Read    ? session_.startRead()
-                         : job == RadioJob::Write ? session_.startWrite()
-                                                  : session_.startPasswordChange();
+    const bool started =
+        job == RadioJob::Read ? driver_.startRead()
+        : job == RadioJob::Write
+            ? driver_.startWrite(setup_.image, setup_.service ? model::WriteScope::Service
+                                                              : model::WriteScope::Normal)
+            : driver_.startPasswordChange(setup_.oldPassword, setup_.newPassword);
     if (!started) {
+        screen_->showMessage(i18n::MessageId::PortNotOpen);
         endRun();
     }
     return started;
@@ -117,12 +124,7 @@ bool TerminalSession::begin(RadioJob job) {
 // The session has ended (or never started): nothing of the link or the timers reaches it any
 // more, and its line is gone from the terminal.
 void TerminalSession::endRun() {
-    for (const QMetaObject::Connection& connection : connections_) {
-        QObject::disconnect(connection);
-    }
-    connections_.clear();
-    supervision_.stop();
-    display_.stop();
+    driver_.shutDown();
     screen_->hideProgress();
 }
 
@@ -147,54 +149,23 @@ bool TerminalSession::start(RadioJob job, std::function<void(link::SessionOutcom
     return true;
 }
 
-bool TerminalSession::isLinkOpen() const {
-    return link_.isOpen();
-}
-
-void TerminalSession::send(std::span<const std::uint8_t> command) {
-    // A refused write shows as a missing answer, which the session's time-out reports.
-    link_.send(command);
-}
-
-void TerminalSession::discardWaitingInput() {
-    link_.discardInput();
-}
-
-bool TerminalSession::commandStillLeaving() const {
-    return link_.bytesStillLeaving() > 0;
-}
-
-void TerminalSession::setProgress(bool visible, int maximum, int value) {
-    if (visible) {
-        screen_->showProgress(maximum, value, statusText_);
-    } else {
-        screen_->hideProgress();
+void TerminalSession::sessionEnded(const link::SessionResult& result) {
+    switch (result.outcome) {
+        case link::SessionOutcome::TimedOut:
+        case link::SessionOutcome::LinkLost:
+            screen_->showMessage(i18n::MessageId::CommunicationError);
+            break;
+        case link::SessionOutcome::WrongPassword:
+            screen_->showMessage(i18n::MessageId::PasswordIncorrect);
+            break;
+        case link::SessionOutcome::Succeeded:
+        case link::SessionOutcome::Stopped:
+            break;
     }
-}
-
-void TerminalSession::setStatusText(i18n::MessageId text) {
-    statusText_ = text;
-}
-
-void TerminalSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
-    QTimer& which = timer == link::SessionTimer::Supervision ? supervision_ : display_;
-    if (!enabled) {
-        which.stop();
-    } else if (!which.isActive()) {
-        which.start();
-    }
-}
-
-void TerminalSession::showMessage(i18n::MessageId message, link::MessageIcon) {
-    screen_->showMessage(message);
-}
-
-void TerminalSession::decodeImage(std::span<const std::uint8_t> image) {
-    readBytes_.assign(image.begin(), image.end());
-}
-
-void TerminalSession::sessionEnded(link::SessionOutcome outcome) {
-    outcome_ = outcome;
+    screen_->hideProgress();
+    // The tool shows no success display.
+    driver_.endDisplay();
+    outcome_ = result.outcome;
     if (loop_ != nullptr) {
         loop_->quit();
         return;
@@ -203,7 +174,7 @@ void TerminalSession::sessionEnded(link::SessionOutcome outcome) {
         // The session is still in its own handler: the caller hears of the end on the next
         // pass of the loop.
         QMetaObject::invokeMethod(
-            &supervision_,
+            &driver_,
             [this] {
                 endRun();
                 const std::function<void(link::SessionOutcome)> ended = std::move(ended_);

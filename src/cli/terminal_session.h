@@ -1,10 +1,9 @@
-// A programming session run from the terminal: the serial link's notifications and two timers
-// drive a ProgrammingSession on an event loop, and what the main window would show goes to the
-// terminal instead: a progress bar while transferring, the messages, the session's status text.
+// A programming session run from the terminal: the session driver runs it on the serial link
+// and an event loop, and what it reports goes to the terminal: a progress bar while
+// transferring, the messages of a failure, the session's status text.
 #pragma once
 
 #include <QEventLoop>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,12 +14,7 @@
 #include <vector>
 
 #include "i18n/message_catalog.h"
-#include "link/programming_session.h"
-#include "link/session_observer.h"
-
-namespace qm310::link {
-class SerialLink;
-}
+#include "link/session_driver.h"
 
 namespace qm310::cli {
 
@@ -68,7 +62,7 @@ class ProgressLine : public SessionDisplay {
 // "[#########---------------------] 30%": a bar of the session's progress.
 std::string progressBar(int maximum, int value);
 
-class TerminalSession : public link::SessionObserver {
+class TerminalSession {
   public:
     // The link is open. Messages go to err; so does the progress bar when progressBar is set
     // (err is a terminal).
@@ -76,7 +70,7 @@ class TerminalSession : public link::SessionObserver {
                     bool progressBar);
     // Progress and messages go to display, which outlives the session.
     TerminalSession(link::SerialLink& link, RadioJobSetup setup, SessionDisplay& display);
-    ~TerminalSession() override;
+    ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;
 
@@ -91,51 +85,31 @@ class TerminalSession : public link::SessionObserver {
     bool start(RadioJob job, std::function<void(link::SessionOutcome)> ended);
 
     // Ends the session where the radio is left whole (see ProgrammingSession::requestStop).
-    void requestStop() { session_.requestStop(); }
+    void requestStop() { driver_.requestStop(); }
     // After a write that broke off once its first block had gone out.
-    std::optional<link::WriteBreakOff> writeBreakOff() const { return session_.writeBreakOff(); }
+    std::optional<link::WriteBreakOff> writeBreakOff() const {
+        return driver_.session().writeBreakOff();
+    }
 
     // After a successful read: radio addresses 0x0010 to 0x040F.
     const std::vector<std::uint8_t>& readBytes() const { return readBytes_; }
     // The status text the session set last: after a success, its success text.
     std::optional<i18n::MessageId> statusText() const { return statusText_; }
 
-    // --- SessionObserver ---
-    bool isLinkOpen() const override;
-    void send(std::span<const std::uint8_t> command) override;
-    void discardWaitingInput() override;
-    bool commandStillLeaving() const override;
-    void setControlsEnabled(bool) override {}
-    void focusBandSelection() override {}
-    void setProgress(bool visible, int maximum, int value) override;
-    void setStatusText(i18n::MessageId text) override;
-    void setStatusVisible(bool) override {}
-    void setTimerEnabled(link::SessionTimer timer, bool enabled) override;
-    void showMessage(i18n::MessageId message, link::MessageIcon icon) override;
-    model::MemoryImage encodeImage() override { return setup_.image; }
-    void decodeImage(std::span<const std::uint8_t> image) override;
-    bool serviceFlag() const override { return setup_.service; }
-    std::string passwordField() const override { return setup_.oldPassword; }
-    std::string commPassword() const override { return setup_.newPassword; }
-    void sessionEnded(link::SessionOutcome outcome) override;
-
   private:
-    void connectTimers();
+    void listen();
     bool begin(RadioJob job);
+    void sessionEnded(const link::SessionResult& result);
     void endRun();
 
-    link::SerialLink& link_;
     RadioJobSetup setup_;
     std::unique_ptr<ProgressLine> ownScreen_;  // when no display was given
     SessionDisplay* screen_;
-    link::ProgrammingSession session_;
-    QTimer supervision_;
-    QTimer display_;
+    link::SessionDriver driver_;
     QEventLoop* loop_ = nullptr;  // while run() waits for the end
     std::optional<link::SessionOutcome> outcome_;
     std::optional<i18n::MessageId> statusText_;
     std::vector<std::uint8_t> readBytes_;
-    std::vector<QMetaObject::Connection> connections_;  // to the link, while a job runs
     std::function<void(link::SessionOutcome)> ended_;
 };
 

@@ -19,8 +19,8 @@
 #include "cli/radio_job.h"
 #include "cli/stop_signals.h"
 #include "cli/terminal_session.h"
+#include "i18n/write_report.h"
 #include "link/serial_link.h"
-#include "link/write_report.h"
 #include "model/memory_image.h"
 #include "model/profile_diff.h"
 #include "platform/user_folders.h"
@@ -229,8 +229,8 @@ class FleetWrite {
         int exitCode = kExitRadio;
         if (const std::optional<link::WriteBreakOff> breakOff = radio.session->writeBreakOff()) {
             say(std::string(kProgramName) + ": " + (single() ? "" : shown(radio.port) + ": ") +
-                link::writeBreakOffReport(
-                    *breakOff, i18n::Language::English,
+                i18n::writeBreakOffReport(
+                    breakOff->acknowledged, breakOff->total, i18n::Language::English,
                     wayBack_ ? std::optional<std::string>(shown(wayBack_->string()))
                              : std::nullopt) +
                 "\n");

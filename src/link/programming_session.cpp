@@ -11,10 +11,9 @@
 namespace qm310::link {
 namespace {
 
-using i18n::MessageId;
-
-constexpr int kReadProgressStep = 25;
-constexpr int kWriteProgressStep = 10;
+// A read's steps: the radio's go-ahead and its 16 blocks.
+constexpr int kReadSteps =
+    1 + (protocol::kReadEnd - protocol::kFirstAddress) / protocol::kReadBlockSize;
 
 std::uint8_t highByte(int address) {
     return static_cast<std::uint8_t>((address >> 8) & 0xFF);
@@ -31,44 +30,40 @@ bool ProgrammingSession::startRead() {
     return startReadOrWrite(SessionDirection::Read);
 }
 
-bool ProgrammingSession::startWrite() {
+bool ProgrammingSession::startWrite(model::MemoryImage image, model::WriteScope scope) {
+    if (!observer_.isLinkOpen()) {
+        return false;
+    }
+    image_ = std::move(image);
+    service_ = scope == model::WriteScope::Service;
     return startReadOrWrite(SessionDirection::Write);
 }
 
 bool ProgrammingSession::startReadOrWrite(SessionDirection direction) {
-    if (!linkReady()) {
+    if (!observer_.isLinkOpen()) {
         return false;
     }
     passwordChange_ = false;
     beginSession();
-    observer_.setControlsEnabled(false);
     reply_.clear();
     direction_ = direction;
     phase_ = Phase::Handshake;
-    observer_.focusBandSelection();
     greetRadio();
     return true;
 }
 
-bool ProgrammingSession::startPasswordChange() {
-    if (!linkReady()) {
+bool ProgrammingSession::startPasswordChange(std::string oldPassword, std::string newPassword) {
+    if (!observer_.isLinkOpen()) {
         return false;
     }
-    // The controls, the direction and the band focus stay as they are: the password change runs
-    // beside the main window.
+    // The direction stays as it is: the password change runs beside the reads and writes.
     passwordChange_ = true;
+    oldPassword_ = std::move(oldPassword);
+    newPassword_ = std::move(newPassword);
     phase_ = Phase::Handshake;
     beginSession();
     greetRadio();
     return true;
-}
-
-bool ProgrammingSession::linkReady() {
-    if (observer_.isLinkOpen()) {
-        return true;
-    }
-    observer_.showMessage(MessageId::PortNotOpen, MessageIcon::Information);
-    return false;
 }
 
 void ProgrammingSession::greetRadio() {
@@ -77,9 +72,8 @@ void ProgrammingSession::greetRadio() {
     observer_.discardWaitingInput();
     breakSeen_ = false;
     transmit(protocol::kHandshake);
-    observer_.setStatusText(MessageId::CommunicatingStatus);
-    setTimer(SessionTimer::Supervision, true);
-    setTimer(SessionTimer::Display, true);
+    observer_.reportStatus(SessionStatus::Communicating);
+    setSupervision(true);
 }
 
 void ProgrammingSession::beginSession() {
@@ -91,10 +85,6 @@ void ProgrammingSession::beginSession() {
     writeBlocksAcknowledged_ = 0;
     writeBlockTotal_ = 0;
     stopRequested_ = false;
-    // A success display still running from an earlier password change would otherwise end in
-    // the middle of this session and hand the controls back.
-    finished_ = false;
-    blinkCount_ = 0;
     outcome_.reset();
 }
 
@@ -133,7 +123,7 @@ void ProgrammingSession::handleHandshake() {
     if (reply_.isAcknowledgement()) {
         // A peer that acknowledges every continue would keep the session going for ever.
         if (++loneAcknowledgements_ > kMaxLoneAcknowledgements) {
-            timeOut(SessionOutcome::TimedOut);
+            endEarly(SessionOutcome::TimedOut);
             return;
         }
         reply_.clear();
@@ -155,19 +145,18 @@ void ProgrammingSession::startDataPhase() {
     phase_ = Phase::Data;
     nextAddress_ = protocol::kFirstAddress;
     awaitingData_ = false;
-    // The image is taken now, so edits made while the handshake ran are written too. A read has
-    // no use for it.
-    image_.clear();
+    // A read has no use for an image.
     if (direction_ == SessionDirection::Write) {
-        image_ = observer_.encodeImage();
-        writeBlockTotal_ = static_cast<int>(model::writtenBlocks(observer_.serviceFlag()).size());
+        writeBlockTotal_ = static_cast<int>(model::writtenBlocks(service_).size());
+    } else {
+        image_.clear();
     }
     // The encoder always gives the full image; the guard only keeps a short one from being read
     // past its end.
     image_.resize(std::max(image_.size(), model::kImageSize), 0xFF);
     collected_.clear();
-    progressValue_ = 0;
-    observer_.setProgress(true, kProgressMaximum, progressValue_);
+    progress_ = {0, direction_ == SessionDirection::Write ? 1 + writeBlockTotal_ : kReadSteps};
+    observer_.reportProgress(progress_);
     reply_.clear();
     transmitByte(protocol::kAcknowledge);
 }
@@ -190,18 +179,18 @@ void ProgrammingSession::handleWrite() {
     if (!takeBlockAcknowledgement()) {
         return;
     }
-    advanceProgress(kWriteProgressStep);
+    advanceProgress();
     reply_.clear();
     writeBlocksAcknowledged_ = writeBlocksSent_;
     if (nextAddress_ >= protocol::kWriteEnd) {
-        succeed(MessageId::WriteSuccess);
+        succeed(SessionStatus::WriteSucceeded);
         return;
     }
     if (stopRequested_) {
-        endEarly(SessionOutcome::Stopped, false);
+        endEarly(SessionOutcome::Stopped);
         return;
     }
-    nextAddress_ = model::nextWrittenAddress(nextAddress_, observer_.serviceFlag());
+    nextAddress_ = model::nextWrittenAddress(static_cast<std::uint16_t>(nextAddress_), service_);
     std::array<std::uint8_t, 4 + protocol::kWriteBlockSize> command{
         protocol::kWriteCommand, highByte(nextAddress_), lowByte(nextAddress_),
         protocol::kWriteBlockSize};
@@ -232,11 +221,11 @@ void ProgrammingSession::handleRead() {
     if (!reply_.isAcknowledgement()) {
         return;
     }
-    advanceProgress(kReadProgressStep);
+    advanceProgress();
     reply_.clear();
     if (nextAddress_ == protocol::kReadEnd) {
-        observer_.decodeImage(collected_);
-        succeed(MessageId::ReadSuccess);
+        observer_.reportImage(collected_);
+        succeed(SessionStatus::ReadSucceeded);
         return;
     }
     const std::array<std::uint8_t, 4> command{protocol::kReadCommand, highByte(nextAddress_),
@@ -281,7 +270,7 @@ void ProgrammingSession::checkRadioPassword() {
     // The radio pads its password with 0xFF; what is left are the character codes.
     const std::string radioPassword =
         model::decodeText(reply_.bytes().subspan(4, protocol::kPasswordSize));
-    if (radioPassword.empty() || radioPassword != observer_.passwordField()) {
+    if (radioPassword.empty() || radioPassword != oldPassword_) {
         rejectPassword();
         return;
     }
@@ -293,16 +282,14 @@ void ProgrammingSession::writeNewPassword() {
     std::array<std::uint8_t, 4 + protocol::kPasswordSize> command{
         protocol::kWriteCommand, highByte(protocol::kPasswordAddress),
         lowByte(protocol::kPasswordAddress), protocol::kPasswordSize};
-    model::encodeText(model::trimSpaces(observer_.commPassword()), std::span(command).subspan(4));
+    model::encodeText(model::trimSpaces(newPassword_), std::span(command).subspan(4));
     phase_ = Phase::PasswordPending;
     transmit(command);
 }
 
-void ProgrammingSession::succeed(MessageId text) {
-    observer_.setStatusText(text);
-    finished_ = true;
-    observer_.setProgress(false, kProgressMaximum, progressValue_);
-    setTimer(SessionTimer::Supervision, false);
+void ProgrammingSession::succeed(SessionStatus status) {
+    observer_.reportStatus(status);
+    setSupervision(false);
     done_ = true;
     transmitByte(protocol::kEnd);
     finish(SessionOutcome::Succeeded);
@@ -311,48 +298,32 @@ void ProgrammingSession::succeed(MessageId text) {
 void ProgrammingSession::endPasswordChange() {
     done_ = true;
     transmitByte(protocol::kEnd);
-    observer_.setStatusText(MessageId::PasswordChanged);
-    finished_ = true;
-    setTimer(SessionTimer::Supervision, false);
+    observer_.reportStatus(SessionStatus::PasswordChanged);
+    setSupervision(false);
     finish(SessionOutcome::Succeeded);
 }
 
 void ProgrammingSession::rejectPassword() {
     reply_.clear();
     done_ = true;
-    setTimer(SessionTimer::Supervision, false);
+    setSupervision(false);
     transmitByte(protocol::kEnd);
-    observer_.showMessage(MessageId::PasswordIncorrect, MessageIcon::None);
-    setStatusVisible(false);
-    setTimer(SessionTimer::Display, false);
-    observer_.setControlsEnabled(true);
     finish(SessionOutcome::WrongPassword);
 }
 
-void ProgrammingSession::timeOut(SessionOutcome outcome) {
-    endEarly(outcome, true);
-}
-
-void ProgrammingSession::endEarly(SessionOutcome outcome, bool showError) {
-    // Ended before the message box: whatever arrives while it is open is ignored, and what it
-    // left behind can be told beside the box.
+void ProgrammingSession::endEarly(SessionOutcome outcome) {
+    // Ended before it is reported: whatever arrives while the front end deals with it (a
+    // message box) is ignored.
     done_ = true;
-    outcome_ = outcome;
     tickCount_ = 0;
     reply_.clear();
-    setTimer(SessionTimer::Supervision, false);
-    setStatusVisible(false);
-    setTimer(SessionTimer::Display, false);
-    if (showError) {
-        observer_.showMessage(MessageId::CommunicationError, MessageIcon::Critical);
-    }
-    observer_.setControlsEnabled(true);
-    observer_.setProgress(false, kProgressMaximum, progressValue_);
-    // Tell the radio to leave programming mode, if there still is a port to tell it through.
-    if (observer_.isLinkOpen()) {
+    setSupervision(false);
+    finish(outcome);
+    // Tell the radio to leave programming mode, if there still is a port to tell it through and
+    // the front end has not started another session meanwhile.
+    if (done_ && observer_.isLinkOpen()) {
         transmitByte(protocol::kEnd);
     }
-    finish(outcome);
 }
 
 void ProgrammingSession::supervisionTick() {
@@ -364,30 +335,13 @@ void ProgrammingSession::supervisionTick() {
         ++handshakeTicks_;
     }
     if (tickCount_ >= kTimeoutTicks || handshakeTicks_ >= kHandshakeTicks) {
-        timeOut(SessionOutcome::TimedOut);
-    }
-}
-
-void ProgrammingSession::displayTick() {
-    if (!displayEnabled_) {
-        return;
-    }
-    setStatusVisible(!statusVisible_);
-    if (finished_) {
-        ++blinkCount_;
-    }
-    if (blinkCount_ >= kSuccessTicks) {
-        blinkCount_ = 0;
-        finished_ = false;
-        setStatusVisible(false);
-        setTimer(SessionTimer::Display, false);
-        observer_.setControlsEnabled(true);
+        endEarly(SessionOutcome::TimedOut);
     }
 }
 
 void ProgrammingSession::linkLost() {
     if (!done_) {
-        timeOut(SessionOutcome::LinkLost);
+        endEarly(SessionOutcome::LinkLost);
     }
 }
 
@@ -397,13 +351,13 @@ void ProgrammingSession::requestStop() {
     }
     stopRequested_ = true;
     if (!blockOnTheLine()) {
-        endEarly(SessionOutcome::Stopped, false);
+        endEarly(SessionOutcome::Stopped);
     }
 }
 
 void ProgrammingSession::abandon() {
     if (!done_) {
-        endEarly(SessionOutcome::Stopped, false);
+        endEarly(SessionOutcome::Stopped);
     }
 }
 
@@ -427,21 +381,14 @@ std::optional<WriteBreakOff> ProgrammingSession::writeBreakOff() const {
     return WriteBreakOff{writeBlocksAcknowledged_, writeBlocksSent_, writeBlockTotal_};
 }
 
-void ProgrammingSession::advanceProgress(int step) {
-    if (progressValue_ < kProgressMaximum) {
-        progressValue_ = std::min(progressValue_ + step, kProgressMaximum);
-    }
-    observer_.setProgress(true, kProgressMaximum, progressValue_);
+void ProgrammingSession::advanceProgress() {
+    progress_.done = std::min(progress_.done + 1, progress_.total);
+    observer_.reportProgress(progress_);
 }
 
-void ProgrammingSession::setTimer(SessionTimer timer, bool enabled) {
-    (timer == SessionTimer::Supervision ? supervisionEnabled_ : displayEnabled_) = enabled;
-    observer_.setTimerEnabled(timer, enabled);
-}
-
-void ProgrammingSession::setStatusVisible(bool visible) {
-    statusVisible_ = visible;
-    observer_.setStatusVisible(visible);
+void ProgrammingSession::setSupervision(bool running) {
+    supervisionEnabled_ = running;
+    observer_.setSupervisionRunning(running);
 }
 
 void ProgrammingSession::transmit(std::span<const std::uint8_t> command) {
@@ -454,9 +401,16 @@ void ProgrammingSession::transmitByte(std::uint8_t byte) {
     transmit(std::span(&byte, 1));
 }
 
+SessionJob ProgrammingSession::job() const {
+    if (passwordChange_) {
+        return SessionJob::PasswordChange;
+    }
+    return direction_ == SessionDirection::Write ? SessionJob::Write : SessionJob::Read;
+}
+
 void ProgrammingSession::finish(SessionOutcome outcome) {
     outcome_ = outcome;
-    observer_.sessionEnded(outcome);
+    observer_.reportEnd({job(), outcome, writeBreakOff()});
 }
 
 }  // namespace qm310::link

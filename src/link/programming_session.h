@@ -1,14 +1,16 @@
-// The programming protocol with the radio as a state machine: reading its memory, writing the
-// profile into it and changing its communication password. It knows nothing of widgets or ports;
-// everything it does goes through a SessionObserver.
+// The programming protocol with the radio as a state machine: reading its memory, writing an
+// image into it and changing its communication password. It knows nothing of widgets, ports or
+// clocks; everything it does goes through a SessionObserver, and what it reports are facts.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "link/reply_buffer.h"
 #include "link/session_observer.h"
+#include "model/image_layout.h"
 #include "model/memory_image.h"
 
 namespace qm310::link {
@@ -16,23 +18,10 @@ namespace qm310::link {
 // The direction of the last read or write. A password change leaves it as it is.
 enum class SessionDirection { None, Read, Write };
 
-// How far a write that did not complete got. The radio holds the acknowledged blocks; the one
-// after them may or may not have reached its memory, and the rest are as they were.
-struct WriteBreakOff {
-    int acknowledged = 0;  // blocks the radio acknowledged, in order from the first
-    int sent = 0;          // blocks that went out, acknowledged or not
-    int total = 0;         // blocks of the whole write
-    bool operator==(const WriteBreakOff&) const = default;
-};
-
 class ProgrammingSession {
   public:
-    // Maximum of the progress bar; a read ends at 425, a write at 300 (310 in service mode).
-    static constexpr int kProgressMaximum = 460;
     // Supervision ticks (500 ms each) without a new command that end a session.
     static constexpr int kTimeoutTicks = 6;
-    // Display ticks (200 ms each) of blinking success text.
-    static constexpr int kSuccessTicks = 10;
     // Lone acknowledgements in the handshake that get a continue; the next one ends the session.
     // A radio sends a second one only when our continue was lost on the line, so five leave room
     // for four such losses in a row, while a peer that acknowledges every continue is cut off
@@ -45,19 +34,19 @@ class ProgrammingSession {
 
     explicit ProgrammingSession(SessionObserver& observer);
 
-    // Each start returns false, after the port message, when the link is closed. A start while
-    // another session runs takes the session over, as the one radio can only hold one.
+    // Each start returns false, and does nothing, when the link is closed. A start while another
+    // session runs takes the session over, as the one radio can only hold one.
     bool startRead();
-    bool startWrite();
-    // The password dialog has already put the old password into the main window's password field
-    // and the new one into the profile.
-    bool startPasswordChange();
+    // Sends the blocks of scope from image (848 bytes from radio address 0x0010).
+    bool startWrite(model::MemoryImage image, model::WriteScope scope);
+    // The radio's password must equal oldPassword; it then becomes newPassword (leading and
+    // trailing spaces left out).
+    bool startPasswordChange(std::string oldPassword, std::string newPassword);
 
     // Every byte waiting at the port, as one notification.
     void receive(std::span<const std::uint8_t> bytes);
     void receiveBreak();
     void supervisionTick();
-    void displayTick();
     // The port disappeared (adapter unplugged): ends a running session like a time-out.
     void linkLost();
     // Ends the session as soon as that leaves the radio whole: a write first waits for the
@@ -71,8 +60,8 @@ class ProgrammingSession {
     SessionDirection direction() const { return direction_; }
     // A session was started and has not ended yet.
     bool isRunning() const { return !done_; }
-    // The success text is still being shown; the controls come back when it ends.
-    bool isShowingSuccess() const { return finished_; }
+    // The job of the session running, or of the last one.
+    SessionJob job() const;
     // How the last session ended; empty while one runs and before the first one ended.
     std::optional<SessionOutcome> lastOutcome() const { return outcome_; }
     // A write or a password change runs: ending it now may leave the radio half-written.
@@ -92,7 +81,6 @@ class ProgrammingSession {
     };
 
     bool startReadOrWrite(SessionDirection direction);
-    bool linkReady();
     void beginSession();
     void greetRadio();
     void handleHandshake();
@@ -103,15 +91,13 @@ class ProgrammingSession {
     void handlePassword();
     void checkRadioPassword();
     void writeNewPassword();
-    void succeed(i18n::MessageId text);
+    void succeed(SessionStatus status);
     void endPasswordChange();
     void rejectPassword();
-    void timeOut(SessionOutcome outcome);
-    void endEarly(SessionOutcome outcome, bool showError);
+    void endEarly(SessionOutcome outcome);
     bool blockOnTheLine() const;
-    void advanceProgress(int step);
-    void setTimer(SessionTimer timer, bool enabled);
-    void setStatusVisible(bool visible);
+    void advanceProgress();
+    void setSupervision(bool running);
     void transmit(std::span<const std::uint8_t> command);
     void transmitByte(std::uint8_t byte);
     void finish(SessionOutcome outcome);
@@ -131,17 +117,16 @@ class ProgrammingSession {
     int writeBlocksAcknowledged_ = 0;
     int writeBlockTotal_ = 0;
     bool stopRequested_ = false;
+    bool service_ = false;  // the write sends the service range too
     model::MemoryImage image_;
+    std::string oldPassword_;
+    std::string newPassword_;
     std::vector<std::uint8_t> collected_;
     ReplyBuffer reply_;
     bool breakSeen_ = false;
     int tickCount_ = 0;
-    bool finished_ = false;
-    int blinkCount_ = 0;
-    int progressValue_ = 0;
-    bool statusVisible_ = false;
+    SessionProgress progress_;
     bool supervisionEnabled_ = false;
-    bool displayEnabled_ = false;
     std::optional<SessionOutcome> outcome_;
 };
 

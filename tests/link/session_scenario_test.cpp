@@ -1,5 +1,5 @@
 // Step-by-step exchanges with a scripted radio: what the radio sends (split, late, wrong or not
-// at all) and what the program must answer, show and enable in return.
+// at all) and what the program must answer and report in return.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,25 +10,34 @@
 namespace qm310::testing {
 namespace {
 
-using i18n::MessageId;
-using link::MessageIcon;
 using link::SessionOutcome;
 
 enum class Start { Read, Write, Password };
 
+// A write sends the test image (0xFF throughout); a password change expects "1234" in the radio
+// and writes "5678".
+bool start(link::ProgrammingSession& session, Start kind) {
+    switch (kind) {
+        case Start::Read:
+            return session.startRead();
+        case Start::Write:
+            return session.startWrite(model::MemoryImage(model::kImageSize, 0xFF),
+                                      model::WriteScope::Normal);
+        case Start::Password:
+            break;
+    }
+    return session.startPasswordChange("1234", "5678");
+}
+
 struct Step {
     enum class Kind {
-        Radio,         // the radio's bytes arrive as one notification
-        Break,         // the line reports a break
-        Ticks,         // supervision ticks
-        DisplayTicks,  // display ticks
-        LoseLink,      // the port disappears
-        Sent,          // exactly these commands went out since the last check
-        Message,       // exactly this one message was shown so far
-        NoMessage,
-        Progress,   // the progress bar's last state
-        Controls,   // the last enable of the toolbar and menu
-        Ended,      // the session ended this way
+        Radio,      // the radio's bytes arrive as one notification
+        Break,      // the line reports a break
+        Ticks,      // supervision ticks
+        LoseLink,   // the port disappears
+        Sent,       // exactly these commands went out since the last check
+        Progress,   // the last progress reported
+        Ended,      // the session ended this way, and this end is the only one reported
         Running,    // the session still runs
         NoDecode,   // the profile was not touched
         Leaving,    // part of the last command is (or no longer is) still in the port's output
@@ -36,15 +45,13 @@ struct Step {
         Abandon,    // the session is abandoned
         BreakOff,   // what the session tells of a write that did not complete
         Discarded,  // the port's input was discarded once, before the first command
-        Outcome,    // the session has ended this way (the success display may still run)
+        Outcome,    // the session has ended this way
     };
     Kind kind;
     Bytes bytes{};
     int count = 0;
     std::vector<Bytes> commands{};
-    MessageId message{};
-    MessageIcon icon{};
-    ProgressState progress{};
+    link::SessionProgress progress{};
     bool flag = false;
     SessionOutcome outcome{};
     std::optional<link::WriteBreakOff> breakOff{};
@@ -59,26 +66,14 @@ Step lineBreak() {
 Step ticks(int n) {
     return {.kind = Step::Kind::Ticks, .count = n};
 }
-Step displayTicks(int n) {
-    return {.kind = Step::Kind::DisplayTicks, .count = n};
-}
 Step loseLink() {
     return {.kind = Step::Kind::LoseLink};
 }
 Step sent(std::vector<Bytes> c) {
     return {.kind = Step::Kind::Sent, .commands = std::move(c)};
 }
-Step message(MessageId m, MessageIcon i) {
-    return {.kind = Step::Kind::Message, .message = m, .icon = i};
-}
-Step noMessage() {
-    return {.kind = Step::Kind::NoMessage};
-}
-Step progress(bool visible, int value) {
-    return {.kind = Step::Kind::Progress, .progress = {visible, 460, value}};
-}
-Step controls(bool enabled) {
-    return {.kind = Step::Kind::Controls, .flag = enabled};
+Step progress(int done, int total) {
+    return {.kind = Step::Kind::Progress, .progress = {done, total}};
 }
 Step ended(SessionOutcome o) {
     return {.kind = Step::Kind::Ended, .outcome = o};
@@ -118,10 +113,9 @@ std::vector<Step> answeredLoneAcknowledgements(int count) {
     return steps;
 }
 
-// The steps of a session that ends at once on request: the end command, no message, the
-// controls back.
+// The steps of a session that ends at once on request: the end command and the stop reported.
 std::vector<Step> stoppedAtOnce() {
-    return {sent({kEnd}), noMessage(), controls(true), ended(SessionOutcome::Stopped), noDecode()};
+    return {sent({kEnd}), ended(SessionOutcome::Stopped), noDecode()};
 }
 
 // A write that has sent its first blocks, each acknowledged: n commands after the opening
@@ -147,13 +141,10 @@ Bytes newPasswordBlock() {
     return block;
 }
 
-// The steps of a time-out: the message, the controls back, the end command, nothing else.
+// The steps of a time-out: the end reported, the end command, nothing else.
 std::vector<Step> timesOutAfterSixTicks() {
-    return {
-        ticks(5),     noMessage(),    sent({}),
-        running(),    ticks(1),       message(MessageId::CommunicationError, MessageIcon::Critical),
-        sent({kEnd}), controls(true), ended(SessionOutcome::TimedOut),
-        noDecode()};
+    return {ticks(5),     sent({}),  running(), ticks(1), ended(SessionOutcome::TimedOut),
+            sent({kEnd}), noDecode()};
 }
 
 // Handshake up to the program's acknowledgement of the identification.
@@ -186,11 +177,11 @@ const std::vector<Scenario> kScenarios{
     {"IdentificationSplitThreeAndFive",
      Start::Read,
      {{sent({kHandshake}), radio(kAck), sent({kContinue}), radio(slice(kIdentification, 0, 3)),
-       sent({}), radio(slice(kIdentification, 3, 8)), sent({kAck}), progress(true, 0), running()}}},
+       sent({}), radio(slice(kIdentification, 3, 8)), sent({kAck}), progress(0, 17), running()}}},
     {"EveryLoneAcknowledgementOfTheHandshakeGetsAContinue",
      Start::Write,
      {{sent({kHandshake}), radio(kAck), sent({kContinue}), radio(kAck), sent({kContinue}),
-       radio(kIdentification), sent({kAck}), progress(true, 0)}}},
+       radio(kIdentification), sent({kAck}), progress(0, 30)}}},
     {"IdentificationWithoutModelTextTimesOut",
      Start::Read,
      {{sent({kHandshake}), radio(kAck), sent({kContinue}), radio(kWrongModel), sent({})},
@@ -218,7 +209,7 @@ const std::vector<Scenario> kScenarios{
      Start::Read,
      {identified(),
       {radio(kAck), sent({readRequest(0x0010)}), radio(readReply(0x0010, 0x10)), sent({kAck}),
-       radio(kAck), sent({readRequest(0x0050)}), progress(true, 50)}}},
+       radio(kAck), sent({readRequest(0x0050)}), progress(2, 17)}}},
     {"ReadReplySplitOverThreeNotifications",
      Start::Read,
      {identified(),
@@ -241,14 +232,14 @@ const std::vector<Scenario> kScenarios{
      {identified(),
       {radio(kAck), sent({readRequest(0x0010)}), radio(kAck), sent({})},
       timesOutAfterSixTicks()}},
-    {"WriteWithoutAcknowledgementTimesOutAndHidesProgress",
+    {"WriteWithoutAcknowledgementTimesOutWithNothingDone",
      Start::Write,
-     {identified(), {progress(true, 0)}, timesOutAfterSixTicks(), {progress(false, 0)}}},
+     {identified(), {progress(0, 30)}, timesOutAfterSixTicks(), {progress(0, 30)}}},
     {"EachCommandRestartsTheTickCount",
      Start::Read,
-     {{sent({kHandshake}), ticks(5), radio(kAck), sent({kContinue}), ticks(5), noMessage(),
-       running(), radio(kIdentification), sent({kAck}), ticks(5), noMessage(), radio(kAck),
-       sent({readRequest(0x0010)}), ticks(5), noMessage(), radio(readReply(0x0010)), sent({kAck})},
+     {{sent({kHandshake}), ticks(5), radio(kAck), sent({kContinue}), ticks(5), running(),
+       radio(kIdentification), sent({kAck}), ticks(5), running(), radio(kAck),
+       sent({readRequest(0x0010)}), ticks(5), running(), radio(readReply(0x0010)), sent({kAck})},
       timesOutAfterSixTicks()}},
     {"BreakDropsTheFirstByteOfTheNextNotification",
      Start::Read,
@@ -266,52 +257,47 @@ const std::vector<Scenario> kScenarios{
      Start::Read,
      {{sent({kHandshake})},
       timesOutAfterSixTicks(),
-      {radio(kAck), radio(kIdentification), radio(kAck), ticks(12), displayTicks(12), sent({}),
-       message(MessageId::CommunicationError, MessageIcon::Critical)}}},
+      {radio(kAck), radio(kIdentification), radio(kAck), ticks(12), sent({}),
+       ended(SessionOutcome::TimedOut)}}},
     {"LinkLostMidSessionEndsLikeATimeOut",
      Start::Read,
      {identified(),
-      {radio(kAck), sent({readRequest(0x0010)}), loseLink(),
-       message(MessageId::CommunicationError, MessageIcon::Critical), sent({}), controls(true),
-       progress(false, 25), ended(SessionOutcome::LinkLost), noDecode(), ticks(12),
-       radio(readReply(0x0010)), sent({})}}},
+      {radio(kAck), sent({readRequest(0x0010)}), loseLink(), sent({}), progress(1, 17),
+       ended(SessionOutcome::LinkLost), noDecode(), ticks(12), radio(readReply(0x0010)),
+       sent({})}}},
     {"LinkLostDuringPasswordChange",
      Start::Password,
-     {{sent({kHandshake}), radio(kAck), sent({kContinue}), loseLink(),
-       message(MessageId::CommunicationError, MessageIcon::Critical), sent({}), controls(true),
+     {{sent({kHandshake}), radio(kAck), sent({kContinue}), loseLink(), sent({}),
        ended(SessionOutcome::LinkLost)}}},
     // A peer that acknowledges every continue never gets to the identification.
     {"AcknowledgementLoopEndsAfterFiveAnsweredOnes",
      Start::Read,
      {{discarded()},
       answeredLoneAcknowledgements(5),
-      {running(), noMessage(), radio(kAck),
-       message(MessageId::CommunicationError, MessageIcon::Critical), sent({kEnd}), controls(true),
-       ended(SessionOutcome::TimedOut), radio(kAck), sent({})}}},
+      {running(), radio(kAck), sent({kEnd}), ended(SessionOutcome::TimedOut), radio(kAck),
+       sent({})}}},
     {"AcknowledgementLoopOfAPasswordChangeEndsToo",
      Start::Password,
      {answeredLoneAcknowledgements(5),
-      {radio(kAck), message(MessageId::CommunicationError, MessageIcon::Critical), sent({kEnd}),
-       ended(SessionOutcome::TimedOut)}}},
+      {radio(kAck), sent({kEnd}), ended(SessionOutcome::TimedOut)}}},
     // However slowly the loop goes, the handshake has twenty ticks in all.
     {"SlowAcknowledgementLoopEndsAfterTwentyTicks",
      Start::Write,
      {{sent({kHandshake}), ticks(5), radio(kAck), sent({kContinue}), ticks(5), radio(kAck),
-       sent({kContinue}), ticks(5), radio(kAck), sent({kContinue}), ticks(4), running(),
-       noMessage(), ticks(1), message(MessageId::CommunicationError, MessageIcon::Critical),
-       sent({kEnd}), controls(true), ended(SessionOutcome::TimedOut), breakOff(std::nullopt)}}},
+       sent({kContinue}), ticks(5), radio(kAck), sent({kContinue}), ticks(4), running(), ticks(1),
+       sent({kEnd}), ended(SessionOutcome::TimedOut), breakOff(std::nullopt)}}},
     {"HandshakeTicksStopCountingInTheDataPhase",
      Start::Read,
      {{sent({kHandshake}), ticks(5), radio(kAck), sent({kContinue}), ticks(5),
        radio(kIdentification), sent({kAck}), ticks(5), radio(kAck), sent({readRequest(0x0010)}),
-       ticks(5), radio(readReply(0x0010)), sent({kAck}), ticks(5), noMessage(), running()}}},
+       ticks(5), radio(readReply(0x0010)), sent({kAck}), ticks(5), running()}}},
     // The radio acknowledges block 0x0010 a second time while 0x0020 is still going out, and
     // drops 0x0020, being busy: the second acknowledgement is not taken for 0x0020's.
     {"AcknowledgementWhileTheBlockLeavesIsDiscarded",
      Start::Write,
      {identified(),
       blocksAcknowledged(2),
-      {leaving(true), radio(kAck), sent({}), progress(true, 20), leaving(false)},
+      {leaving(true), radio(kAck), sent({}), progress(2, 30), leaving(false)},
       timesOutAfterSixTicks(),
       {breakOff(link::WriteBreakOff{1, 2, 29})}}},
     {"AcknowledgementOnceTheBlockHasLeftIsTaken",
@@ -330,8 +316,8 @@ const std::vector<Scenario> kScenarios{
      Start::Write,
      {identified(),
       blocksAcknowledged(3),
-      {loseLink(), message(MessageId::CommunicationError, MessageIcon::Critical), sent({}),
-       ended(SessionOutcome::LinkLost), breakOff(link::WriteBreakOff{2, 3, 29})}}},
+      {loseLink(), sent({}), ended(SessionOutcome::LinkLost),
+       breakOff(link::WriteBreakOff{2, 3, 29})}}},
     {"WriteThatSentNoBlockHasNothingToReport",
      Start::Write,
      {identified(), timesOutAfterSixTicks(), {breakOff(std::nullopt)}}},
@@ -403,11 +389,6 @@ class SessionScenario : public ::testing::TestWithParam<Scenario> {
                     session.supervisionTick();
                 }
                 break;
-            case Step::Kind::DisplayTicks:
-                for (int k = 0; k < step.count; ++k) {
-                    session.displayTick();
-                }
-                break;
             case Step::Kind::LoseLink:
                 observer.linkOpen = false;
                 session.linkLost();
@@ -415,26 +396,13 @@ class SessionScenario : public ::testing::TestWithParam<Scenario> {
             case Step::Kind::Sent:
                 EXPECT_EQ(observer.takeSent(), step.commands);
                 break;
-            case Step::Kind::Message:
-                ASSERT_EQ(observer.messages.size(), 1u);
-                EXPECT_EQ(observer.messages[0].first, step.message);
-                EXPECT_EQ(observer.messages[0].second, step.icon);
-                break;
-            case Step::Kind::NoMessage:
-                EXPECT_TRUE(observer.messages.empty());
-                break;
             case Step::Kind::Progress:
                 EXPECT_EQ(observer.progress(), step.progress);
-                break;
-            case Step::Kind::Controls:
-                EXPECT_EQ(observer.controlsEnabled(), step.flag);
                 break;
             case Step::Kind::Ended:
                 EXPECT_FALSE(session.isRunning());
                 EXPECT_EQ(observer.outcomes, std::vector<SessionOutcome>{step.outcome});
                 EXPECT_FALSE(observer.supervisionTimer);
-                EXPECT_FALSE(observer.displayTimer);
-                EXPECT_FALSE(observer.statusVisible);
                 break;
             case Step::Kind::Running:
                 EXPECT_TRUE(session.isRunning());
@@ -468,11 +436,7 @@ class SessionScenario : public ::testing::TestWithParam<Scenario> {
 
 TEST_P(SessionScenario, FollowsTheRadio) {
     const Scenario& scenario = GetParam();
-    observer.passwordFieldText = "1234";
-    observer.commPasswordText = "5678";
-    const bool started = scenario.start == Start::Read    ? session.startRead()
-                         : scenario.start == Start::Write ? session.startWrite()
-                                                          : session.startPasswordChange();
+    const bool started = start(session, scenario.start);
     ASSERT_TRUE(started);
     const std::vector<Step> steps = flatten(scenario.parts);
     for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -484,24 +448,20 @@ TEST_P(SessionScenario, FollowsTheRadio) {
 INSTANTIATE_TEST_SUITE_P(Radio, SessionScenario, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return info.param.name; });
 
-// A closed port is reported and nothing else happens, for every kind of start.
-TEST(SessionStart, ClosedLinkShowsThePortMessageOnly) {
-    for (Start start : {Start::Read, Start::Write, Start::Password}) {
+// With the port closed a start is refused and nothing happens, for every kind of start; the
+// front end says why.
+TEST(SessionStart, ClosedLinkStartsNothing) {
+    for (Start kind : {Start::Read, Start::Write, Start::Password}) {
         RecordingObserver observer;
         observer.linkOpen = false;
         link::ProgrammingSession session{observer};
-        const bool started = start == Start::Read    ? session.startRead()
-                             : start == Start::Write ? session.startWrite()
-                                                     : session.startPasswordChange();
-        EXPECT_FALSE(started);
+        EXPECT_FALSE(start(session, kind));
         EXPECT_FALSE(session.isRunning());
-        ASSERT_EQ(observer.messages.size(), 1u);
-        EXPECT_EQ(observer.messages[0].first, MessageId::PortNotOpen);
-        EXPECT_EQ(observer.messages[0].second, MessageIcon::Information);
+        EXPECT_TRUE(observer.outcomes.empty());
         EXPECT_TRUE(observer.sent.empty());
-        EXPECT_TRUE(observer.controlsCalls.empty());
+        EXPECT_TRUE(observer.inputDiscards.empty());
         EXPECT_TRUE(observer.statusTexts.empty());
-        EXPECT_FALSE(observer.supervisionTimer || observer.displayTimer);
+        EXPECT_FALSE(observer.supervisionTimer);
         EXPECT_EQ(session.direction(), link::SessionDirection::None);
         session.supervisionTick();
         EXPECT_TRUE(observer.sent.empty());
@@ -510,14 +470,12 @@ TEST(SessionStart, ClosedLinkShowsThePortMessageOnly) {
 
 // Only a write and a password change can leave the radio half-written; a read changes nothing.
 TEST(SessionStart, AWriteAndAPasswordChangeChangeTheRadioAndAReadDoesNot) {
-    for (Start start : {Start::Read, Start::Write, Start::Password}) {
+    for (Start kind : {Start::Read, Start::Write, Start::Password}) {
         RecordingObserver observer;
         link::ProgrammingSession session{observer};
         EXPECT_FALSE(session.isChangingRadio());
-        ASSERT_TRUE(start == Start::Read    ? session.startRead()
-                    : start == Start::Write ? session.startWrite()
-                                            : session.startPasswordChange());
-        EXPECT_EQ(session.isChangingRadio(), start != Start::Read);
+        ASSERT_TRUE(start(session, kind));
+        EXPECT_EQ(session.isChangingRadio(), kind != Start::Read);
         session.abandon();
         EXPECT_FALSE(session.isChangingRadio());
         EXPECT_EQ(observer.sent.back(), kEnd);

@@ -1,8 +1,9 @@
 // Whole sessions against a fake radio that answers every command: a full read, a full write with
-// and without service mode, the password change, and the end of each with its success display.
+// and without service mode, the password change, and how each of them ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "link/programming_session.h"
 #include "link/session_test_support.h"
@@ -12,10 +13,15 @@
 namespace qm310::testing {
 namespace {
 
-using i18n::MessageId;
-using link::MessageIcon;
 using link::SessionDirection;
+using link::SessionJob;
 using link::SessionOutcome;
+using link::SessionStatus;
+
+// What the session reports of a job that ended this way, and nothing else.
+std::vector<link::SessionResult> onlyResult(SessionJob job, SessionOutcome outcome) {
+    return {link::SessionResult{job, outcome, std::nullopt}};
+}
 
 class Transfer : public ::testing::Test {
   protected:
@@ -34,12 +40,6 @@ class Transfer : public ::testing::Test {
         }
     }
 
-    void displayTicks(int n) {
-        for (int k = 0; k < n; ++k) {
-            session.displayTick();
-        }
-    }
-
     void ticks(int n) {
         for (int k = 0; k < n; ++k) {
             session.supervisionTick();
@@ -50,21 +50,11 @@ class Transfer : public ::testing::Test {
         return Bytes(radio.memory.begin() + from, radio.memory.begin() + to);
     }
 
-    // After a success the controls stay disabled for exactly ten display ticks.
-    void expectSuccessDisplayOfTenTicks() {
-        EXPECT_TRUE(session.isShowingSuccess());
-        EXPECT_TRUE(observer.displayTimer);
-        const auto before = observer.controlsCalls.size();
-        displayTicks(9);
-        EXPECT_EQ(observer.controlsCalls.size(), before);
-        EXPECT_TRUE(observer.displayTimer);
-        displayTicks(1);
-        EXPECT_EQ(observer.controlsEnabled(), true);
-        EXPECT_FALSE(observer.statusVisible);
-        EXPECT_FALSE(observer.displayTimer);
-        EXPECT_FALSE(session.isShowingSuccess());
+    // After a success nothing more goes out, however long the ticks go on.
+    void expectNothingMoreSent() {
+        EXPECT_FALSE(session.isRunning());
+        EXPECT_FALSE(observer.supervisionTimer);
         const auto sentBefore = observer.sent.size();
-        displayTicks(20);
         ticks(20);
         EXPECT_EQ(observer.sent.size(), sentBefore);
     }
@@ -77,10 +67,8 @@ class FullRead : public Transfer, public ::testing::WithParamInterface<std::size
 TEST_P(FullRead, SixteenBlocksDecodedTogether) {
     radio.behaviour.splitSize = GetParam();
     ASSERT_TRUE(session.startRead());
-    EXPECT_EQ(observer.controlsCalls, std::vector<bool>{false});
-    EXPECT_EQ(observer.focusCalls, 1);
-    EXPECT_EQ(observer.statusTexts, std::vector{MessageId::CommunicatingStatus});
-    EXPECT_TRUE(observer.supervisionTimer && observer.displayTimer);
+    EXPECT_EQ(observer.statusTexts, std::vector{SessionStatus::Communicating});
+    EXPECT_TRUE(observer.supervisionTimer);
     EXPECT_EQ(session.direction(), SessionDirection::Read);
     pump();
 
@@ -90,30 +78,25 @@ TEST_P(FullRead, SixteenBlocksDecodedTogether) {
     ASSERT_EQ(observer.decoded.size(), 1u);
     EXPECT_EQ(observer.decoded[0], radioMemory(0x0010, 0x0410));
     EXPECT_TRUE(radio.writeAddresses.empty());
-    EXPECT_EQ(observer.encodeCalls, 0);
 
-    std::vector<int> values;
-    for (const ProgressState& p : observer.progressCalls) {
-        EXPECT_EQ(p.maximum, 460);
-        if (values.empty() || values.back() != p.value) {
-            values.push_back(p.value);
-        }
+    // The radio's go-ahead and each of the 16 blocks, each once.
+    std::vector<int> steps;
+    for (const link::SessionProgress& p : observer.progressCalls) {
+        EXPECT_EQ(p.total, 17);
+        steps.push_back(p.done);
     }
     std::vector<int> expected;
-    for (int v = 0; v <= 425; v += 25) {
-        expected.push_back(v);
+    for (int step = 0; step <= 17; ++step) {
+        expected.push_back(step);
     }
-    EXPECT_EQ(values, expected);
-    EXPECT_EQ(observer.progress(), (ProgressState{false, 460, 425}));
+    EXPECT_EQ(steps, expected);
 
-    EXPECT_EQ(observer.statusTexts.back(), MessageId::ReadSuccess);
-    EXPECT_TRUE(observer.messages.empty());
+    EXPECT_EQ(observer.statusTexts.back(), SessionStatus::ReadSucceeded);
     EXPECT_EQ(observer.sent.back(), kEnd);
     EXPECT_EQ(radio.endCount, 1);
     EXPECT_FALSE(observer.supervisionTimer);
-    EXPECT_EQ(observer.outcomes, std::vector{SessionOutcome::Succeeded});
-    EXPECT_EQ(observer.controlsEnabled(), false);
-    expectSuccessDisplayOfTenTicks();
+    EXPECT_EQ(observer.results, onlyResult(SessionJob::Read, SessionOutcome::Succeeded));
+    expectNothingMoreSent();
 }
 
 INSTANTIATE_TEST_SUITE_P(Splits, FullRead, ::testing::Values(0, 1, 3, 5, 67));
@@ -125,11 +108,7 @@ TEST_F(Transfer, ReadInterruptedByAWrongBlockChangesNothing) {
     EXPECT_EQ(radio.readAddresses.size(), 8u);
     ticks(6);
     EXPECT_TRUE(observer.decoded.empty());
-    EXPECT_EQ(observer.messages,
-              (std::vector{std::pair{MessageId::CommunicationError, MessageIcon::Critical}}));
     EXPECT_EQ(observer.sent.back(), kEnd);
-    EXPECT_EQ(observer.controlsEnabled(), true);
-    EXPECT_EQ(observer.progress().visible, false);
     EXPECT_EQ(observer.outcomes, std::vector{SessionOutcome::TimedOut});
 }
 
@@ -141,13 +120,11 @@ TEST_F(Transfer, PortUnpluggedDuringReadEndsWithTheErrorAndNoDecode) {
     observer.linkOpen = false;
     session.linkLost();
     EXPECT_TRUE(observer.decoded.empty());
-    EXPECT_EQ(observer.messages.size(), 1u);
     EXPECT_EQ(observer.sent.size(), sentBefore);
-    EXPECT_EQ(observer.controlsEnabled(), true);
     EXPECT_EQ(observer.outcomes, std::vector{SessionOutcome::LinkLost});
     session.linkLost();
     ticks(6);
-    EXPECT_EQ(observer.messages.size(), 1u);
+    EXPECT_EQ(observer.outcomes.size(), 1u);
 }
 
 // --- write -------------------------------------------------------------------------------------
@@ -181,7 +158,7 @@ struct WriteCase {
     bool service;
     model::MemoryImage image;
     std::vector<int> blocks;
-    int finalProgress;
+    int steps;  // the radio's go-ahead and each block
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) {
@@ -192,11 +169,10 @@ class FullWrite : public Transfer, public ::testing::WithParamInterface<WriteCas
 
 TEST_P(FullWrite, SendsExactlyTheListedBlocksFromTheImage) {
     const WriteCase& c = GetParam();
-    observer.service = c.service;
-    observer.image = c.image;
     radio.behaviour.splitSize = 1;
     const FakeRadio::Bytes before(radio.memory.begin(), radio.memory.end());
-    ASSERT_TRUE(session.startWrite());
+    ASSERT_TRUE(session.startWrite(
+        c.image, c.service ? model::WriteScope::Service : model::WriteScope::Normal));
     pump();
 
     EXPECT_EQ(radio.writeAddresses, c.blocks);
@@ -210,7 +186,6 @@ TEST_P(FullWrite, SendsExactlyTheListedBlocksFromTheImage) {
     }
     expected.push_back(kEnd);
     EXPECT_EQ(observer.sent, expected);
-    EXPECT_EQ(observer.encodeCalls, 1);
 
     // What the radio never gets stays as it was.
     for (auto [from, to] :
@@ -219,21 +194,21 @@ TEST_P(FullWrite, SendsExactlyTheListedBlocksFromTheImage) {
                                before.begin() + from))
             << std::hex << from;
     }
-    EXPECT_EQ(observer.progress(), (ProgressState{false, 460, c.finalProgress}));
-    EXPECT_EQ(observer.statusTexts.back(), MessageId::WriteSuccess);
+    EXPECT_EQ(observer.progress(), (link::SessionProgress{c.steps, c.steps}));
+    EXPECT_EQ(observer.statusTexts.back(), SessionStatus::WriteSucceeded);
     EXPECT_EQ(session.writeBreakOff(), std::nullopt) << "a complete write has nothing to report";
     EXPECT_TRUE(observer.decoded.empty());
-    EXPECT_TRUE(observer.messages.empty());
+    EXPECT_EQ(observer.results, onlyResult(SessionJob::Write, SessionOutcome::Succeeded));
     EXPECT_EQ(session.direction(), SessionDirection::Write);
-    expectSuccessDisplayOfTenTicks();
+    expectNothingMoreSent();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Images, FullWrite,
-    ::testing::Values(WriteCase{"Pattern", false, patternImage(), kWrittenBlocks, 300},
-                      WriteCase{"EncodedProfile", false, profileImage(), kWrittenBlocks, 300},
+    ::testing::Values(WriteCase{"Pattern", false, patternImage(), kWrittenBlocks, 30},
+                      WriteCase{"EncodedProfile", false, profileImage(), kWrittenBlocks, 30},
                       WriteCase{"ServiceMode", true, patternImage(), kWrittenBlocksInServiceMode,
-                                310}),
+                                31}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- password change ---------------------------------------------------------------------------
@@ -261,10 +236,8 @@ class PasswordChange : public Transfer, public ::testing::WithParamInterface<Pas
 TEST_P(PasswordChange, ChecksTheOldPasswordBeforeWritingTheNewOne) {
     const PasswordCase& c = GetParam();
     std::ranges::copy(c.radioPassword, radio.memory.begin() + 0x01C0);
-    observer.passwordFieldText = c.field;
-    observer.commPasswordText = c.newPassword;
     const FakeRadio::Bytes before(radio.memory.begin(), radio.memory.end());
-    ASSERT_TRUE(session.startPasswordChange());
+    ASSERT_TRUE(session.startPasswordChange(c.field, c.newPassword));
     pump();
 
     std::vector<Bytes> expected{kHandshake, kContinue, kAck, {0x52, 0x01, 0xC0, 0x10}};
@@ -272,13 +245,10 @@ TEST_P(PasswordChange, ChecksTheOldPasswordBeforeWritingTheNewOne) {
         expected.push_back(kEnd);
         EXPECT_EQ(observer.sent, expected);
         EXPECT_EQ(Bytes(radio.memory.begin(), radio.memory.end()), before);
-        EXPECT_EQ(observer.messages,
-                  (std::vector{std::pair{MessageId::PasswordIncorrect, MessageIcon::None}}));
-        EXPECT_FALSE(observer.statusVisible);
-        EXPECT_FALSE(observer.supervisionTimer || observer.displayTimer);
-        EXPECT_EQ(observer.controlsCalls, std::vector<bool>{true});
-        EXPECT_EQ(observer.outcomes, std::vector{SessionOutcome::WrongPassword});
-        EXPECT_FALSE(session.isShowingSuccess());
+        EXPECT_FALSE(observer.supervisionTimer);
+        EXPECT_EQ(observer.results,
+                  onlyResult(SessionJob::PasswordChange, SessionOutcome::WrongPassword));
+        EXPECT_EQ(observer.statusTexts, std::vector{SessionStatus::Communicating});
     } else {
         expected.push_back(kAck);
         expected.push_back(concat({{0x57, 0x01, 0xC0, 0x10}, c.written}));
@@ -286,17 +256,14 @@ TEST_P(PasswordChange, ChecksTheOldPasswordBeforeWritingTheNewOne) {
         EXPECT_EQ(observer.sent, expected);
         EXPECT_EQ(radioMemory(0x01C0, 0x01D0), c.written);
         EXPECT_EQ(radio.writeAddresses, std::vector<int>{0x01C0});
-        EXPECT_TRUE(observer.messages.empty());
-        EXPECT_EQ(observer.statusTexts.back(), MessageId::PasswordChanged);
+        EXPECT_EQ(observer.statusTexts.back(), SessionStatus::PasswordChanged);
         EXPECT_FALSE(observer.supervisionTimer);
-        EXPECT_EQ(observer.outcomes, std::vector{SessionOutcome::Succeeded});
-        EXPECT_TRUE(observer.controlsCalls.empty());
-        expectSuccessDisplayOfTenTicks();
+        EXPECT_EQ(observer.results,
+                  onlyResult(SessionJob::PasswordChange, SessionOutcome::Succeeded));
+        expectNothingMoreSent();
     }
-    // A password change runs beside the main window and never shows the transfer's progress.
-    EXPECT_EQ(observer.focusCalls, 0);
+    // A password change has no transfer to show the progress of.
     EXPECT_TRUE(observer.progressCalls.empty());
-    EXPECT_EQ(observer.encodeCalls, 0);
     EXPECT_EQ(session.direction(), SessionDirection::None);
     EXPECT_EQ(radio.endCount, 1);
 }
@@ -321,11 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Transfer, PasswordChangeKeepsTheDirectionOfTheLastRead) {
     ASSERT_TRUE(session.startRead());
     pump();
-    displayTicks(10);
     std::ranges::copy(passwordBlock({'7'}), radio.memory.begin() + 0x01C0);
-    observer.passwordFieldText = "7";
-    observer.commPasswordText = "8";
-    ASSERT_TRUE(session.startPasswordChange());
+    ASSERT_TRUE(session.startPasswordChange("7", "8"));
     pump();
     EXPECT_EQ(observer.outcomes.back(), SessionOutcome::Succeeded);
     EXPECT_EQ(radioMemory(0x01C0, 0x01D0), passwordBlock({'8'}));
@@ -333,28 +297,8 @@ TEST_F(Transfer, PasswordChangeKeepsTheDirectionOfTheLastRead) {
     EXPECT_EQ(observer.decoded.size(), 1u);
 }
 
-// The toolbar stays usable during a password change, so a read may start while its success
-// text still blinks; that leftover display must not hand the controls back mid-read.
-TEST_F(Transfer, ReadStartedDuringThePasswordSuccessDisplayKeepsItsControls) {
-    std::ranges::copy(passwordBlock({'7'}), radio.memory.begin() + 0x01C0);
-    observer.passwordFieldText = "7";
-    observer.commPasswordText = "8";
-    ASSERT_TRUE(session.startPasswordChange());
-    pump();
-    ASSERT_TRUE(session.isShowingSuccess());
-    displayTicks(5);
-    ASSERT_TRUE(session.startRead());
-    displayTicks(8);
-    EXPECT_EQ(observer.controlsEnabled(), false);
-    EXPECT_TRUE(observer.displayTimer);
-    pump();
-    EXPECT_EQ(observer.decoded.size(), 1u);
-    expectSuccessDisplayOfTenTicks();
-}
-
 TEST_F(Transfer, ReadStartedDuringAPasswordChangeTakesTheSessionOver) {
-    observer.passwordFieldText = "7";
-    ASSERT_TRUE(session.startPasswordChange());
+    ASSERT_TRUE(session.startPasswordChange("7", "8"));
     session.receive(radio.nextReply());  // the radio's first acknowledgement
     ASSERT_TRUE(session.startRead());
     pump();
@@ -363,17 +307,53 @@ TEST_F(Transfer, ReadStartedDuringAPasswordChangeTakesTheSessionOver) {
     EXPECT_EQ(observer.outcomes, std::vector{SessionOutcome::Succeeded});
 }
 
-TEST_F(Transfer, StatusBlinksWhileTheSessionRuns) {
-    ASSERT_TRUE(session.startWrite());
-    std::vector<bool> shown;
-    for (int k = 0; k < 4; ++k) {
-        session.displayTick();
-        shown.push_back(observer.statusVisible);
+// The front end hears of a failure before the end command goes out, so that its message comes
+// first, as it always has; a success and a refused password have told the radio by then.
+TEST_F(Transfer, TheEndCommandFollowsTheReportOfAFailureOnly) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        SessionOutcome outcome;
+        bool endBeforeReport;
+    };
+    const Case cases[] = {
+        {"Read",
+         [this] {
+             session.startRead();
+             pump();
+         },
+         SessionOutcome::Succeeded, true},
+        {"WrongPassword",
+         [this] {
+             session.startPasswordChange("x", "y");
+             pump();
+         },
+         SessionOutcome::WrongPassword, true},
+        {"NoAnswer",
+         [this] {
+             radio.behaviour.silentAfterCommands = 0;
+             session.startRead();
+             ticks(6);
+         },
+         SessionOutcome::TimedOut, false},
+        {"Stop",
+         [this] {
+             radio.behaviour.silentAfterCommands = 0;
+             session.startWrite(patternImage(), model::WriteScope::Normal);
+             session.requestStop();
+         },
+         SessionOutcome::Stopped, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        observer = RecordingObserver{};
+        radio = FakeRadio{};
+        observer.radio = [this](std::span<const std::uint8_t> command) { radio.receive(command); };
+        c.run();
+        ASSERT_EQ(observer.outcomes, std::vector{c.outcome});
+        EXPECT_EQ(observer.sent.back(), kEnd);
+        EXPECT_EQ(observer.sentAtEnd.front(), observer.sent.size() - (c.endBeforeReport ? 0 : 1));
     }
-    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
-    displayTicks(30);  // no success yet, so the display never ends the session
-    EXPECT_EQ(observer.controlsEnabled(), false);
-    EXPECT_TRUE(session.isRunning());
 }
 
 }  // namespace

@@ -47,11 +47,10 @@ void showMessage(i18n::MessageId id) {
 
 }  // namespace
 
-PasswordDialog::PasswordDialog(model::RadioProfile& profile, SetPasswordField setPasswordField,
-                               StartSession startSession, QWidget* parent)
+PasswordDialog::PasswordDialog(model::RadioProfile& profile, StartSession startSession,
+                               QWidget* parent)
     : QDialog(parent, kDialogWindowFlags),
       profile_(profile),
-      setPasswordField_(std::move(setPasswordField)),
       startSession_(std::move(startSession)) {
     setObjectName(QStringLiteral("FormUsePass"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -152,17 +151,15 @@ void PasswordDialog::createPassword() {
         showMessage(i18n::MessageId::PasswordMismatch);
         return;
     }
-    // Both values stay set even when the session cannot start.
-    const auto change = [this] {
-        setPasswordField_(oldPasswordBox->text());
-        profile_.commPassword = confirmationBox->text().toStdString();
-    };
+    // The new password stays in the profile even when the session cannot start.
+    const std::string newPassword = confirmationBox->text().toStdString();
+    const auto change = [this, &newPassword] { profile_.commPassword = newPassword; };
     if (storeHook_) {
         storeHook_(change);
     } else {
         change();
     }
-    if (startSession_()) {
+    if (startSession_(oldPasswordBox->text().toStdString(), newPassword)) {
         hide();
     }
 }

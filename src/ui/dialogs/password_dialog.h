@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <string>
 
 #include "model/radio_profile.h"
 #include "model/setting_table.h"
@@ -21,22 +22,22 @@ class PasswordDialog : public QDialog {
     Q_OBJECT
 
   public:
-    // Puts the old password into the main window's password field.
-    using SetPasswordField = std::function<void(const QString& oldPassword)>;
-    // Starts the password-change session; false when it could not start (the link is closed:
-    // the session has shown its message).
-    using StartSession = std::function<bool()>;
+    // Starts the password-change session: the radio's password must be oldPassword and
+    // becomes newPassword. False when it could not start (the link is closed, which has been
+    // said).
+    using StartSession =
+        std::function<bool(const std::string& oldPassword, const std::string& newPassword)>;
 
     // The radio keeps at most 16 characters.
     static constexpr int kPasswordLength =
         static_cast<int>(model::domainOf<&model::RadioProfile::commPassword>().length);
 
     // profile outlives the dialog; the new password goes into its commPassword.
-    PasswordDialog(model::RadioProfile& profile, SetPasswordField setPasswordField,
-                   StartSession startSession, QWidget* parent = nullptr);
+    PasswordDialog(model::RadioProfile& profile, StartSession startSession,
+                   QWidget* parent = nullptr);
 
-    // How the passwords are stored into the window's field and the profile: through hook (the
-    // window's undo stack), or directly when there is none.
+    // How the new password is stored into the profile: through hook (the window's undo stack),
+    // or directly when there is none.
     using StoreHook = std::function<void(const std::function<void()>& change)>;
     void setStoreHook(StoreHook hook) { storeHook_ = std::move(hook); }
 
@@ -65,7 +66,6 @@ class PasswordDialog : public QDialog {
 
     model::RadioProfile& profile_;
     StoreHook storeHook_;
-    SetPasswordField setPasswordField_;
     StartSession startSession_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "i18n/language_mode.h"
@@ -51,10 +50,6 @@ BandGroup::BandGroup(model::RadioProfile& profile, ChannelGrid& grid, QWidget* p
     passwordLabel = new QLabel(this);
     passwordLabel->setObjectName(QStringLiteral("Label9"));
     passwordLabel->hide();
-    passwordBox = new QLineEdit(this);
-    passwordBox->setObjectName(QStringLiteral("Text2"));
-    passwordBox->setEchoMode(QLineEdit::Password);
-    passwordBox->hide();
     modelLabel = new QLabel(this);
     modelLabel->setObjectName(QStringLiteral("Label10"));
     modelLabel->hide();
@@ -81,10 +76,6 @@ void BandGroup::selectBand(int position) {
     programMade_ = true;
     bandChosen(bandList->currentIndex());
     programMade_ = false;
-}
-
-void BandGroup::showPassword() {
-    passwordBox->setText(QString::fromStdString(profile_.commPassword));
 }
 
 void BandGroup::setLimits(int position) {

@@ -1,6 +1,6 @@
-// The band group of the main window ("Frame1"): the maker's logo, the band list whose change
-// empties the channel table after a question, and the profile's communication password, kept in
-// a field that is never shown.
+// The band group of the main window ("Frame1"): the maker's logo and the band list whose change
+// empties the channel table after a question. The profile's communication password belongs to
+// the group as well but is never shown: the profile holds it, and only its label is here.
 #pragma once
 
 #include <QComboBox>
@@ -10,7 +10,6 @@
 #include "ui/grid/profile_change.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace qm310::ui {
 
@@ -43,8 +42,6 @@ class BandGroup : public QGroupBox {
     // A band chosen by the program (start-up, a decoded profile): no question, no channel
     // cleared.
     void selectBand(int position);
-    // Shows the profile's password in the hidden field.
-    void showPassword();
 
     int rememberedPosition() const { return remembered_; }
 
@@ -56,8 +53,7 @@ class BandGroup : public QGroupBox {
     QLabel* logo = nullptr;            // Picture1: the maker's logo
     BandList* bandList = nullptr;      // Combo1: the band list
     QLabel* bandLabel = nullptr;       // Label3: its label
-    QLineEdit* passwordBox = nullptr;  // Text2: communication password, never shown
-    QLabel* passwordLabel = nullptr;   // Label9: its label, never shown
+    QLabel* passwordLabel = nullptr;   // Label9: the communication password's, never shown
     QLabel* modelLabel = nullptr;      // Label10: model field label, never shown (one model only)
 
   private:

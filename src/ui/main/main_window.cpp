@@ -253,7 +253,6 @@ void MainWindow::refreshViews() {
     channelGrid->refresh();
     functionSettingsGroup->refresh();
     bandGroup->selectBand(profile_.band);
-    bandGroup->showPassword();
     for (const auto& refresh : decodedViews_) {
         refresh();
     }

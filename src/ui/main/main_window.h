@@ -77,7 +77,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     model::RadioProfile& profile() override { return profile_; }
     // After DecodeImage has filled the profile (a read or an opened file): service mode off,
     // then the channel table, the function settings, the band (chosen by the program, so no
-    // question and no channel cleared), the hidden password and the views added below: the
+    // question and no channel cleared) and the views added below: the
     // dialogs, in the decoder's order, the optional functions last.
     void showDecodedProfile() override;
     // A view outside the main window that shows decoded fields (a dialog); refreshed by
@@ -110,7 +110,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void setPortNumber(int port) { portNumber_ = port; }
     bool isLocked() const;
     // The one programming session with the radio (read, write, password change).
-    link::ProgrammingSession& session();
+    const link::ProgrammingSession& session() const;
     link::SerialLink& serialLink() { return *link_; }
     // The port dialog ("FormCOM"), loaded at start-up.
     PortDialog* portDialog() const { return portDialog_; }
@@ -237,10 +237,10 @@ class MainWindow : public QMainWindow, private SessionWindow {
     bool programmingCommandsEnabled() const override;
     void setProgrammingControlsEnabled(bool enabled) override;
     void focusBandSelection() override;
-    void setProgress(bool visible, int maximum, int value) override;
+    void showProgress(int maximum, int value) override;
+    void hideProgress() override;
     void setStatusVisible(bool visible) override;
     void commitOpenEdit() override;
-    std::string passwordField() const override;
 
     void startUp();
     void loadPortDialog();

@@ -2,7 +2,6 @@
 // opened by its menu item, refreshed after a decode in the decoder's order and deleted when the
 // window shuts down. The service mode's leaving button lives on the window's toolbar.
 #include <QAction>
-#include <QLineEdit>
 #include <optional>
 
 #include "i18n/about_box_texts.h"
@@ -12,7 +11,6 @@
 #include "i18n/password_dialog_texts.h"
 #include "i18n/service_calibration_texts.h"
 #include "i18n/test_frequency_texts.h"
-#include "link/programming_session.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_size.h"
 #include "ui/dialogs/embedded_info_dialog.h"
@@ -25,6 +23,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/profile_history.h"
 #include "ui/main/wheel_guard.h"
+#include "ui/main/window_session.h"
 
 namespace qm310::ui {
 namespace {
@@ -107,11 +106,9 @@ PasswordDialog* MainWindow::ensurePasswordDialog() {
         passwordDialog_, shutDownDone_,
         [this] {
             return new PasswordDialog(
-                profile_,
-                [this](const QString& oldPassword) {
-                    bandGroup->passwordBox->setText(oldPassword);
-                },
-                [this] { return session().startPasswordChange(); });
+                profile_, [this](const std::string& oldPassword, const std::string& newPassword) {
+                    return windowSession_->changePassword(oldPassword, newPassword);
+                });
         },
         history_, i18n::MessageId::StepPassword);
 }

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -65,11 +64,6 @@ void MainWindow::buildEditMenu() {
 
 void MainWindow::setUpHistory() {
     history_ = new ProfileHistory(profile_, this);
-    history_->setPasswordField(
-        [this] { return bandGroup->passwordBox->text().toStdString(); },
-        [this](const std::string& password) {
-            bandGroup->passwordBox->setText(QString::fromStdString(password));
-        });
     history_->setShowParts([this](ProfileHistory::Parts parts) { showProfileParts(parts); });
     channelGrid->setChangeRunner(history_->runner());
     bandGroup->setChangeRunner(history_->runner());

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QToolBar>
@@ -63,7 +62,7 @@ void MainWindow::loadPortDialog() {
     connect(portAction, &QAction::triggered, portDialog_, &PortDialog::open);
 }
 
-link::ProgrammingSession& MainWindow::session() {
+const link::ProgrammingSession& MainWindow::session() const {
     return windowSession_->session();
 }
 
@@ -86,10 +85,14 @@ void MainWindow::focusBandSelection() {
     bandGroup->bandList->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::setProgress(bool visible, int maximum, int value) {
+void MainWindow::showProgress(int maximum, int value) {
     progressBar->setRange(0, maximum);
     progressBar->setValue(value);
-    progressBar->setVisible(visible);
+    progressBar->setVisible(true);
+}
+
+void MainWindow::hideProgress() {
+    progressBar->setVisible(false);
 }
 
 void MainWindow::setStatusVisible(bool visible) {
@@ -98,10 +101,6 @@ void MainWindow::setStatusVisible(bool visible) {
 
 void MainWindow::commitOpenEdit() {
     channelGrid->commitEdit();
-}
-
-std::string MainWindow::passwordField() const {
-    return bandGroup->passwordBox->text().toStdString();
 }
 
 }  // namespace qm310::ui

@@ -14,7 +14,8 @@ constexpr int kUndoLimit = 1000;
 
 class ProfileHistory::Step : public QUndoCommand {
   public:
-    Step(ProfileHistory& history, StepName name, State before, State after)
+    Step(ProfileHistory& history, StepName name, model::RadioProfile before,
+         model::RadioProfile after)
         : history_(history),
           name_(std::move(name)),
           before_(std::move(before)),
@@ -37,8 +38,8 @@ class ProfileHistory::Step : public QUndoCommand {
   private:
     ProfileHistory& history_;
     StepName name_;
-    State before_;
-    State after_;
+    model::RadioProfile before_;
+    model::RadioProfile after_;
     bool made_ = true;
 };
 
@@ -49,18 +50,8 @@ ProfileHistory::ProfileHistory(model::RadioProfile& profile, QObject* parent)
 
 ProfileHistory::~ProfileHistory() = default;
 
-void ProfileHistory::setPasswordField(std::function<std::string()> get,
-                                      std::function<void(const std::string&)> set) {
-    getPassword_ = std::move(get);
-    setPassword_ = std::move(set);
-}
-
 void ProfileHistory::setShowParts(std::function<void(Parts)> show) {
     showParts_ = std::move(show);
-}
-
-ProfileHistory::State ProfileHistory::capture() const {
-    return {profile_, getPassword_ ? getPassword_() : std::string()};
 }
 
 void ProfileHistory::record(const StepName& name, const std::function<void()>& change) {
@@ -68,12 +59,12 @@ void ProfileHistory::record(const StepName& name, const std::function<void()>& c
         change();
         return;
     }
-    State before = capture();
+    model::RadioProfile before = profile_;
     ++depth_;
     change();
     --depth_;
-    State after = capture();
-    if (after.profile == before.profile && after.passwordField == before.passwordField) {
+    model::RadioProfile after = profile_;
+    if (after == before) {
         return;
     }
     stack_.push(new Step(*this, name, std::move(before), std::move(after)));
@@ -93,13 +84,13 @@ void ProfileHistory::retranslate() {
     }
 }
 
-void ProfileHistory::apply(const State& from, const State& to) {
+void ProfileHistory::apply(const model::RadioProfile& from, const model::RadioProfile& to) {
     // What the step did not touch stays as it is now; everything else is put back as to holds
     // it, so a member added to the profile later is put back too.
-    model::RadioProfile next = to.profile;
+    model::RadioProfile next = to;
     Parts parts = 0;
     auto part = [&](auto member, Part which) {
-        if (from.profile.*member == to.profile.*member) {
+        if (from.*member == to.*member) {
             next.*member = profile_.*member;
         } else {
             parts |= which;
@@ -114,8 +105,7 @@ void ProfileHistory::apply(const State& from, const State& to) {
     part(&model::RadioProfile::powerCalibration, PowerCalibration);
     part(&model::RadioProfile::testFrequencies, TestFrequencies);
     for (std::size_t k = 0; k < next.channels.size(); ++k) {
-        if (from.profile.channels[k] == to.profile.channels[k] &&
-            from.profile.listPositions[k] == to.profile.listPositions[k]) {
+        if (from.channels[k] == to.channels[k] && from.listPositions[k] == to.listPositions[k]) {
             next.channels[k] = profile_.channels[k];
             next.listPositions[k] = profile_.listPositions[k];
         } else {
@@ -123,10 +113,6 @@ void ProfileHistory::apply(const State& from, const State& to) {
         }
     }
     profile_ = std::move(next);
-    if (from.passwordField != to.passwordField && setPassword_) {
-        setPassword_(to.passwordField);
-        parts |= Password;
-    }
     applying_ = true;
     if (showParts_) {
         showParts_(parts);

@@ -1,12 +1,11 @@
 // The window's one undo stack. Every change to the profile becomes a named step that holds the
-// window's data before and after it; undo and redo put those data back and tell the window which
-// of its parts to show again.
+// profile before and after it; undo and redo put it back and tell the window which of its parts
+// to show again.
 #pragma once
 
 #include <QObject>
 #include <QUndoStack>
 #include <functional>
-#include <string>
 
 #include "model/radio_profile.h"
 #include "ui/grid/profile_change.h"
@@ -27,7 +26,7 @@ class ProfileHistory : public QObject {
         EmbeddedInfo = 1u << 5,
         PowerCalibration = 1u << 6,
         TestFrequencies = 1u << 7,
-        Password = 1u << 8,  // the profile's password or the window's hidden password field
+        Password = 1u << 8,  // the profile's communication password
     };
     using Parts = unsigned;
 
@@ -37,9 +36,6 @@ class ProfileHistory : public QObject {
 
     QUndoStack& stack() { return stack_; }
 
-    // The window's hidden password field, kept beside the profile in every step.
-    void setPasswordField(std::function<std::string()> get,
-                          std::function<void(const std::string&)> set);
     // Shows the parts that an undo or a redo has just put back.
     void setShowParts(std::function<void(Parts)> show);
 
@@ -57,20 +53,13 @@ class ProfileHistory : public QObject {
     void retranslate();
 
   private:
-    struct State {
-        model::RadioProfile profile;
-        std::string passwordField;
-    };
     class Step;
 
-    State capture() const;
     // Puts back the parts in which from and to differ, as to holds them, and shows them.
-    void apply(const State& from, const State& to);
+    void apply(const model::RadioProfile& from, const model::RadioProfile& to);
 
     model::RadioProfile& profile_;
     QUndoStack stack_;
-    std::function<std::string()> getPassword_;
-    std::function<void(const std::string&)> setPassword_;
     std::function<void(Parts)> showParts_;
     int depth_ = 0;          // record() calls running
     bool applying_ = false;  // an undo or redo is showing its parts

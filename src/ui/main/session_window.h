@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <functional>
-#include <string>
 
 #include "model/radio_profile.h"
 #include "ui/grid/profile_change.h"
@@ -20,7 +19,9 @@ class SessionWindow {
     virtual void setProgrammingControlsEnabled(bool enabled) = 0;
     // The band selection takes the focus (after a read or a write).
     virtual void focusBandSelection() = 0;
-    virtual void setProgress(bool visible, int maximum, int value) = 0;
+    virtual void showProgress(int maximum, int value) = 0;
+    // Hides the progress bar; it keeps its last value.
+    virtual void hideProgress() = 0;
     virtual void setStatusText(const QString& text) = 0;
     virtual void setStatusVisible(bool visible) = 0;
 
@@ -33,8 +34,6 @@ class SessionWindow {
     virtual void recordChange(const StepName& name, const std::function<void()>& change) = 0;
     // 1 while service mode is on.
     virtual int serviceFlag() const = 0;
-    // The hidden password box of the band group.
-    virtual std::string passwordField() const = 0;
 
   protected:
     ~SessionWindow() = default;

@@ -1,11 +1,10 @@
 #include "ui/main/window_session.h"
 
-#include <QByteArray>
-#include <algorithm>
+#include <QTimer>
 
 #include "i18n/language_mode.h"
+#include "i18n/write_report.h"
 #include "link/serial_link.h"
-#include "link/write_report.h"
 #include "model/memory_image.h"
 #include "ui/grid/profile_change.h"
 #include "ui/language/localised_msg_box.h"
@@ -14,72 +13,83 @@
 #include "ui/main/file_dialogs.h"
 
 namespace qm310::ui {
-namespace {
-
-namespace Style = ui::MsgBoxStyle;
-
-int styleOf(link::MessageIcon icon) {
-    switch (icon) {
-        case link::MessageIcon::Critical:
-            return Style::Ok | Style::IconStop;  // 16
-        case link::MessageIcon::Information:
-            return Style::Ok | Style::IconInformation;  // 64
-        case link::MessageIcon::None:
-            break;
-    }
-    return Style::Ok;
-}
-
-std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size())};
-}
-
-}  // namespace
 
 WindowSession::WindowSession(SessionWindow& window, link::SerialLink& link, QObject* parent)
     : QObject(parent),
       window_(window),
-      link_(link),
-      session_(*this),
-      supervisionTimer_(new QTimer(this)),
-      blinkTimer_(new QTimer(this)) {
-    supervisionTimer_->setObjectName(QStringLiteral("Timer1"));
-    supervisionTimer_->setInterval(kSupervisionMs);
-    blinkTimer_->setObjectName(QStringLiteral("Timer2"));
-    blinkTimer_->setInterval(kDisplayMs);
-    connect(supervisionTimer_, &QTimer::timeout, this, [this] { session_.supervisionTick(); });
-    connect(blinkTimer_, &QTimer::timeout, this, [this] { session_.displayTick(); });
-    connect(&link_, &link::SerialLink::dataReceived, this,
-            [this](const QByteArray& bytes) { session_.receive(bytesOf(bytes)); });
-    connect(&link_, &link::SerialLink::breakReceived, this, [this] { session_.receiveBreak(); });
-    connect(&link_, &link::SerialLink::lost, this, [this] { session_.linkLost(); });
+      driver_(new link::SessionDriver(link, this)),
+      presenter_(window, [this] { driver_->endDisplay(); }) {
+    connect(driver_, &link::SessionDriver::statusChanged, this,
+            [this](link::SessionStatus status) { presenter_.statusChanged(status); });
+    connect(driver_, &link::SessionDriver::progressChanged, this,
+            [this](link::SessionProgress progress) {
+                presenter_.progressChanged(driver_->session().job(), progress);
+            });
+    connect(driver_, &link::SessionDriver::displayTick, this, [this] { presenter_.displayTick(); });
+    connect(driver_, &link::SessionDriver::imageRead, this, &WindowSession::showReadProfile);
+    connect(driver_, &link::SessionDriver::ended, this, &WindowSession::sessionEnded);
 }
 
 WindowSession::~WindowSession() = default;
 
 void WindowSession::readFromRadio() {
-    if (window_.programmingCommandsEnabled()) {
-        pendingBackup_ = storage::BackupKind::Read;
-        checked_ = nullptr;
-        if (!session_.startRead()) {
-            pendingBackup_.reset();
-        }
-    }
+    startTransfer(link::SessionJob::Read, nullptr);
 }
 
 void WindowSession::writeToRadio() {
-    if (window_.programmingCommandsEnabled()) {
+    startTransfer(link::SessionJob::Write, nullptr);
+}
+
+void WindowSession::verifyRadio(
+    std::function<void(const std::vector<std::uint8_t>& readBack)> checked) {
+    startTransfer(link::SessionJob::Read, std::move(checked));
+}
+
+void WindowSession::startTransfer(link::SessionJob job, Checked checked) {
+    if (!window_.programmingCommandsEnabled()) {
+        return;
+    }
+    if (!driver_->isLinkOpen()) {
+        presenter_.refused();
+        return;
+    }
+    checked_ = std::move(checked);
+    bool started = false;
+    if (job == link::SessionJob::Read) {
+        pendingBackup_ = storage::BackupKind::Read;
+        started = driver_->startRead();
+    } else {
         pendingBackup_ = storage::BackupKind::Written;
+        // An edit still open in the table belongs to what goes to the radio.
+        window_.commitOpenEdit();
+        sentImage_ = model::EncodeImage(window_.profile());
+        started =
+            driver_->startWrite(sentImage_, window_.serviceFlag() == 1 ? model::WriteScope::Service
+                                                                       : model::WriteScope::Normal);
+    }
+    if (started) {
+        presenter_.started(job);
+    } else {
+        pendingBackup_.reset();
         checked_ = nullptr;
-        if (!session_.startWrite()) {
-            pendingBackup_.reset();
-        }
     }
 }
 
+bool WindowSession::changePassword(const std::string& oldPassword, const std::string& newPassword) {
+    if (!driver_->startPasswordChange(oldPassword, newPassword)) {
+        presenter_.refused();
+        return false;
+    }
+    // A read or a write it took over from is gone, and with it its backup and its check.
+    pendingBackup_.reset();
+    checked_ = nullptr;
+    presenter_.started(link::SessionJob::PasswordChange);
+    return true;
+}
+
 bool WindowSession::confirmQuit() {
-    if (session_.isChangingRadio()) {
+    if (driver_->session().isChangingRadio()) {
+        namespace Style = ui::MsgBoxStyle;
         ui::MsgBoxRequest question =
             ui::msgBoxRequest(ui::catalogText(i18n::MessageId::QuitDuringWrite),
                               Style::OkCancel | Style::IconWarning | Style::DefaultButton2, {});
@@ -90,18 +100,6 @@ bool WindowSession::confirmQuit() {
         return ui::LocalisedMsgBox(question) == ui::Ok;
     }
     return true;
-}
-
-void WindowSession::verifyRadio(
-    std::function<void(const std::vector<std::uint8_t>& readBack)> checked) {
-    if (window_.programmingCommandsEnabled()) {
-        pendingBackup_ = storage::BackupKind::Read;
-        checked_ = std::move(checked);
-        if (!session_.startRead()) {
-            pendingBackup_.reset();
-            checked_ = nullptr;
-        }
-    }
 }
 
 std::optional<std::filesystem::path> WindowSession::lastBackup() const {
@@ -117,125 +115,36 @@ void WindowSession::keepBackup() {
         lastBackup_ = saved.value();
         return;
     }
-    backupWarning_ =
+    presenter_.showWhenIdle(
         ui::catalogText(i18n::MessageId::BackupFailed)
-            .arg(fromPath(backupFolder_) + QStringLiteral(": ") + fileErrorReason(saved.error()));
+            .arg(fromPath(backupFolder_) + QStringLiteral(": ") + fileErrorReason(saved.error())));
 }
 
 void WindowSession::stop() {
-    // Nothing more is read or written; a session still running tells the radio to leave
-    // programming mode.
-    session_.abandon();
-    supervisionTimer_->stop();
-    blinkTimer_->stop();
-    disconnect(&link_, nullptr, this, nullptr);
+    driver_->shutDown();
 }
 
-bool WindowSession::isLinkOpen() const {
-    return link_.isOpen();
-}
-
-void WindowSession::send(std::span<const std::uint8_t> command) {
-    // A refused write shows as a missing answer, which the time-out reports.
-    link_.send(command);
-}
-
-void WindowSession::discardWaitingInput() {
-    link_.discardInput();
-}
-
-bool WindowSession::commandStillLeaving() const {
-    return link_.bytesStillLeaving() > 0;
-}
-
-void WindowSession::setControlsEnabled(bool enabled) {
-    window_.setProgrammingControlsEnabled(enabled);
-    // A backup that failed is told once the success text has gone, and stays until the next
-    // session writes the status line.
-    if (enabled && backupWarning_) {
-        window_.setStatusText(*backupWarning_);
-        window_.setStatusVisible(true);
-        backupWarning_.reset();
-    }
-}
-
-void WindowSession::focusBandSelection() {
-    window_.focusBandSelection();
-}
-
-void WindowSession::setProgress(bool visible, int maximum, int value) {
-    window_.setProgress(visible, maximum, value);
-}
-
-void WindowSession::setStatusText(i18n::MessageId text) {
-    window_.setStatusText(ui::catalogText(text));
-}
-
-void WindowSession::setStatusVisible(bool visible) {
-    window_.setStatusVisible(visible);
-}
-
-void WindowSession::setTimerEnabled(link::SessionTimer timer, bool enabled) {
-    QTimer* which = timer == link::SessionTimer::Supervision ? supervisionTimer_ : blinkTimer_;
-    if (!enabled) {
-        which->stop();
-    } else if (!which->isActive()) {
-        which->start();
-    }
-}
-
-void WindowSession::showMessage(i18n::MessageId message, link::MessageIcon icon) {
-    // The status line tells what the box cannot: how far a broken write got.
-    showWriteBreakOff();
-    ui::LocalisedMsgBox(ui::catalogText(message), styleOf(icon));
-}
-
-model::MemoryImage WindowSession::encodeImage() {
-    // An edit still open in the table belongs to what goes to the radio.
-    window_.commitOpenEdit();
-    sentImage_ = model::EncodeImage(window_.profile());
-    return sentImage_;
-}
-
-void WindowSession::decodeImage(std::span<const std::uint8_t> image) {
-    readBytes_.assign(image.begin(), image.end());
+void WindowSession::showReadProfile(const std::vector<std::uint8_t>& image) {
+    readBytes_ = image;
     if (checked_) {
         return;  // a verify: what the radio holds is for the check, not for the window
     }
-    // One undo step: undoing it gives back what the window held before the read.
+    // One undo step: undoing it gives back what the window held before the read. A view may
+    // ask the user something now (the optional functions' priority check does); the driver
+    // holds the time-out meanwhile.
     window_.recordChange(namedStep(i18n::MessageId::StepReadRadio), [&] {
         model::DecodeImage(image, window_.profile());
-        // The radio has sent everything and waits for the end command. A view may ask the user
-        // something now (the optional functions' priority check does), and the seconds spent on
-        // that message are not the radio's silence: they must not end a good read in a time-out.
-        const bool supervising = supervisionTimer_->isActive();
-        supervisionTimer_->stop();
         window_.showDecodedProfile();
-        if (supervising) {
-            supervisionTimer_->start();
-        }
     });
 }
 
-bool WindowSession::serviceFlag() const {
-    return window_.serviceFlag() == 1;
-}
-
-std::string WindowSession::passwordField() const {
-    return window_.passwordField();
-}
-
-std::string WindowSession::commPassword() const {
-    return window_.profile().commPassword;
-}
-
-void WindowSession::sessionEnded(link::SessionOutcome outcome) {
-    const bool succeeded = outcome == link::SessionOutcome::Succeeded;
+void WindowSession::sessionEnded(const link::SessionResult& result) {
+    const bool succeeded = result.outcome == link::SessionOutcome::Succeeded;
+    presenter_.ended(result, breakOffReport(result));
     if (pendingBackup_ && succeeded) {
         keepBackup();
     }
     pendingBackup_.reset();
-    showWriteBreakOff();
     if (checked_) {
         // After the session's own handler has returned: the check may ask the user something.
         auto checked = std::move(checked_);
@@ -245,18 +154,17 @@ void WindowSession::sessionEnded(link::SessionOutcome outcome) {
                 0, this, [checked = std::move(checked), bytes = readBytes_] { checked(bytes); });
         }
     }
-    emit ended(outcome);
+    emit ended(result.outcome);
 }
 
-void WindowSession::showWriteBreakOff() {
-    if (const std::optional<link::WriteBreakOff> breakOff = session_.writeBreakOff()) {
-        // It stays, without blinking, until the next session puts its own text there.
-        const std::optional<std::filesystem::path> backup = lastBackup();
-        window_.setStatusText(ui::toQString(link::writeBreakOffReport(
-            *breakOff, i18n::currentLanguage(),
-            backup ? std::optional<std::string>(fromPath(*backup).toStdString()) : std::nullopt)));
-        window_.setStatusVisible(true);
+std::optional<QString> WindowSession::breakOffReport(const link::SessionResult& result) const {
+    if (!result.breakOff) {
+        return std::nullopt;
     }
+    const std::optional<std::filesystem::path> backup = lastBackup();
+    return ui::toQString(i18n::writeBreakOffReport(
+        result.breakOff->acknowledged, result.breakOff->total, i18n::currentLanguage(),
+        backup ? std::optional<std::string>(fromPath(*backup).toStdString()) : std::nullopt));
 }
 
 }  // namespace qm310::ui

@@ -1,19 +1,20 @@
-// The programming session in the main window: the serial link's notifications and the two timers
-// drive it, and what it shows lands on the window's toolbar, menu, status text, progress bar and
-// message box. The decoded profile is shown in every view of the window.
+// The programming session in the main window: the session driver runs it on the window's serial
+// link, the presenter shows it on the window's toolbar, menu, status text, progress bar and
+// message box, and the read, write and verify commands start it. A read's profile is shown in
+// every view of the window; each success keeps a backup.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "link/programming_session.h"
-#include "link/session_observer.h"
+#include "link/session_driver.h"
 #include "storage/backup_store.h"
+#include "ui/main/session_presenter.h"
 #include "ui/main/session_window.h"
 
 namespace qm310::link {
@@ -22,23 +23,23 @@ class SerialLink;
 
 namespace qm310::ui {
 
-class WindowSession : public QObject, public link::SessionObserver {
+class WindowSession : public QObject {
     Q_OBJECT
 
   public:
-    static constexpr int kSupervisionMs = 500;
-    static constexpr int kDisplayMs = 200;
-
     // window and link outlive the session; parent owns it (the window itself).
     WindowSession(SessionWindow& window, link::SerialLink& link, QObject* parent);
     ~WindowSession() override;
 
-    link::ProgrammingSession& session() { return session_; }
+    const link::ProgrammingSession& session() const { return driver_->session(); }
 
     // The Programming menu's read and write; nothing while that menu is disabled, as its
     // shortcuts then belong to no command.
     void readFromRadio();
     void writeToRadio();
+    // The password dialog's create: the radio's password must be oldPassword and becomes
+    // newPassword. False when the link is closed, which has been said.
+    bool changePassword(const std::string& oldPassword, const std::string& newPassword);
 
     // Verify radio: a read whose image goes to checked (radio addresses 0x0010 to 0x040F) after
     // the session has ended, instead of into the window; the window's data are not touched.
@@ -61,46 +62,29 @@ class WindowSession : public QObject, public link::SessionObserver {
     // window has gone.
     void stop();
 
-    // --- SessionObserver ---
-    bool isLinkOpen() const override;
-    void send(std::span<const std::uint8_t> command) override;
-    void discardWaitingInput() override;
-    bool commandStillLeaving() const override;
-    void setControlsEnabled(bool enabled) override;
-    void focusBandSelection() override;
-    void setProgress(bool visible, int maximum, int value) override;
-    void setStatusText(i18n::MessageId text) override;
-    void setStatusVisible(bool visible) override;
-    void setTimerEnabled(link::SessionTimer timer, bool enabled) override;
-    void showMessage(i18n::MessageId message, link::MessageIcon icon) override;
-    model::MemoryImage encodeImage() override;
-    void decodeImage(std::span<const std::uint8_t> image) override;
-    bool serviceFlag() const override;
-    std::string passwordField() const override;
-    std::string commPassword() const override;
-    void sessionEnded(link::SessionOutcome outcome) override;
-
   signals:
     void ended(link::SessionOutcome outcome);
 
   private:
-    // After a write that broke off: how far it got and what to do, on the status line.
-    void showWriteBreakOff();
+    using Checked = std::function<void(const std::vector<std::uint8_t>&)>;
+    // A read (into the window, or for checked) or a write; nothing while the menu is disabled.
+    void startTransfer(link::SessionJob job, Checked checked);
+    void showReadProfile(const std::vector<std::uint8_t>& image);
+    void sessionEnded(const link::SessionResult& result);
+    // After a write that broke off: how far it got and what to do, for the status line.
+    std::optional<QString> breakOffReport(const link::SessionResult& result) const;
     // The backup of a session that has just succeeded; a failure is kept for the status line.
     void keepBackup();
 
     SessionWindow& window_;
-    link::SerialLink& link_;
-    link::ProgrammingSession session_;
-    QTimer* supervisionTimer_;  // Timer1: the session's time-outs, in 500 ms ticks
-    QTimer* blinkTimer_;        // Timer2: the blinking status text
+    link::SessionDriver* driver_;  // a child
+    SessionPresenter presenter_;
 
     std::filesystem::path backupFolder_;
     std::optional<storage::BackupKind> pendingBackup_;  // the running read's or write's
     model::MemoryImage sentImage_;                      // what the running write sends
     std::vector<std::uint8_t> readBytes_;               // what the last read gave
-    std::function<void(const std::vector<std::uint8_t>&)> checked_;  // a running verify's
-    std::optional<QString> backupWarning_;  // shown once the success display is over
+    Checked checked_;                                   // a running verify's
     std::optional<std::filesystem::path> lastBackup_;
 };
 

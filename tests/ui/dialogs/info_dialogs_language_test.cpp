@@ -50,7 +50,7 @@ class InfoDialogsLanguageTest : public DialogTest {
         languages.addWindow({[this] {
                                  return make(passwords, [&] {
                                      return new PasswordDialog(
-                                         profile, [](const QString&) {}, [] { return true; });
+                                         profile, [](const std::string&, const std::string&) { return true; });
                                  });
                              },
                              &i18n::passwordDialogTexts(),

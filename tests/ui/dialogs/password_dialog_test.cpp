@@ -27,11 +27,11 @@ class PasswordDialogTest : public DialogTest {
     }
 
     void create() {
-        dialog = new PasswordDialog(
-            profile, [this](const QString& old) { passwordField = old; },
-            [this] {
-                // What the session sees when it starts.
-                sessionSaw.push_back({passwordField, profile.commPassword});
+        dialog =
+            new PasswordDialog(profile, [this](const std::string& old, const std::string& fresh) {
+                // What the session is given when it starts; the profile holds the new one by then.
+                sessionSaw.push_back({QString::fromStdString(old), fresh});
+                EXPECT_EQ(profile.commPassword, fresh);
                 return linkOpen;
             });
         dialog->open();
@@ -49,7 +49,6 @@ class PasswordDialogTest : public DialogTest {
     }
 
     QPointer<PasswordDialog> dialog;
-    QString passwordField = QStringLiteral("field");
     bool linkOpen = true;
     std::vector<std::pair<QString, std::string>> sessionSaw;
 };
@@ -114,7 +113,6 @@ TEST_P(CreateMessages, StopBeforeAnythingIsSet) {
         EXPECT_EQ(dialog->newPasswordBox->text(), QString::fromUtf8(c.fresh));
         EXPECT_EQ(dialog->confirmationBox->text(), QString::fromUtf8(c.confirmAfter));
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(passwordField, QStringLiteral("field"));
         EXPECT_EQ(profile.commPassword, "stored");
         EXPECT_TRUE(sessionSaw.empty());
     }
@@ -154,7 +152,7 @@ TEST_F(PasswordDialogTest, WithTheLinkClosedBothValuesAreSetAndTheDialogStaysOpe
     fill(QStringLiteral("123"), QStringLiteral("456"), QStringLiteral("456"));
     QTest::mouseClick(dialog->createButton, Qt::LeftButton);
     ASSERT_EQ(sessionSaw.size(), 1U);
-    EXPECT_EQ(passwordField, QStringLiteral("123"));
+    EXPECT_EQ(sessionSaw[0].first, QStringLiteral("123"));
     EXPECT_EQ(profile.commPassword, "456");
     EXPECT_TRUE(dialog->isVisible());
 }

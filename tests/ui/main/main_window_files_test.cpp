@@ -95,7 +95,7 @@ TEST_F(FileCommandsTest, OpenShowsTheFileInEveryViewWithoutAQuestion) {
     EXPECT_EQ(window->bandGroup->rememberedPosition(), 5);
     EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(136, 174));
     EXPECT_EQ(window->functionSettingsGroup->squelchLevelList->currentIndex(), 7);
-    EXPECT_EQ(window->bandGroup->passwordBox->text(), QStringLiteral("123456"));
+    EXPECT_EQ(window->profile().commPassword, "123456");
     EXPECT_EQ(window->serviceFlag(), 0);
     EXPECT_EQ(window->windowTitle(), title);
 }

@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, StartsWithTheRadiosDefaults) {
     EXPECT_EQ(window->serviceFlag(), 0);
     EXPECT_FALSE(window->progressBar->isVisible());
     EXPECT_FALSE(window->statusLabel->isVisible());
-    EXPECT_FALSE(window->bandGroup->passwordBox->isVisible());
+    EXPECT_FALSE(window->bandGroup->passwordLabel->isVisible()) << "the password is never shown";
     EXPECT_TRUE(boxes.empty()) << "start-up asks nothing";
 }
 

@@ -366,13 +366,12 @@ TEST_F(WindowDialogsTest, PasswordDialogsCloseBoxDestroysItAndTheNextNeedMakesAn
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WindowDialogsTest, PasswordCreateWithoutAPortSetsBothPasswordsAndSaysSo) {
+TEST_F(WindowDialogsTest, PasswordCreateWithoutAPortSetsTheNewPasswordAndSaysSo) {
     start();
     ASSERT_FALSE(window->serialLink().isOpen());
     PasswordDialog& dialog = createPasswordWithoutAPort("old1", "new2");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, catalogText(MessageId::PortNotOpen, i18n::Language::Chinese));
-    EXPECT_EQ(window->bandGroup->passwordBox->text(), QStringLiteral("old1"));
     EXPECT_EQ(window->profile().commPassword, "new2");
     EXPECT_TRUE(dialog.isVisible()) << "it stays open for another try";
     EXPECT_FALSE(window->session().isRunning());

@@ -234,7 +234,6 @@ TEST_P(PasswordChangeTest, CreateStartsThePasswordSessionWithTheRadio) {
     EXPECT_TRUE(window->session().isRunning());
     EXPECT_TRUE(controlsEnabled()) << "a password change leaves the menus to the user";
     EXPECT_EQ(waitForEnd(), c.outcome);
-    EXPECT_EQ(window->bandGroup->passwordBox->text(), QString::fromLatin1(c.typedOld));
     EXPECT_EQ(window->profile().commPassword, "abcd");
     if (c.message) {
         ASSERT_EQ(boxes.size(), 1u);

@@ -29,15 +29,9 @@ void PrintTo(const EditCase& c, std::ostream* out) {
     *out << c.label;
 }
 
-struct WindowData {
-    model::RadioProfile profile;
-    QString passwordField;
-    bool operator==(const WindowData&) const = default;
-};
-
 class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<EditCase> {
   public:
-    WindowData data() const { return {window->profile(), window->bandGroup->passwordBox->text()}; }
+    model::RadioProfile data() const { return window->profile(); }
 
     // --- the edits, each as a user makes it -----------------------------------------------
     void typeFrequencyIntoAnEmptyChannel() { typeIntoCell(window->channelGrid, 3, 1, "438.1234"); }
@@ -158,9 +152,9 @@ class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<Edi
 
 TEST_P(UndoTest, EachEditIsOneNamedStepUndoneAndRedone) {
     const EditCase& c = GetParam();
-    const WindowData before = data();
+    const model::RadioProfile before = data();
     (this->*c.edit)();
-    const WindowData after = data();
+    const model::RadioProfile after = data();
     ASSERT_FALSE(after == before) << "the edit changed nothing";
     ASSERT_EQ(stack().count(), 1) << "one step";
     EXPECT_EQ(stack().undoText(), QString::fromUtf8(c.chinese));

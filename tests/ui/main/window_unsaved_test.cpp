@@ -207,7 +207,6 @@ TEST_F(UnsavedWindowTest, UndoAfterAReadGivesBackExactlyWhatTheWindowHeld) {
     startOnRadio(radio);
     activate(window.get());
     typeIntoCell(window->channelGrid, 2, 1, QStringLiteral("439"));
-    window->bandGroup->passwordBox->setText(QStringLiteral("typed"));
     window->profile().commPassword = "1111";
     const model::RadioProfile before = window->profile();
     answers = {ui::Discard};
@@ -222,13 +221,12 @@ TEST_F(UnsavedWindowTest, UndoAfterAReadGivesBackExactlyWhatTheWindowHeld) {
     window->channelGrid->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(window->profile() == before);
-    EXPECT_EQ(window->bandGroup->passwordBox->text(), QStringLiteral("typed"));
     EXPECT_EQ(window->bandGroup->bandList->currentIndex(), 0);
     EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(400, 480));
     EXPECT_EQ(window->channelGrid->item(2, 1)->text(), QStringLiteral("439.00000"));
     press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(window->profile() == read);
-    EXPECT_EQ(window->bandGroup->passwordBox->text(), QStringLiteral("9999"));
+    EXPECT_EQ(window->profile().commPassword, "9999");
     EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(136, 174));
 }
 

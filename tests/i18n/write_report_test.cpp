@@ -6,48 +6,41 @@
 #include <string>
 
 #include "i18n/message_catalog.h"
-#include "link/write_report.h"
+#include "i18n/write_report.h"
 
-namespace qm310::link {
+namespace qm310::i18n {
 namespace {
 
 struct ReportCase {
-    WriteBreakOff breakOff;
-    i18n::Language language;
+    int acknowledged;
+    int total;
+    Language language;
     std::optional<std::string> backup;
     const char* report;
 };
 
 TEST(WriteReport, SaysHowFarTheWriteGotAndWhatToDo) {
     const ReportCase cases[] = {
-        {{10, 11, 29},
-         i18n::Language::English,
-         std::nullopt,
+        {10, 29, Language::English, std::nullopt,
          "Write broke off: 10 of the 29 blocks were sent and acknowledged. The radio may now hold "
          "a "
          "mix of old and new settings; write again."},
-        {{7, 7, 30},
-         i18n::Language::Chinese,
-         std::nullopt,
+        {7, 30, Language::Chinese, std::nullopt,
          "写频中断：30个数据块中已发送并确认7个。对讲机现在可能新旧设置混杂，请重新写频。"},
-        {{1, 2, 29},
-         i18n::Language::English,
-         "/home/me/backups/radio 2026-01-01.DAT",
+        {1, 29, Language::English, "/home/me/backups/radio 2026-01-01.DAT",
          "Write broke off: 1 of the 29 blocks were sent and acknowledged. The radio may now hold a "
          "mix of old and new settings; write again. Or write back the last backup kept before this "
          "write: "
          "/home/me/backups/radio 2026-01-01.DAT"},
-        {{0, 1, 29},
-         i18n::Language::Chinese,
-         "备份.DAT",
+        {0, 29, Language::Chinese, "备份.DAT",
          "写频中断：29个数据块中已发送并确认0个。对讲机现在可能新旧设置混杂，请重新写频。"
          "也可以写回本次写频前保存的最近备份：备份.DAT"},
     };
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(c.report);
-        EXPECT_EQ(writeBreakOffReport(c.breakOff, c.language, c.backup), c.report);
+        EXPECT_EQ(writeBreakOffReport(c.acknowledged, c.total, c.language, c.backup), c.report);
     }
 }
 
 }  // namespace
-}  // namespace qm310::link
+}  // namespace qm310::i18n
