@@ -194,10 +194,44 @@ void row(const char* name, const std::vector<Run>& bare, const std::vector<Run>&
                 bb, bm - am, bb - ab, am > 0 ? bm / am : 0, ab > 0 ? bb / ab : 0);
 }
 
+// Where the saved port was opened: before the first frame (the probe held up the window) or
+// how long after it.
+void printPort(const std::vector<Run>& main) {
+    int atFrame = 0;
+    int never = 0;
+    std::vector<double> after;
+    for (const Run& run : main) {
+        const double opened = run.get("port", "opened");
+        if (run.get("port", "atframe") != 0) {
+            ++atFrame;
+        } else if (opened < 0) {
+            ++never;
+        } else {
+            after.push_back(opened);
+        }
+    }
+    std::printf(
+        "serial port (a pseudo-terminal as COM1, the saved port): open before the first "
+        "frame in %d of %zu starts",
+        atFrame, main.size());
+    if (!after.empty()) {
+        std::printf("; opened after it in %zu, median %.1f ms, best %.1f ms after the frame",
+                    after.size(), median(after), best(after));
+    }
+    if (never != 0) {
+        std::printf("; never opened in %d", never);
+    }
+    std::printf("\n");
+}
+
 void printDialogs(const std::vector<Run>& main) {
     const double count = main.front().get("dialogs", "count");
+    const double later = main.front().get("dialogs", "later");
+    if (later != 0) {
+        std::printf("dialogs made after the first frame: %.0f\n", later);
+    }
     if (count == 0) {
-        std::printf("dialogs at start-up: none besides the port dialog\n");
+        std::printf("dialogs before the first frame: none besides the port dialog\n");
         return;
     }
     const double build =
@@ -210,7 +244,8 @@ void printDialogs(const std::vector<Run>& main) {
     const double resident =
         median(column(main, [](const Run& r) { return r.get("dialogs", "rss"); }));
     std::printf(
-        "dialogs at start-up (hidden, made by the language switch; medians, measured from the "
+        "dialogs before the first frame (hidden, made by the language switch; medians, measured "
+        "from the "
         "first\n"
         "event any of them received to the end of the window's constructor):\n"
         "  %.0f dialogs with %.0f of the process's %.0f widgets\n"
@@ -285,7 +320,8 @@ int main(int argc, char** argv) {
         "start-up on the offscreen platform: %d starts of each window, each in a fresh process, in "
         "turns, after one uncounted start of each\n"
         "  bare: QMainWindow with a menu bar and a 17x9 QTableWidget; qm310: the main window on a\n"
-        "  scratch parameter file, empty settings and no serial port\n"
+        "  scratch parameter file, empty settings and one serial port, a pseudo-terminal as COM1\n"
+        "  and the saved port\n"
         "  in-process: the child's own clock from main() to the end of the first paint after "
         "show()\n"
         "  spawn: this process's wall time from spawning the child to reading its \"shown\" line\n"
@@ -306,6 +342,7 @@ int main(int argc, char** argv) {
     row("heap of the window, MiB", bare, full,
         [](const Run& r) { return r.get("figures", "heap") / 1024; });
     std::printf("\n");
+    printPort(full);
     printDialogs(full);
 
     int forced = 0;

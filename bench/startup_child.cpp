@@ -2,7 +2,9 @@
 // reports the time since main() and the process's peak resident memory.
 #include "bench/startup_child.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include <unordered_map>
 
 #include "i18n/language_preference.h"
+#include "link/serial_link.h"
 #include "ports/com_slot_map.h"
 #include "storage/parameter_file.h"
 #include "ui/language/localised_msg_box.h"
@@ -32,6 +35,8 @@ namespace {
 
 // Long enough for any machine; a window that has not painted by then is drawn by grab().
 constexpr int kPaintTimeoutMs = 10000;
+// How long the window may take after its first frame to open its saved port.
+constexpr int kPortTimeoutMs = 10000;
 
 double msBetween(StartupClock::time_point from, StartupClock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -64,6 +69,33 @@ class EmptySettingsStore : public i18n::SettingsStore {
     void DeleteRegistryValue(std::string_view, std::string_view) override {}
 };
 
+// A pseudo-terminal whose other end stands for the radio's cable: COM1 of the main window, which
+// its probe opens like a real port. Closed with the child.
+class PseudoTerminal {
+  public:
+    PseudoTerminal() {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0) {
+            if (const char* name = ::ptsname(master_)) {
+                device_ = name;
+            }
+        }
+    }
+    ~PseudoTerminal() {
+        if (master_ >= 0) {
+            ::close(master_);
+        }
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    const std::string& device() const { return device_; }
+
+  private:
+    int master_ = -1;
+    std::string device_;
+};
+
 // Sees every event of the process: notes when each window first received one (with the heap
 // and resident size at that moment) and when the watched window was first painted. Installed
 // in both variants, so both carry its small cost.
@@ -88,6 +120,9 @@ class StartupWatch : public QObject {
         }
         if (event->type() == QEvent::Paint && target != nullptr && window == target && !painted) {
             painted = true;
+            if (onFirstPaint) {
+                onFirstPaint();
+            }
             // The rest of this paint pass runs before the zero timer.
             QTimer::singleShot(0, this, [this] {
                 if (onPaintFinished) {
@@ -103,6 +138,8 @@ class StartupWatch : public QObject {
         return found == firstSeen_.end() ? nullptr : &found->second;
     }
 
+    // At the first paint event of the watched window, before anything of it is drawn.
+    std::function<void()> onFirstPaint;
     std::function<void()> onPaintFinished;
     const QWidget* target = nullptr;
     bool painted = false;
@@ -123,26 +160,32 @@ std::unique_ptr<QMainWindow> bareWindow() {
     return window;
 }
 
-// The window as the program starts it, on the scratch folder: its own parameter file, no
-// instruction in the settings and no serial port in the slot map, so nothing is probed.
-std::unique_ptr<ui::MainWindow> mainWindow(const std::filesystem::path& folder) {
+// The window as the program starts it, on the scratch folder: its own parameter file, which
+// names COM1 as the saved port, no instruction in the settings, and one serial port in the slot
+// map, the pseudo-terminal at port as COM1; the other slots have no device.
+std::unique_ptr<ui::MainWindow> mainWindow(const std::filesystem::path& folder,
+                                           const std::string& port) {
     const std::filesystem::path parameterFile = folder / "parameter";
-    if (storage::writeParameterFile(parameterFile, {false, 0, 0})) {
+    if (storage::writeParameterFile(parameterFile, {false, 1, 0})) {
         return nullptr;
     }
     ui::MainWindowSetup setup;
     setup.parameterFile = parameterFile;
     setup.settings = std::make_unique<EmptySettingsStore>();
     setup.slotMap = ports::ComSlotMap{};
+    setup.slotMap->assign(1, port, ports::SlotSource::PortMap);
     return std::make_unique<ui::MainWindow>(std::move(setup));
 }
 
-// The hidden dialogs that exist once the window is built, without the port dialog, which the
-// window loads itself; what part of the build and of the heap they took, counted from the first
-// event any of them received to the end of the window's constructor.
+// The hidden dialogs that exist once the window has opened its port, without the port dialog,
+// which the window loads itself: how many were made before the first frame (first seen before
+// shown) and how many after it, and what part of the build and of the heap the first ones took,
+// counted from the first event any of them received to the end of the window's constructor.
 void reportDialogs(const StartupWatch& watch, const ui::MainWindow* window,
-                   StartupClock::time_point built, long builtHeap, long builtResident) {
+                   StartupClock::time_point built, StartupClock::time_point shown, long builtHeap,
+                   long builtResident) {
     int count = 0;
+    int later = 0;
     int widgets = 0;
     const StartupWatch::FirstSeen* earliest = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -150,18 +193,23 @@ void reportDialogs(const StartupWatch& watch, const ui::MainWindow* window,
         if (dialog == nullptr || window == nullptr || dialog == window->portDialog()) {
             continue;
         }
+        const StartupWatch::FirstSeen* seen = watch.firstSeen(dialog);
+        if (seen == nullptr || seen->at >= shown) {
+            ++later;
+            continue;
+        }
         ++count;
         widgets += 1 + static_cast<int>(dialog->findChildren<QWidget*>().size());
-        const StartupWatch::FirstSeen* seen = watch.firstSeen(dialog);
-        if (seen != nullptr && (earliest == nullptr || seen->at < earliest->at)) {
+        if (earliest == nullptr || seen->at < earliest->at) {
             earliest = seen;
         }
     }
     const double buildMs = earliest == nullptr ? 0 : msBetween(earliest->at, built);
     const long heap = earliest == nullptr ? 0 : builtHeap - earliest->heap;
     const long resident = earliest == nullptr ? 0 : builtResident - earliest->resident;
-    std::printf("dialogs count=%d widgets=%d all=%d build=%.3f heap=%ld rss=%ld\n", count, widgets,
-                static_cast<int>(QApplication::allWidgets().size()), buildMs, heap, resident);
+    std::printf("dialogs count=%d later=%d widgets=%d all=%d build=%.3f heap=%ld rss=%ld\n", count,
+                later, widgets, static_cast<int>(QApplication::allWidgets().size()), buildMs, heap,
+                resident);
 }
 
 }  // namespace
@@ -189,10 +237,15 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
 
     std::unique_ptr<QMainWindow> window;
     ui::MainWindow* main = nullptr;
+    PseudoTerminal port;
+    if (!bare && port.device().empty()) {
+        std::fprintf(stderr, "bench_startup: no pseudo-terminal for the serial port\n");
+        return 1;
+    }
     if (bare) {
         window = bareWindow();
     } else {
-        auto built = mainWindow(folder);
+        auto built = mainWindow(folder, port.device());
         main = built.get();
         window = std::move(built);
     }
@@ -206,6 +259,9 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
     const long builtResident = residentKiB();
 
     watch.target = window.get();
+    // Whether the window had its saved port open when its first frame was drawn.
+    bool portOpenAtFrame = false;
+    watch.onFirstPaint = [&] { portOpenAtFrame = main != nullptr && main->serialLink().isOpen(); };
     QEventLoop loop;
     watch.onPaintFinished = [&loop] { loop.quit(); };
     QTimer::singleShot(kPaintTimeoutMs, &loop, &QEventLoop::quit);
@@ -222,10 +278,34 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
     std::printf("shown %.3f\n", msBetween(entered, shown));
     std::fflush(stdout);
 
+    // Then the time until the saved port is open, looked at every millisecond.
+    double portOpened = -1;
+    if (main != nullptr) {
+        QEventLoop waiting;
+        QTimer look;
+        look.setInterval(1);
+        const StartupClock::time_point lookFrom = StartupClock::now();
+        QObject::connect(&look, &QTimer::timeout, &waiting, [&] {
+            if (main->serialLink().isOpen()) {
+                portOpened = msBetween(shown, StartupClock::now());
+                waiting.quit();
+            } else if (msBetween(lookFrom, StartupClock::now()) > kPortTimeoutMs) {
+                waiting.quit();
+            }
+        });
+        if (main->serialLink().isOpen()) {
+            portOpened = 0;
+        } else {
+            look.start();
+            waiting.exec();
+        }
+        std::printf("port atframe=%d opened=%.3f\n", portOpenAtFrame ? 1 : 0, portOpened);
+    }
+
     std::printf("figures app=%.3f build=%.3f show=%.3f peak=%ld heap=%ld forced=%d boxes=%d\n",
                 msBetween(entered, appReady), msBetween(appReady, built), msBetween(built, shown),
                 peak, builtHeap - heapBefore, forced ? 1 : 0, boxes);
-    reportDialogs(watch, main, built, builtHeap, builtResident);
+    reportDialogs(watch, main, built, shown, builtHeap, builtResident);
     std::fflush(stdout);
 
     app.removeEventFilter(&watch);

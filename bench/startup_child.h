@@ -17,7 +17,9 @@ inline constexpr std::string_view kMainVariant = "main";
 // Starts the variant with folder as its scratch folder and prints, on standard output:
 //   shown <ms from entered>                          as soon as the first paint has finished
 //   figures app=<ms> build=<ms> show=<ms> peak=<KiB> heap=<KiB> forced=<0|1> boxes=<n>
-//   dialogs count=<n> widgets=<n> all=<n> build=<ms> heap=<KiB> rss=<KiB>
+//   port atframe=<0|1> opened=<ms after the first frame, 0 when open at it, -1 never>
+//                                                    (the main window only)
+//   dialogs count=<n> later=<n> widgets=<n> all=<n> build=<ms> heap=<KiB> rss=<KiB>
 // Returns the process's exit status.
 int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
                     std::string_view variant, const std::filesystem::path& folder);
