@@ -215,8 +215,9 @@ void printPort(const std::vector<Run>& main) {
         "frame in %d of %zu starts",
         atFrame, main.size());
     if (!after.empty()) {
-        std::printf("; opened after it in %zu, median %.1f ms, best %.1f ms after the frame",
-                    after.size(), median(after), best(after));
+        std::printf(
+            "; opened after it in %zu, at most %.1f ms (median), %.1f ms (best) after the frame",
+            after.size(), median(after), best(after));
     }
     if (never != 0) {
         std::printf("; never opened in %d", never);

@@ -262,8 +262,21 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
     // Whether the window had its saved port open when its first frame was drawn.
     bool portOpenAtFrame = false;
     watch.onFirstPaint = [&] { portOpenAtFrame = main != nullptr && main->serialLink().isOpen(); };
+    // The frame is taken as it ends: what the window posted for after it (its rest of the
+    // start-up) may still run in the same pass before the loop returns.
     QEventLoop loop;
-    watch.onPaintFinished = [&loop] { loop.quit(); };
+    StartupClock::time_point shown;
+    long peak = 0;
+    const auto frameEnded = [&] {
+        shown = StartupClock::now();
+        peak = peakResidentKiB();
+        std::printf("shown %.3f\n", msBetween(entered, shown));
+        std::fflush(stdout);
+    };
+    watch.onPaintFinished = [&] {
+        frameEnded();
+        loop.quit();
+    };
     QTimer::singleShot(kPaintTimeoutMs, &loop, &QEventLoop::quit);
     window->show();
     if (!watch.painted) {
@@ -272,13 +285,10 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
     const bool forced = !watch.painted;
     if (forced) {
         window->grab();
+        frameEnded();
     }
-    const StartupClock::time_point shown = StartupClock::now();
-    const long peak = peakResidentKiB();
-    std::printf("shown %.3f\n", msBetween(entered, shown));
-    std::fflush(stdout);
-
-    // Then the time until the saved port is open, looked at every millisecond.
+    // Then the time until the saved port is open, looked at every millisecond; a port that is
+    // open once the loop has returned opened at most that long after the frame.
     double portOpened = -1;
     if (main != nullptr) {
         QEventLoop waiting;
@@ -294,7 +304,7 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
             }
         });
         if (main->serialLink().isOpen()) {
-            portOpened = 0;
+            portOpened = portOpenAtFrame ? 0 : msBetween(shown, StartupClock::now());
         } else {
             look.start();
             waiting.exec();

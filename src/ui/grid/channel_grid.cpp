@@ -3,6 +3,7 @@
 // channel_grid_editors.cpp.
 #include "ui/grid/channel_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,7 +39,6 @@ ChannelGrid::ChannelGrid(model::RadioProfile& profile, QWidget* parent)
     : QTableWidget(kRowCount, kColumnCount, parent), profile_(profile) {
     setObjectName(QStringLiteral("Grid1"));
     setUpTable();
-    setUpEditors();
     applyLanguage();
     refresh();
     setCurrentCell(1, kFirstColumn);
@@ -46,6 +46,8 @@ ChannelGrid::ChannelGrid(model::RadioProfile& profile, QWidget* parent)
             &ChannelGrid::channelSelectionChanged);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ChannelGrid::channelSelectionChanged);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
 
 void ChannelGrid::setUpTable() {
@@ -142,6 +144,13 @@ void ChannelGrid::applyLanguage() {
     for (int column = 0; column < kColumnCount; ++column) {
         item(0, column)->setText(ui::toQString(i18n::gridHeaderText(column, language)));
     }
+    if (toneEditor != nullptr) {
+        applyEditorTexts();
+    }
+}
+
+void ChannelGrid::applyEditorTexts() {
+    const i18n::Language language = i18n::currentLanguage();
     toneEditor->setItemText(0, ui::toQString(i18n::toneOffText(language)));
     for (std::size_t k = 0; k < listEditors.size(); ++k) {
         for (int position = 0; position < i18n::kGridListEntryCount; ++position) {

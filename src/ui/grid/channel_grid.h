@@ -47,6 +47,10 @@ class ChannelGrid : public QTableWidget {
     void refresh();
     // Header texts and list-editor entries in the current language (i18n::currentLanguage()).
     void applyLanguage();
+    // Builds the in-place editors, with their entries in the current language, unless they are
+    // there: the first edit does, and the window once its first frame is on the screen. Until
+    // then frequencyEditor, toneEditor and listEditors are null.
+    void prepareEditors();
 
     // Re-renders the list cells of the non-empty channels in the current language.
     void SetGrid1Text();
@@ -141,7 +145,7 @@ class ChannelGrid : public QTableWidget {
     void setCurrentChannel(int row);
     void showChannelsAgain(const std::vector<int>& channels);
     void showCellsAgain(const std::vector<int>& channels, const std::vector<Column>& columns);
-    void setUpEditors();
+    void applyEditorTexts();
     void watchListPopup(QComboBox* list);
     void renderRow(int row);
     void renderCell(int row, Column column);

@@ -38,7 +38,10 @@ int listIndex(Column column) {
 
 }  // namespace
 
-void ChannelGrid::setUpEditors() {
+void ChannelGrid::prepareEditors() {
+    if (frequencyEditor != nullptr) {
+        return;
+    }
     frequencyEditor = new QLineEdit(viewport());
     frequencyEditor->setObjectName(QStringLiteral("Text1"));
     frequencyEditor->setMaxLength(kFrequencyLength);
@@ -81,9 +84,7 @@ void ChannelGrid::setUpEditors() {
                 [this, column](int position) { chooseListEntry(column, position); });
         listEditors[k] = list;
     }
-
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    applyEditorTexts();
 }
 
 void ChannelGrid::watchListPopup(QComboBox* list) {
@@ -114,6 +115,7 @@ void ChannelGrid::openEditor() {
     if (row < 1 || row > model::kChannelCount || currentColumn() < 1) {
         return;
     }
+    prepareEditors();
     finishEdit(Finish::FocusLost);
     if (profile_.channels[static_cast<std::size_t>(row - 1)].isEmpty()) {
         // An empty channel is always started with its RX frequency.

@@ -78,8 +78,6 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::RadioProfile& profile, QWidg
         label->setObjectName(QString::fromLatin1(place.labelName));
         auto* list = new FittedList(this);
         list->setObjectName(QString::fromLatin1(place.listName));
-        // The widest entry decides the width, in whichever language the entries are.
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         label->setBuddy(list);
         this->*place.label = label;
         this->*place.list = list;
@@ -106,6 +104,12 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::RadioProfile& profile, QWidg
     connect(voxInhibitBox, &QCheckBox::toggled, this, [this](bool ticked) {
         store("Check4", profile_.functionSettings.voxInhibitOnReceive, ticked ? 1 : 0);
     });
+}
+
+void FunctionSettingsGroup::fitListsToTexts() {
+    for (const ListPlace& place : kLists) {
+        (this->*place.list)->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
 }
 
 void FunctionSettingsGroup::store(const char* captionName, int& setting, int value) {

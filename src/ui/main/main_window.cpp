@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -150,8 +151,8 @@ void MainWindow::startUp() {
     const storage::ParameterValues parameters = storage::readParameterFile(parameterFile_);
     lockAction->setChecked(parameters.locked);
     portNumber_ = parameters.portNumber;
-    // 3. The port dialog, loaded without being shown.
-    loadPortDialog();
+    // 3. The port dialog is loaded by finishStartUp(), after the first frame; until then the
+    // link is closed and the saved port number stands.
     // 4. The time-out list.
     functionSettingsGroup->fillTimeoutList();
     // 5. Band 0, chosen by the program.
@@ -161,12 +162,37 @@ void MainWindow::startUp() {
     // 7. Defaults.
     resetToDefaults();
     // 8. The language: a one-shot instruction in the user's settings, else the parameter byte.
+    // This visit reaches the main window; the dialogs follow in finishStartUp().
     i18n::setLanguageMode(
         i18n::ResolveLanguage(*settings_, i18n::kLanguageKeyPath, parameters.languageByte));
     languages_.ApplyLanguage();
     // What start-up set is where the window's history begins.
     history_->stack().clear();
     history_->markClean();
+}
+
+void MainWindow::finishStartUp() {
+    if (startUpFinished_ || shutDownDone_) {
+        return;
+    }
+    startUpFinished_ = true;
+    loadPortDialog();
+    channelGrid->prepareEditors();
+    functionSettingsGroup->fitListsToTexts();
+    // Now the language visit makes every dialog that is not there yet, in its order, each filled
+    // from the profile as it is now, and gives it its texts.
+    languages_.ApplyLanguage();
+    emit startUpFinished();
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The rest of the start-up runs once the first paint pass has ended, that is once the window
+    // is on the screen.
+    if (event->type() == QEvent::Paint && !finishQueued_) {
+        finishQueued_ = true;
+        QTimer::singleShot(0, this, &MainWindow::finishStartUp);
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::resetToDefaults() {
@@ -206,6 +232,8 @@ void MainWindow::chooseEnglish() {
 }
 
 void MainWindow::switchLanguage(i18n::Language language) {
+    // The switch reaches every dialog, and the lists must follow their texts' widths.
+    finishStartUp();
     // The window grows to its new minimum while the texts change: that size is not the user's.
     const QSize chosen = userSize_;
     i18n::setLanguageMode(language);

@@ -70,9 +70,18 @@ class MainWindow : public QMainWindow, private SessionWindow {
     Q_OBJECT
 
   public:
-    // Builds the window and runs the start-up; the window is not shown.
+    // Builds the window and runs the start-up up to what can wait for the first frame (see
+    // finishStartUp); the window is not shown.
     explicit MainWindow(MainWindowSetup setup = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The part of the start-up that waits for the window's first frame, so that a serial driver
+    // slow to open never holds the window up: the system's serial ports listed, the port dialog
+    // loaded (COM1 to COM20 probed, the port doctor's look at the ones that do not open, the saved
+    // port opened), then the hidden dialogs made by the language visit. Runs once, by itself right
+    // after the first paint, or earlier when a command needs the link or a dialog.
+    void finishStartUp();
+    bool hasFinishedStartUp() const { return startUpFinished_; }
 
     model::RadioProfile& profile() override { return profile_; }
     // After DecodeImage has filled the profile (a read or an opened file): service mode off,
@@ -190,8 +199,11 @@ class MainWindow : public QMainWindow, private SessionWindow {
   signals:
     // Toolbar button 7 ("TAnMa"), the service mode's leaving button, was pressed.
     void serviceButtonPressed();
+    // finishStartUp() has run: the port dialog is loaded and every dialog exists.
+    void startUpFinished();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -243,6 +255,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void commitOpenEdit() override;
 
     void startUp();
+    // Lists the system's serial ports into the link's slots and loads the port dialog.
     void loadPortDialog();
     void resetToDefaults();
 
@@ -269,6 +282,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     std::unique_ptr<SafeWriteCommands> safeWrite_;
     // Children of the window, which deletes them; none of them uses the link on its way out.
     link::SerialLink* link_ = nullptr;
+    // The slots a caller gave, until loadPortDialog() hands them (or the system's) to the link.
+    std::optional<ports::ComSlotMap> givenSlotMap_;
     WindowSession* windowSession_ = nullptr;
     PortDialog* portDialog_ = nullptr;
     const ports::DeviceTree* deviceTree_ = nullptr;
@@ -285,6 +300,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QPointer<PasswordDialog> passwordDialog_;
     QPointer<AboutDialog> aboutDialog_;
     bool shutDownDone_ = false;
+    bool finishQueued_ = false;  // the first paint has asked for finishStartUp()
+    bool startUpFinished_ = false;
 };
 
 }  // namespace qm310::ui

@@ -107,6 +107,7 @@ PasswordDialog* MainWindow::ensurePasswordDialog() {
         [this] {
             return new PasswordDialog(
                 profile_, [this](const std::string& oldPassword, const std::string& newPassword) {
+                    finishStartUp();
                     return windowSession_->changePassword(oldPassword, newPassword);
                 });
         },
@@ -143,28 +144,34 @@ AboutDialog* MainWindow::aboutDialog() const {
 }
 
 void MainWindow::addDialogWindows() {
-    // After the main window, in this order; each visit creates its dialog when there is none.
+    // After the main window, in this order. Until finishStartUp() a visit reaches only the
+    // dialogs already made (by their commands); from then on it makes any that is missing.
+    const auto visit = [this](auto ensure, auto& made) {
+        return [this, ensure, &made] {
+            return static_cast<QWidget*>(startUpFinished_ ? (this->*ensure)() : made.data());
+        };
+    };
     languages_.addWindow(
-        {[this] { return static_cast<QWidget*>(ensureServiceCalibrationDialog()); },
+        {visit(&MainWindow::ensureServiceCalibrationDialog, serviceCalibrationDialog_),
          &i18n::serviceCalibrationTexts(), growToTexts});
+    languages_.addWindow({visit(&MainWindow::ensureTestFrequencyDialog, testFrequencyDialog_),
+                          &i18n::testFrequencyTexts(), [](QWidget* dialog) {
+                              static_cast<TestFrequencyDialog*>(dialog)->applyHeaderTexts();
+                          }});
     languages_.addWindow(
-        {[this] { return static_cast<QWidget*>(ensureTestFrequencyDialog()); },
-         &i18n::testFrequencyTexts(),
-         [](QWidget* dialog) { static_cast<TestFrequencyDialog*>(dialog)->applyHeaderTexts(); }});
-    languages_.addWindow({[this] { return static_cast<QWidget*>(ensureOptionalFunctionsDialog()); },
-                          &i18n::optionalFunctionsTexts(), growToTexts});
-    languages_.addWindow({[this] { return static_cast<QWidget*>(ensureKeySettingDialog()); },
+        {visit(&MainWindow::ensureOptionalFunctionsDialog, optionalFunctionsDialog_),
+         &i18n::optionalFunctionsTexts(), growToTexts});
+    languages_.addWindow({visit(&MainWindow::ensureKeySettingDialog, keySettingDialog_),
                           &i18n::keySettingTexts(),
                           {}});
-    languages_.addWindow({[this] { return static_cast<QWidget*>(ensureEmbeddedInfoDialog()); },
+    languages_.addWindow({visit(&MainWindow::ensureEmbeddedInfoDialog, embeddedInfoDialog_),
                           &i18n::embeddedInfoTexts(),
                           {}});
-    languages_.addWindow({[this] { return static_cast<QWidget*>(ensurePasswordDialog()); },
+    languages_.addWindow({visit(&MainWindow::ensurePasswordDialog, passwordDialog_),
                           &i18n::passwordDialogTexts(),
                           {}});
-    languages_.addWindow({[this] { return static_cast<QWidget*>(ensureAboutDialog()); },
-                          &i18n::aboutBoxTexts(),
-                          {}});
+    languages_.addWindow(
+        {visit(&MainWindow::ensureAboutDialog, aboutDialog_), &i18n::aboutBoxTexts(), {}});
 }
 
 void MainWindow::connectDialogCommands() {

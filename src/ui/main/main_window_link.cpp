@@ -38,9 +38,11 @@ ports::ComSlotMap settingsSlotMap() {
 
 void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
     link_ = new link::SerialLink(this);
-    link_->setSlotMap(slotMap ? std::move(*slotMap) : settingsSlotMap());
+    // Listing the system's ports waits for the port dialog's load, after the first frame.
+    givenSlotMap_ = std::move(slotMap);
     windowSession_ = new WindowSession(*this, *link_, this);
     connect(readAction, &QAction::triggered, this, [this] {
+        finishStartUp();
         // A read replaces the window's data: unsaved changes are asked about first. With the
         // menu disabled or no port open the read starts nothing (or only says why), so nothing
         // is asked then.
@@ -49,17 +51,27 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
         }
         windowSession_->readFromRadio();
     });
-    connect(writeAction, &QAction::triggered, windowSession_, &WindowSession::writeToRadio);
+    connect(writeAction, &QAction::triggered, this, [this] {
+        finishStartUp();
+        windowSession_->writeToRadio();
+    });
+    connect(portAction, &QAction::triggered, this, [this] {
+        finishStartUp();
+        if (portDialog_ != nullptr) {
+            portDialog_->open();
+        }
+    });
 }
 
 void MainWindow::loadPortDialog() {
+    link_->setSlotMap(givenSlotMap_ ? std::move(*givenSlotMap_) : settingsSlotMap());
+    givenSlotMap_.reset();
     // Loaded hidden: the probe of COM1 to COM20 opens the saved port, or the only one there is.
     portDialog_ = new PortDialog(*link_, *deviceTree_, this);
     portDialog_->load(portNumber_);
     portNumber_ = portDialog_->portNumber();
     connect(portDialog_, &PortDialog::portNumberChanged, this,
             [this](int port) { portNumber_ = port; });
-    connect(portAction, &QAction::triggered, portDialog_, &PortDialog::open);
 }
 
 const link::ProgrammingSession& MainWindow::session() const {

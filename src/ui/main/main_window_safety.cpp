@@ -45,7 +45,10 @@ void MainWindow::setUpSafeWriting(std::filesystem::path backupFolder) {
     safeWrite_ = std::make_unique<SafeWriteCommands>(
         SafeWriteCommands::Host{this, &profile_, channelGrid, windowSession_, files_.get(),
                                 [this] { return serviceMode_.flag() == 1; }});
-    connect(verifyAction, &QAction::triggered, this, [this] { safeWrite_->verifyRadio(); });
+    connect(verifyAction, &QAction::triggered, this, [this] {
+        finishStartUp();
+        safeWrite_->verifyRadio();
+    });
     connect(compareAction, &QAction::triggered, this, [this] { safeWrite_->compareWithFile(); });
     connect(openBackupAction, &QAction::triggered, this, [this] { safeWrite_->openBackup(); });
 }

@@ -26,6 +26,8 @@ class GridTest : public WidgetTest {
         host = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(host.get());
         grid = new ChannelGrid(profile, host.get());
+        // As the main window has them once its first frame is on the screen.
+        grid->prepareEditors();
         other = new QLineEdit(host.get());
         layout->addWidget(grid);
         layout->addWidget(other);

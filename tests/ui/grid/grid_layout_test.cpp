@@ -190,6 +190,30 @@ TEST_F(GridTest, ClearGridEmptiesEveryChannelAndItsPositions) {
     }
 }
 
+TEST_F(GridTest, EditorsComeWithTheFirstEditInTheLanguageInForce) {
+    // A table as the main window builds it before its first frame: no editors yet.
+    grid->hide();
+    auto* late = new ChannelGrid(profile, host.get());
+    host->layout()->addWidget(late);
+    late->show();
+    EXPECT_EQ(late->frequencyEditor, nullptr);
+    EXPECT_EQ(late->toneEditor, nullptr);
+    i18n::setLanguageMode(i18n::Language::English);
+    late->applyLanguage();
+    ASSERT_TRUE(QTest::qWaitFor([late] { return late->height() > late->sizeHint().height() / 2; }));
+
+    test::clickCell(late, 1, static_cast<int>(Column::RxFrequency));
+    ASSERT_NE(late->frequencyEditor, nullptr);
+    EXPECT_TRUE(late->frequencyEditor->isVisible());
+    EXPECT_EQ(late->toneEditor->itemText(0), "Off");
+    EXPECT_EQ(late->listEditors[0]->itemText(1), "Hight");
+    EXPECT_EQ(late->listEditors[3]->itemText(0), "No");
+    // Made once: the next edit finds the same editors.
+    QLineEdit* const editor = late->frequencyEditor;
+    test::clickCell(late, 2, static_cast<int>(Column::RxFrequency));
+    EXPECT_EQ(late->frequencyEditor, editor);
+}
+
 TEST_F(GridTest, LanguageSwitchRewordsTheListsAndKeepsTones) {
     fillChannel(profile, 1, "438.00000");
     grid->refresh();

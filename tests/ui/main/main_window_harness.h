@@ -106,8 +106,9 @@ class MainWindowTest : public WidgetTest {
         return std::filesystem::path(folder.filePath(QStringLiteral("backups")).toStdString());
     }
 
-    // Starts the window as the program does, on the scratch folder; shown and active.
-    void start() {
+    // Builds the window as the program does, on the scratch folder, without showing it: the
+    // start-up has run up to what waits for the first frame.
+    void build() {
         MainWindowSetup setup;
         setup.parameterFile = parameterFile();
         setup.settings = std::make_unique<FakeSettingsStore>(&settings, &deletedSettings);
@@ -118,8 +119,15 @@ class MainWindowTest : public WidgetTest {
         setup.backupFolder = backupFolder();
         setup.deviceTree = &deviceTree;
         window = std::make_unique<MainWindow>(std::move(setup));
+    }
+
+    // Starts the window as the program does, on the scratch folder; shown and active, with the
+    // start-up's work after the first frame done (the port dialog loaded, the dialogs made).
+    void start() {
+        build();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->hasFinishedStartUp(); }));
     }
 
     void startWithParameters(const Bytes& bytes) {

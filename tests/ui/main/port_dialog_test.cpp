@@ -1,11 +1,15 @@
 // The port dialog: what its load at start-up enables, selects and opens for the ports that are
 // there, the clicks that switch the link, the close box that only hides it, and its tooltips.
 #include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <fstream>
 
 #include "i18n/message_catalog.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/grid/channel_grid.h"
 #include "ui/language/apply_captions.h"
 #include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
@@ -57,6 +61,87 @@ TEST_F(PortDialogTest, LoadEnablesSelectsAndOpensAsThePortsAllow) {
                   (Bytes{0, static_cast<std::uint8_t>(c.portNumber), 0}));
         window.reset();
     }
+}
+
+// What the window held when its own first paint event came: the frame it was drawing.
+class FirstFrame : public QObject {
+  public:
+    explicit FirstFrame(MainWindow& window) : window_(window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen && watched == &window_ && event->type() == QEvent::Paint) {
+            seen = true;
+            linkOpen = window_.serialLink().isOpen();
+            portDialog = window_.portDialog() != nullptr;
+            dialogs = window_.aboutDialog() != nullptr || window_.passwordDialog() != nullptr ||
+                      window_.optionalFunctionsDialog() != nullptr;
+        }
+        return false;
+    }
+
+    bool seen = false;
+    bool linkOpen = false;
+    bool portDialog = false;
+    bool dialogs = false;
+
+  private:
+    MainWindow& window_;
+};
+
+TEST_F(PortDialogTest, TheProbeWaitsForTheFirstFrameAndThenOpensTheSavedPort) {
+    plugIn({1, 3});
+    writeBytes(parameterFile(), {0, 3, 0});
+    build();
+    EXPECT_FALSE(window->serialLink().isOpen());
+    EXPECT_EQ(window->portDialog(), nullptr);
+    EXPECT_EQ(window->portNumber(), 3) << "the saved port stands until the probe";
+    FirstFrame frame(*window);
+    QSignalSpy finished(window.get(), &MainWindow::startUpFinished);
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->hasFinishedStartUp(); }));
+    ASSERT_TRUE(frame.seen);
+    EXPECT_FALSE(frame.linkOpen) << "no port open before the first frame";
+    EXPECT_FALSE(frame.portDialog);
+    EXPECT_FALSE(frame.dialogs);
+    EXPECT_EQ(finished.count(), 1);
+    // The outcome of the load, as if it had run before the frame.
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(enabledOptions(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(checkedOption(), 3);
+    EXPECT_EQ(openSlot(), 3);
+    EXPECT_NE(window->serviceCalibrationDialog(), nullptr);
+    EXPECT_NE(window->testFrequencyDialog(), nullptr);
+    EXPECT_NE(window->optionalFunctionsDialog(), nullptr);
+    EXPECT_NE(window->keySettingDialog(), nullptr);
+    EXPECT_NE(window->embeddedInfoDialog(), nullptr);
+    EXPECT_NE(window->passwordDialog(), nullptr);
+    EXPECT_NE(window->aboutDialog(), nullptr);
+    EXPECT_NE(window->channelGrid->toneEditor, nullptr);
+}
+
+TEST_F(PortDialogTest, ACommandBeforeTheFirstFrameFinishesTheStartUpFirst) {
+    plugIn({2});
+    writeBytes(parameterFile(), {0, 2, 0});
+    build();
+    // The user's choices come before the window is on the screen: the language, then the port
+    // dialog.
+    window->englishAction->trigger();
+    ASSERT_TRUE(window->hasFinishedStartUp());
+    ASSERT_NE(window->aboutDialog(), nullptr);
+    EXPECT_EQ(window->aboutDialog()->okButton->text(), QStringLiteral("OK"));
+    window->portAction->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog()));
+    EXPECT_EQ(enabledOptions(), (std::vector<int>{2}));
+    EXPECT_EQ(openSlot(), 2);
+    // Showing the window later runs nothing twice.
+    QSignalSpy finished(window.get(), &MainWindow::startUpFinished);
+    FirstFrame frame(*window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.seen; }));
+    QApplication::processEvents();  // what the first paint posted
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(openSlot(), 2);
 }
 
 TEST_F(PortDialogTest, ReadWithoutAnyPortShowsThePortMessage) {
@@ -205,6 +290,7 @@ TEST_F(PortDialogTest, ScratchFolderPortMapIsTheOneTheDemoWrites) {
     setup.parameterFile = parameterFile();
     writeBytes(parameterFile(), {0, 1, 0});
     window = std::make_unique<MainWindow>(std::move(setup));
+    window->finishStartUp();
     qunsetenv(kConfigFolderVariable);
 
     EXPECT_EQ(window->serialLink().slotMap().device(1), radio.device());
