@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .prepare =
                        [](const Scene& s) {
                            s.folderWithMode("backups", 0777);
-                           ::chown(s.path("backups").c_str(), test::kOtherUid, test::kOtherGid);
+                           s.giveTo("backups", test::kOtherUid, test::kOtherGid);
                        },
                    .error = FileErrorCode::CannotWrite,
                    .detail = kForeignFolder,
@@ -193,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .prepare =
                        [](const Scene& s) {
                            s.folderWithMode("backups", 0700);
-                           ::chown(s.path("backups").c_str(), test::kUnprivilegedUid,
-                                   test::kUnprivilegedGid);
+                           s.giveTo("backups", test::kUnprivilegedUid, test::kUnprivilegedGid);
                        },
                    .error = FileErrorCode::CannotWrite,
                    .detail = kForeignFolder,
@@ -204,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .prepare =
                        [](const Scene& s) {
                            s.folderWithMode("theirs", 0700);
-                           ::chown(s.path("theirs").c_str(), test::kUnprivilegedUid,
-                                   test::kUnprivilegedGid);
+                           s.giveTo("theirs", test::kUnprivilegedUid, test::kUnprivilegedGid);
                            s.link("theirs", "backups");
                        },
                    .error = FileErrorCode::CannotWrite,
@@ -330,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const Scene& s) {
                            backupsWith(
                                s, {"2026-12-19T09-00-00-read.DAT", "2026-12-19T10-00-00-read.DAT"});
-                           ::chown(s.path("backups/2026-12-19T10-00-00-read.DAT").c_str(),
-                                   test::kUnprivilegedUid, test::kUnprivilegedGid);
+                           s.giveTo("backups/2026-12-19T10-00-00-read.DAT", test::kUnprivilegedUid,
+                                    test::kUnprivilegedGid);
                        },
                    .act = Act::Newest,
                    .newest = "2026-12-19T09-00-00-read.DAT"},
@@ -343,8 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .prepare =
                        [](const Scene& s) {
                            backupsWith(s, {kBackupName});
-                           ::chown(s.path("backups").c_str(), test::kUnprivilegedUid,
-                                   test::kUnprivilegedGid);
+                           s.giveTo("backups", test::kUnprivilegedUid, test::kUnprivilegedGid);
                        },
                    .act = Act::Newest},
         // --- the log
@@ -379,8 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const Scene& s) {
                            s.folderWithMode("shared", 01777);
                            s.file("shared/fleet.csv", kOldBytes, 0666);
-                           ::chown(s.path("shared/fleet.csv").c_str(), test::kUnprivilegedUid,
-                                   test::kUnprivilegedGid);
+                           s.giveTo("shared/fleet.csv", test::kUnprivilegedUid,
+                                    test::kUnprivilegedGid);
                        },
                    .act = Act::Append,
                    .target = "shared/fleet.csv",
@@ -408,8 +405,8 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const Scene& s) {
                            s.folderWithMode("shared", 01777);
                            s.file("shared/fleet.csv", kOldBytes, 0644);
-                           ::chown(s.path("shared/fleet.csv").c_str(), test::kUnprivilegedUid,
-                                   test::kUnprivilegedGid);
+                           s.giveTo("shared/fleet.csv", test::kUnprivilegedUid,
+                                    test::kUnprivilegedGid);
                        },
                    .act = Act::Append,
                    .target = "shared/fleet.csv",

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include "storage/saver_process.h"
@@ -49,8 +50,15 @@ class Scene {
     void link(const std::string& to, const std::string& name,
               uid_t owner = static_cast<uid_t>(-1)) const {
         fs::create_symlink(to, path(name));
-        if (owner != static_cast<uid_t>(-1)) {
-            ::lchown(path(name).c_str(), owner, static_cast<gid_t>(-1));
+        if (owner != static_cast<uid_t>(-1) &&
+            ::lchown(path(name).c_str(), owner, static_cast<gid_t>(-1)) != 0) {
+            throw std::system_error(errno, std::generic_category(), "lchown " + name);
+        }
+    }
+    // Gives an entry to another owner (-1 keeps the group); only root may.
+    void giveTo(const std::string& name, uid_t owner, gid_t group = static_cast<gid_t>(-1)) const {
+        if (::chown(path(name).c_str(), owner, group) != 0) {
+            throw std::system_error(errno, std::generic_category(), "chown " + name);
         }
     }
 

@@ -229,7 +229,7 @@ void oldFile(const Scene& s) {
 void sharedFolderWithLink(const Scene& s, mode_t folderMode, uid_t folderOwner, uid_t linkOwner) {
     s.file("secret", kOldBytes, 0600);
     s.folderWithMode("shared", folderMode);
-    ::chown(s.path("shared").c_str(), folderOwner, static_cast<gid_t>(-1));
+    s.giveTo("shared", folderOwner, static_cast<gid_t>(-1));
     s.link("../secret", "shared/radio.DAT", linkOwner);
 }
 
@@ -237,7 +237,7 @@ void sharedFolderWithLink(const Scene& s, mode_t folderMode, uid_t folderOwner, 
 void sharedFolderWithFileOfNobody(const Scene& s, mode_t fileMode) {
     s.folderWithMode("shared", 01777);
     s.file("shared/radio.DAT", kOldBytes, fileMode);
-    ::chown(s.path("shared/radio.DAT").c_str(), test::kUnprivilegedUid, test::kUnprivilegedGid);
+    s.giveTo("shared/radio.DAT", test::kUnprivilegedUid, test::kUnprivilegedGid);
 }
 
 void linkStaysAndSecretIsNew(const Scene& s, Findings& f) {
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .prepare =
                      [](const Scene& s) {
                          s.file("radio.DAT", kOldBytes, 0640);
-                         ::chown(s.path("radio.DAT").c_str(), test::kOtherUid, test::kOtherGid);
+                         s.giveTo("radio.DAT", test::kOtherUid, test::kOtherGid);
                      },
                  .check =
                      [](const Scene& s, Findings& f) {
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .prepare =
                      [](const Scene& s) {
                          s.file("radio.DAT", kOldBytes, 0666);
-                         ::chown(s.path("radio.DAT").c_str(), test::kOtherUid, test::kOtherGid);
+                         s.giveTo("radio.DAT", test::kOtherUid, test::kOtherGid);
                      },
                  .check =
                      [](const Scene& s, Findings& f) {
