@@ -5,6 +5,9 @@
 # port. Sourced by scripts/windows after the build, with $host, $gui and $qt_dir set.
 
 checks="$QM310_ROOT/$gui/checks"  # wine wants absolute paths
+# Wine names its files on this machine in the locale's character set: the setup's shortcut
+# named in Chinese needs UTF-8 (a fresh machine's C locale would lose it).
+export LC_ALL=C.UTF-8
 version="$(sed -n 's/^project(qm310 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 package_name="qm310-$version-win64"
 failures=0
