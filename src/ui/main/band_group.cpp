@@ -97,8 +97,7 @@ void BandGroup::bandChosen(int position) {
 }
 
 void BandGroup::changeBand(int position) {
-    // The limits follow the list at once; a cancelled question keeps the new band and only
-    // spares the channels.
+    // The limits follow the list at once, before the question.
     setLimits(position);
     profile_.band = position;
     if (position == remembered_) {
@@ -111,7 +110,16 @@ void BandGroup::changeBand(int position) {
         setLimits(position);
         grid_.ClearGrid();
         remembered_ = position;
+        return;
     }
+    // Cancel: the band that was selected before comes back with its limits, so the channels
+    // that stay are still inside the band that the profile (and a file saved from it) names.
+    {
+        const QSignalBlocker quiet(bandList);
+        bandList->setCurrentIndex(remembered_);
+    }
+    setLimits(remembered_);
+    profile_.band = remembered_;
 }
 
 QSize BandGroup::minimumSizeHint() const {

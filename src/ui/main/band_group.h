@@ -1,6 +1,7 @@
 // The band group of the main window ("Frame1"): the maker's logo and the band list whose change
-// empties the channel table after a question. The profile's communication password belongs to
-// the group as well but is never shown: the profile holds it, and only its label is here.
+// empties the channel table after a question (Cancel keeps the band that was selected before).
+// The profile's communication password belongs to the group as well but is never shown: the
+// profile holds it, and only its label is here.
 #pragma once
 
 #include <QComboBox>
@@ -50,11 +51,11 @@ class BandGroup : public QGroupBox {
     QSize sizeHint() const override;
 
     // Controls; the comment gives each one's object name, under which captions and tests find it.
-    QLabel* logo = nullptr;            // Picture1: the maker's logo
-    BandList* bandList = nullptr;      // Combo1: the band list
-    QLabel* bandLabel = nullptr;       // Label3: its label
-    QLabel* passwordLabel = nullptr;   // Label9: the communication password's, never shown
-    QLabel* modelLabel = nullptr;      // Label10: model field label, never shown (one model only)
+    QLabel* logo = nullptr;           // Picture1: the maker's logo
+    BandList* bandList = nullptr;     // Combo1: the band list
+    QLabel* bandLabel = nullptr;      // Label3: its label
+    QLabel* passwordLabel = nullptr;  // Label9: the communication password's, never shown
+    QLabel* modelLabel = nullptr;     // Label10: model field label, never shown (one model only)
 
   private:
     void bandChosen(int position);

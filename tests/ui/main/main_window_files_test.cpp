@@ -288,38 +288,59 @@ TEST_F(BandChangeTest, ConfirmedChangeEmptiesEveryChannel) {
     EXPECT_EQ(window->bandGroup->rememberedPosition(), 5);
 }
 
-TEST_F(BandChangeTest, CancelKeepsTheChannelsButTheNewBandStays) {
-    answers = {ui::Cancel};
+TEST_F(BandChangeTest, CancelKeepsTheBandAndItsChannelsOkEmptiesThem) {
     trigger(window->englishAction);
+    const int steps = window->history().stack().count();
+    answers = {ui::Cancel};
     chooseFromList(1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Attention!"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Change frequency channel list will remove, sure?"));
+    // The band selected before comes back, and the channels stay inside it.
+    EXPECT_EQ(bandList().currentIndex(), 0);
+    EXPECT_EQ(bandList().currentText(), QStringLiteral("400-480MHz"));
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(400, 480));
+    EXPECT_EQ(window->profile().band, 0);
+    EXPECT_EQ(window->bandGroup->rememberedPosition(), 0);
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+    EXPECT_EQ(cell(5, 3), QStringLiteral("402.00000"));
+    EXPECT_EQ(window->history().stack().count(), steps) << "nothing changed, nothing to undo";
+    // A file saved now names the band its channels lie in.
+    const QString file = path(QStringLiteral("kept.DAT"));
+    fileAnswers = {file};
+    trigger(window->saveAction);
+    model::RadioProfile saved;
+    model::DecodeImage(storage::readProfileFile(toPath(file)).value(), saved);
+    EXPECT_EQ(saved.band, 0);
+    EXPECT_EQ(saved.channels[0], window->profile().channels[0]);
+
+    // The other answer: the new band, every channel emptied.
+    answers = {ui::Ok};
+    chooseFromList(1);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(bandList().currentIndex(), 1);
     EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(450, 490));
     EXPECT_EQ(window->profile().band, 1);
-    EXPECT_EQ(window->bandGroup->rememberedPosition(), 0) << "kept until the list is opened";
+    EXPECT_TRUE(cell(1, 1).isEmpty());
+    EXPECT_TRUE(cell(5, 3).isEmpty());
+}
 
-    // Stepping back with the keys, the list closed, meets the remembered band: no question.
+TEST_F(BandChangeTest, CancelWithTheKeysAndTheListClosedKeepsTheBandToo) {
     bandList().setFocus();
-    QTest::keyClick(&bandList(), Qt::Key_Up);
+    answers = {ui::Cancel, ui::Cancel};
+    QTest::keyClick(&bandList(), Qt::Key_Down);
     EXPECT_EQ(bandList().currentIndex(), 0);
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(window->channelGrid->bandLimits(), std::make_pair(400, 480));
+    // The next step asks again instead of moving on silently.
+    QTest::keyClick(&bandList(), Qt::Key_Down);
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(bandList().currentIndex(), 0);
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
 }
 
 TEST_F(BandChangeTest, ChoosingTheShownBandAsksNothing) {
     chooseFromList(0);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
-}
-
-TEST_F(BandChangeTest, OpeningTheListTakesTheShownBandAsRemembered) {
-    answers = {ui::Cancel, ui::Cancel};
-    chooseFromList(3);  // cancelled: 3 shown, 0 remembered
-    chooseFromList(0);  // opening remembers 3, so going back to 0 asks again
-    EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
 }
 

@@ -60,7 +60,7 @@ TEST_F(RoughEdgesTest, TheWheelChangesAListOnlyWhileItHasTheFocus) {
     window->bandGroup->bandList->setFocus();
     answers = {ui::Cancel};
     turnWheel(window->bandGroup->bandList);
-    EXPECT_EQ(window->bandGroup->bandList->currentIndex(), 1);
+    EXPECT_EQ(window->bandGroup->bandList->currentIndex(), 0) << "Cancel keeps the band";
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, ui::catalogText(i18n::MessageId::BandChangeQuestion));
 }

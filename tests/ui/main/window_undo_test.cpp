@@ -63,10 +63,6 @@ class UndoTest : public EditWindowTest, public ::testing::WithParamInterface<Edi
         answers = {ui::Ok};
         ui::test::choose(window->bandGroup->bandList, 5);
     }
-    void changeTheBandButKeepTheChannels() {
-        answers = {ui::Cancel};
-        ui::test::choose(window->bandGroup->bandList, 2);
-    }
     void newProfile() {
         answers = {ui::Ok};
         press(Qt::Key_N, Qt::ControlModifier);
@@ -205,8 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "Change Squelch Grade"},
         EditCase{"CheckBox", &UndoTest::tickABox, "更改取消操作", "Change Cancel operation"},
         EditCase{"BandEmptyingTheChannels", &UndoTest::changeTheBandAndEmptyTheChannels, "更改频段",
-                 "Change band"},
-        EditCase{"BandKeepingTheChannels", &UndoTest::changeTheBandButKeepTheChannels, "更改频段",
                  "Change band"},
         EditCase{"New", &UndoTest::newProfile, "新建", "New profile"},
         EditCase{"Open", &UndoTest::openAFile, "打开other.DAT", "Open other.DAT", true},
