@@ -34,6 +34,9 @@ void printReport(std::ostream& err, std::string_view file, const interchange::Re
 int importCsv(const std::string& csvPath, const std::string& outPath, const CommandIo& io);
 int importCsvText(std::string_view source, std::string_view text, const std::string& outPath,
                   std::optional<int> newBand, const CommandIo& io);
+// import --plan NAME OUT.DAT: a built-in channel plan as a CSV list; a new profile gets the
+// plan's band unless --band names another.
+int importPlan(const std::string& name, const std::string& outPath, const CommandIo& io);
 // Why the options that choose rows and the band do not fit together; nothing when they do.
 std::optional<std::string> checkRowOptions(const CommandLine& line);
 

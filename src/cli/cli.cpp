@@ -33,6 +33,8 @@ constexpr std::string_view kNotes =
     "  4  write --verify: a radio holds other values than were written\n"
     "  5  write: broke off after the radio acknowledged its first block; the radio may hold a\n"
     "     mix of old and new settings\n"
+    "  6  check: a channel breaks a channel plan's limits, repeats another or lies outside the\n"
+    "     band\n"
     "\n"
     "Backups: every read and every write keeps what the radio held or was given as a profile\n"
     "file in the backups folder, named by time and direction (2026-12-19T14-03-22-read.DAT):\n"
@@ -46,8 +48,11 @@ void printUsageLine(std::ostream& out, const Command& command) {
         out << ' ' << command.arguments;
     }
     out << '\n';
-    if (!command.otherArguments.empty()) {
-        out << "  " << kProgramName << ' ' << command.name << ' ' << command.otherArguments << '\n';
+    // Further forms of the command line, one a line.
+    for (std::string_view forms = command.otherArguments; !forms.empty();) {
+        const std::size_t end = forms.find('\n');
+        out << "  " << kProgramName << ' ' << command.name << ' ' << forms.substr(0, end) << '\n';
+        forms = end == std::string_view::npos ? std::string_view() : forms.substr(end + 1);
     }
 }
 

@@ -23,6 +23,8 @@ enum ExitCode : int {
     kExitVerifyDiffers = 4,    // write --verify: the radio holds other values than were written
     kExitIncompleteWrite = 5,  // write: broke off after the radio acknowledged its first block,
                                // so it may hold a mix of old and new settings
+    kExitFindings = 6,         // check: a channel breaks a plan's limits, repeats another or
+                               // lies outside the band
 };
 
 struct CommandIo {
@@ -40,7 +42,7 @@ struct Command {
     std::size_t maxFiles;
     std::span<const Option> options;  // besides --help, which every command takes
     int (*run)(const CommandIo& io);
-    std::string_view otherArguments = {};  // a second form of the command line, or empty
+    std::string_view otherArguments = {};  // further forms of the command line, one a line
 };
 
 // Every command, in the order the help lists them.
@@ -74,5 +76,8 @@ extern const Command kPasswordCommand;
 extern const Command kPortsCommand;
 extern const Command kCardCommand;
 extern const Command kDoctorCommand;
+extern const Command kPlansCommand;
+extern const Command kPlanCommand;
+extern const Command kCheckCommand;
 
 }  // namespace qm310::cli

@@ -56,6 +56,10 @@ constexpr Option kImportOptions[] = {
      .kind = OptionKind::Value,
      .value = "json|csv",
      .description = "the input's format, whatever its extension says"},
+    {.name = "plan",
+     .kind = OptionKind::Value,
+     .value = "NAME",
+     .description = "takes a built-in channel plan (see plans) instead of IN.csv"},
 };
 
 // The options that only a CSV channel list takes.
@@ -74,6 +78,27 @@ bool givenOption(const CommandLine& line, std::string_view name) {
 
 int runImport(const CommandIo& io) {
     const CommandLine& options = io.line;
+    if (const std::optional<std::string> plan = options.value("plan")) {
+        if (options.files.size() != 1) {
+            return usageError(io.err, kImportCommand,
+                              "import --plan NAME takes OUT.DAT alone, got " +
+                                  std::to_string(options.files.size()) + " files");
+        }
+        for (const char* name : {"raw", "format"}) {
+            if (givenOption(options, name)) {
+                return usageError(io.err, kImportCommand,
+                                  "--" + std::string(name) + " is for files; a plan is a CSV list");
+            }
+        }
+        if (const std::optional<std::string> error = checkRowOptions(options)) {
+            return usageError(io.err, kImportCommand, *error);
+        }
+        return importPlan(*plan, options.files[0], io);
+    }
+    if (options.files.size() != 2) {
+        return usageError(io.err, kImportCommand,
+                          fileCountError(kImportCommand, options.files.size()));
+    }
     const std::optional<ExchangeFormat> format =
         exchangeFormat(options.value("format"), options.files[0], io.err, kImportCommand);
     if (!format) {
@@ -147,13 +172,19 @@ const Command kImportCommand{
     "(--replace empties them; a skipped row's channel is kept); busy-channel lockout, which CSV\n"
     "has no column for, stays the base channel's, or off for a new channel. When no channel can\n"
     "be taken, OUT.DAT is not written, the band that would take the rows is named, and the exit\n"
-    "code is 2.",
-    2,
+    "code is 2.\n"
+    "--plan NAME takes a built-in channel plan (plans lists them) as such a list: its Location is\n"
+    "the plan's channel number, so --locations 1-8 takes its channels 1 to 8. A new profile gets\n"
+    "the band that holds the plan (136-174MHz for noaa, 400-480MHz for the others) unless --band\n"
+    "names another.",
+    1,
     2,
     kImportOptions,
     &runImport,
     "IN.csv OUT.DAT [--base BASE.DAT] [--band N|LOW-HIGH] [--rows LIST] [--locations LIST] "
-    "[--fit] [--first N] [--replace] [--verbose] [--format json|csv]",
+    "[--fit] [--first N] [--replace] [--verbose] [--format json|csv]\n"
+    "OUT.DAT --plan NAME [--base BASE.DAT] [--band N|LOW-HIGH] [--rows LIST] [--locations LIST] "
+    "[--fit] [--first N] [--replace] [--verbose]",
 };
 
 }  // namespace qm310::cli

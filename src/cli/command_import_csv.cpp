@@ -5,6 +5,7 @@
 #include "cli/channel_exchange.h"
 #include "cli/cli_files.h"
 #include "cli/profile_json.h"
+#include "interchange/channel_plans.h"
 #include "interchange/import_report.h"
 #include "interchange/report_text.h"
 #include "interchange/row_placement.h"
@@ -185,6 +186,24 @@ int importCsv(const std::string& csvPath, const std::string& outPath, const Comm
         return text.exitCode;
     }
     return importCsvText(csvPath, *text.text, outPath, std::nullopt, io);
+}
+
+int importPlan(const std::string& name, const std::string& outPath, const CommandIo& io) {
+    const std::optional<model::PlanId> plan = interchange::planOfKey(name);
+    if (!plan) {
+        return usageError(io.err, kImportCommand,
+                          i18n::fillText(catalogue(MessageId::PlanUnknown),
+                                         {shown(name), interchange::planKeys()}));
+    }
+    const std::string source = "plan " + std::string(model::planDescription(*plan).key);
+    const std::optional<int> band = interchange::planBand(*plan);
+    if (!band && !io.line.value("band") && !io.line.value("base")) {
+        // Every channel lies outside the radio's bands: say so instead of a profile of holes.
+        errorLine(io.err) << source << ": " << catalogue(MessageId::CsvNoBandTakesRows) << "; "
+                          << shown(outPath) << " is not written\n";
+        return kExitUsage;
+    }
+    return importCsvText(source, interchange::planCsv(*plan), outPath, band, io);
 }
 
 }  // namespace qm310::cli

@@ -124,15 +124,19 @@ CommandLineResult parseCommandLine(std::span<const std::string> args, const Comm
     }
     const std::size_t files = line.files.size();
     if (error.empty() && (files < command.minFiles || files > command.maxFiles)) {
-        const std::string_view expected =
-            command.arguments.empty() ? "no arguments" : command.arguments;
-        error = std::string(command.name) + " expects " + std::string(expected) + ", got " +
-                argumentCount(files);
+        error = fileCountError(command, files);
     }
     if (!error.empty()) {
         return {std::nullopt, std::move(error)};
     }
     return {std::move(line), {}};
+}
+
+std::string fileCountError(const Command& command, std::size_t files) {
+    const std::string_view expected =
+        command.arguments.empty() ? "no arguments" : command.arguments;
+    return std::string(command.name) + " expects " + std::string(expected) + ", got " +
+           argumentCount(files);
 }
 
 std::string optionForm(const Option& option) {

@@ -59,6 +59,9 @@ struct Command;
 // order given is the error, then a required option that is missing, then the file count.
 CommandLineResult parseCommandLine(std::span<const std::string> args, const Command& command);
 
+// "export expects FILE.DAT [OUT.json], got 3 arguments": a command given too few or too many files.
+std::string fileCountError(const Command& command, std::size_t files);
+
 // "--format json|csv", "--verify": an option as the help shows it.
 std::string optionForm(const Option& option);
 

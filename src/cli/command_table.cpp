@@ -8,10 +8,10 @@ namespace qm310::cli {
 namespace {
 
 // Adding a command: its command_<name>.cpp, its declaration in command.h and one line here.
-constexpr std::array<const Command*, 12> kCommands{
-    &kNewCommand,   &kShowCommand,     &kExportCommand, &kImportCommand,
-    &kCardCommand,  &kHexCommand,      &kDiffCommand,   &kReadCommand,
-    &kWriteCommand, &kPasswordCommand, &kPortsCommand,  &kDoctorCommand,
+constexpr std::array<const Command*, 15> kCommands{
+    &kNewCommand,  &kShowCommand,  &kExportCommand,   &kImportCommand, &kPlansCommand,
+    &kPlanCommand, &kCheckCommand, &kCardCommand,     &kHexCommand,    &kDiffCommand,
+    &kReadCommand, &kWriteCommand, &kPasswordCommand, &kPortsCommand,  &kDoctorCommand,
 };
 
 }  // namespace

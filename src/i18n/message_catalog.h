@@ -114,6 +114,45 @@ enum class MessageId {
     CsvHintUseBand,    // qm310-cli: %1 the band option's value
     CsvHintBaseBand,   // qm310-cli: %1 the base file, %2 its band, %3 the band option's value
     CsvNoBandTakesRows,
+    // --- the built-in channel plans and the check of a profile against them
+    PlanNamePmr446,
+    PlanNameFrs,
+    PlanNameGmrs,
+    PlanNameLpd433,
+    PlanNameUhfCb,
+    PlanNameNoaaWeather,
+    PlanAboutPmr446,
+    PlanAboutFrs,
+    PlanAboutGmrs,
+    PlanAboutLpd433,
+    PlanAboutUhfCb,
+    PlanAboutNoaaWeather,
+    PlanSummary,  // %1 the name, %2 channels, %3 lowest, %4 highest frequency, %5 band, %6 about
+    PlanNoBand,   // instead of the band, for a plan no band of the radio holds
+    PlanUnknown,  // qm310-cli: %1 the name given, %2 the plans' names
+    CheckOutsideBand,      // %1 channel, %2 its frequency, %3 the profile's band
+    CheckTxOutsideBand,    // %1 channel, %2 its transmit frequency, %3 the profile's band
+    CheckDuplicate,        // %1 channel, %2 the earlier channel it repeats
+    CheckOnPlan,           // %1 channel, %2 its frequency, %3 the plan's channel ("PMR 1")
+    CheckTransmitsOnPlan,  // %1 channel, %2 its transmit frequency, %3 the plan's channel
+    CheckLine,             // %1 CheckOnPlan..., %2 what it does, %3 the plan, %4 what it allows
+    CheckTransmits,        // %1 the transmit frequency
+    CheckReceives,         // %1 the receive frequency
+    CheckWide,
+    CheckToneOneWay,   // %1 the transmit tone
+    CheckLicence,      // %1 CheckOnPlan..., %2 the plan that needs a licence
+    CheckLicenceFree,  // %1 CheckLicence..., %2 the licence-free plan, %3 what it allows
+    CheckAllowsReceiving,
+    CheckAllowsNarrow,
+    CheckAllowsTransmit,  // %1 the frequencies
+    CheckAllowsOr,
+    CheckAllowsTones,
+    CheckAllowsJoin,
+    CheckFindingOne,
+    CheckFindings,     // %1 the count
+    CheckSummary,      // %1 findings (CheckFinding...), %2 channels (CsvCountChannel...)
+    CheckSummaryNone,  // %1 channels (CsvCountChannel...)
+    CheckNoLegalClaim,
     // --- the channel card
     CardTitle,
     CardBand,

@@ -167,7 +167,8 @@ TEST(BashCompletion, OffersTheCommandsOptionsAndPortsOfTheHelp) {
               (std::set<std::string>{"--help", "--log", "--port", "--service", "--verify"}));
     EXPECT_EQ(completions("qm310-cli import a.csv b.DAT --"),
               (std::set<std::string>{"--band", "--base", "--first", "--fit", "--format", "--help",
-                                     "--locations", "--raw", "--replace", "--rows", "--verbose"}));
+                                     "--locations", "--plan", "--raw", "--replace", "--rows",
+                                     "--verbose"}));
     // Every command's options are those of its table, which its parser takes.
     for (const cli::Command* command : cli::commands()) {
         std::set<std::string> table{"--help"};
