@@ -50,4 +50,33 @@ std::optional<std::string_view> captionText(const WindowTexts& texts, std::strin
     return std::nullopt;
 }
 
+std::string nameFromCaption(std::string_view caption) {
+    std::string name;
+    for (std::size_t k = 0; k < caption.size(); ++k) {
+        if (caption[k] == '&' && k + 1 < caption.size()) {
+            ++k;  // the next character is kept: the key's letter, or the "&" of "&&"
+        }
+        name += caption[k];
+    }
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':')) {
+        name.pop_back();
+    }
+    return name;
+}
+
+std::optional<std::string> accessibleNameText(const WindowTexts& texts, std::string_view objectName,
+                                              Language language) {
+    if (const auto own = captionText(texts, objectName, CaptionTarget::AccessibleName, language)) {
+        return std::string(*own);
+    }
+    for (const NamedBy& named : texts.namedBy) {
+        if (named.control == objectName) {
+            if (const auto label = captionText(texts, named.label, CaptionTarget::Text, language)) {
+                return nameFromCaption(*label);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace qm310::i18n

@@ -18,7 +18,11 @@ namespace qm310::i18n {
 enum class CaptionTarget {
     Text,     // a label's or button's text, a group's or menu's title, an action's text, or the
               // window title when the object name is the window's own
-    ToolTip,  // the tooltip of an action or a control
+    ToolTip,  // the tooltip of an action or a control; a toolbar button whose action has no text
+              // of its own is named by it too
+    // The name assistive technology reads for a control that shows no text of its own (the
+    // channel table, a box without a label); it is never shown on screen
+    AccessibleName,
 };
 
 // A control's text, found by the control's object name.
@@ -69,6 +73,14 @@ struct SettingList {
     const model::Setting* setting;
 };
 
+// A control named by the caption of another one (a list by the label beside it, a slider by its
+// group's title): assistive technology reads the label's text, without its access-key mark and
+// closing colon, as the control's name, and the label's access key goes to the control.
+struct NamedBy {
+    std::string_view control;
+    std::string_view label;  // the object name of a caption of the same table
+};
+
 // Everything a language switch writes into one window.
 struct WindowTexts {
     std::span<const Caption> captions;
@@ -76,6 +88,7 @@ struct WindowTexts {
     std::span<const NumberedEntries> numbered;
     std::span<const MadeEntries> made = {};
     std::span<const SettingList> lists = {};
+    std::span<const NamedBy> namedBy = {};
 };
 
 // The text of entry position of the list named objectName; nothing when the table does not name
@@ -90,5 +103,14 @@ int listLength(const WindowTexts& texts, std::string_view objectName);
 // The caption of a control; nothing when the table does not name it.
 std::optional<std::string_view> captionText(const WindowTexts& texts, std::string_view objectName,
                                             CaptionTarget target, Language language);
+
+// The name assistive technology reads for a control of the table: its AccessibleName caption,
+// else the text of the label that names it (NamedBy) as a name: without the "&" of an access key
+// ("&&" is one "&") and without a closing colon or spaces. Nothing when the table names neither.
+std::optional<std::string> accessibleNameText(const WindowTexts& texts, std::string_view objectName,
+                                              Language language);
+
+// A caption as a name: the access-key marks taken out, a closing colon and spaces too.
+std::string nameFromCaption(std::string_view caption);
 
 }  // namespace qm310::i18n

@@ -9,6 +9,9 @@ constexpr std::array kCaptions{
     Caption{"Form7", "嵌入信息", "Embedded Information"},
     Caption{"Command1", "确定", "OK"},
     Caption{"Command2", "取消", "Cancel"},
+    // The two boxes have no label: these are the names assistive technology reads.
+    Caption{"Text1", "第一行", "First line", CaptionTarget::AccessibleName},
+    Caption{"Text2", "第二行", "Second line", CaptionTarget::AccessibleName},
 };
 
 constexpr WindowTexts kTexts{kCaptions, {}, {}};

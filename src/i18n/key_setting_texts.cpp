@@ -55,7 +55,12 @@ constexpr std::array kLists{
     SettingList{"Combo2", &model::settingOf<&model::KeyAssignments::pf2Function>()},
 };
 
-constexpr WindowTexts kTexts{kCaptions, kEntries, {}, {}, kLists};
+constexpr std::array kNamedBy{
+    NamedBy{"Combo1", "Label1"},
+    NamedBy{"Combo2", "Label2"},
+};
+
+constexpr WindowTexts kTexts{kCaptions, kEntries, {}, {}, kLists, kNamedBy};
 static_assert(listsMatchSettings(kTexts), "a list's entries must match its setting");
 
 }  // namespace

@@ -17,12 +17,13 @@ constexpr std::array kCaptions{
     Caption{"mnuNew", "新建(&N)", "New(&N)"},
     Caption{"mnuOpen", "打开(&O)", "Open(&O)"},
     Caption{"mnuAssave", "保存(&S)", "Save(&S)"},
-    // The channel exchange's items, added to the File menu.
-    Caption{"mnuOpenBackup", "打开备份…", "Open backup…"},
-    Caption{"mnuCompare", "与文件比较…", "Compare with file…"},
-    Caption{"mnuImportCsv", "导入信道(CSV)…", "Import channels (CSV)…"},
-    Caption{"mnuExportCsv", "导出信道(CSV)…", "Export channels (CSV)…"},
-    Caption{"mnuPrintCard", "打印信道卡…", "Print channel card…"},
+    // The channel exchange's items, added to the File menu; the items added to the program's
+    // menus have access keys of their own, none of them taken twice in one menu.
+    Caption{"mnuOpenBackup", "打开备份(&B)…", "Open backup(&B)…"},
+    Caption{"mnuCompare", "与文件比较(&C)…", "Compare with file(&C)…"},
+    Caption{"mnuImportCsv", "导入信道(CSV)(&I)…", "Import channels (CSV)(&I)…"},
+    Caption{"mnuExportCsv", "导出信道(CSV)(&E)…", "Export channels (CSV)(&E)…"},
+    Caption{"mnuPrintCard", "打印信道卡(&P)…", "Print channel card(&P)…"},
     Caption{"mnuQuit", "退出(&Q)", "Quit(&Q)"},
     // The Edit menu; the grid's context menu shows the same items.
     Caption{"mnuEdit", "编辑(&E)", "Edit(&E)"},
@@ -40,7 +41,7 @@ constexpr std::array kCaptions{
     Caption{"mnupro", "编程(&P)", "Programming(&P)"},
     Caption{"mnureadFre", "读频(&R)", "Read Frequency(&R)"},
     Caption{"mnuwriteFre", "写频(&W)", "Write Frequency(&W)"},
-    Caption{"mnuVerify", "校验对讲机", "Verify radio"},
+    Caption{"mnuVerify", "校验对讲机(&V)", "Verify radio(&V)"},
     Caption{"mnudtmf", "可选功能", "Optional function "},
     Caption{"Key_enactment", "键设定", "Keys set "},
     Caption{"mnusetin", "嵌入信息", "Embedded information"},
@@ -55,12 +56,17 @@ constexpr std::array kCaptions{
     Caption{"mnuEnglish", "英文", "Englist"},
     Caption{"mnuhelp", "帮助(&H)", "Help(&H)"},
     Caption{"mnuabout", "关于", "About"},
-    // Toolbar buttons by key; the two service buttons have no tooltip.
+    // Toolbar buttons by key, each named by its tooltip; the two service buttons have no
+    // tooltip, and the leaving button, shown in service mode only, only a name.
     Caption{"new", "新建", "New", T::ToolTip},
     Caption{"open", "打开", "Open", T::ToolTip},
     Caption{"save", "保存", "Save", T::ToolTip},
     Caption{"read", "读频", "Read frequency", T::ToolTip},
     Caption{"write", "写频", "Write frequency", T::ToolTip},
+    Caption{"TAnMa", "退出维修模式", "Leave service mode", T::AccessibleName},
+    // What assistive technology calls the controls that show no caption of their own.
+    Caption{"Grid1", "信道表", "Channel table", T::AccessibleName},
+    Caption{"ProgressBar1", "通信进度", "Communication progress", T::AccessibleName},
     Caption{"Frame1", "机型选择", "Type selection"},
     Caption{"Frame2", "功能设置", "Function Set"},
     Caption{"Label3", "频段", "Channel"},
@@ -114,7 +120,15 @@ constexpr std::array kLists{
     SettingList{"Combo13", &model::settingOf<&FS::voxGain>()},
 };
 
-constexpr WindowTexts kTexts{kCaptions, kEntries, kNumbered, {}, kLists};
+// Each list, and the hidden password box, is named by the label beside it.
+constexpr std::array kNamedBy{
+    NamedBy{"Combo1", "Label3"},   NamedBy{"Text2", "Label9"},    NamedBy{"Combo3", "Label5"},
+    NamedBy{"Combo4", "Label1"},   NamedBy{"Combo9", "Label6"},   NamedBy{"Combo2", "Label4"},
+    NamedBy{"Combo6", "Label7"},   NamedBy{"Combo7", "Label8"},   NamedBy{"Combo11", "Label11"},
+    NamedBy{"Combo13", "Label13"}, NamedBy{"Combo12", "Label12"},
+};
+
+constexpr WindowTexts kTexts{kCaptions, kEntries, kNumbered, {}, kLists, kNamedBy};
 static_assert(listsMatchSettings(kTexts), "a list's entries must match its setting");
 
 }  // namespace

@@ -185,6 +185,7 @@ enum class MessageId {
     ImportColumnChannel,  // second column
     ImportColumnResult,   // third column
     ImportColumnDetails,  // fourth column
+    ImportTableName,      // the report table, as assistive technology names it
     ImportResultSkipped,  // the result of a skipped row
     ImportResultChanged,  // the result of a row taken with changes
     ImportResultNote,     // a remark about the file
@@ -279,6 +280,7 @@ enum class MessageId {
     DiffColumnFile,    // the value in the file
     DiffByte,          // a byte that no field shows; %1 its radio address
     DiffClose,         // the dialog's button
+    DiffTableName,     // the differences' table, as assistive technology names it
     // Files and folders that another user could have planted, which the program refuses
     // (after a file's name and before the window's own sentence).
     RefusedForeignLink,    // a link of another user in a shared folder is not followed

@@ -66,7 +66,15 @@ constexpr std::array kLists{
     SettingList{"Combo15", &kReturnChannel},
 };
 
-constexpr WindowTexts kTexts{kCaptions, kEntries, {}, kMade, kLists};
+// Each list, delay box and delay bar is named by the label beside it.
+constexpr std::array kNamedBy{
+    NamedBy{"Combo11", "Label14"},  NamedBy{"Combo12", "Label15"}, NamedBy{"Combo13", "Label17"},
+    NamedBy{"Combo14", "Label16"},  NamedBy{"Combo15", "Label18"}, NamedBy{"Text5", "Label19"},
+    NamedBy{"VScroll1", "Label19"}, NamedBy{"Text6", "Label20"},   NamedBy{"VScroll2", "Label20"},
+    NamedBy{"Combo4", "Label4"},    NamedBy{"Combo10", "Label11"},
+};
+
+constexpr WindowTexts kTexts{kCaptions, kEntries, {}, kMade, kLists, kNamedBy};
 static_assert(listsMatchSettings(kTexts), "a list's entries must match its setting");
 
 std::string twoDigits(int value) {

@@ -14,7 +14,13 @@ constexpr std::array kCaptions{
     Caption{"Command3", "生成新密码", "Create New Password"},
 };
 
-constexpr WindowTexts kTexts{kCaptions, {}, {}};
+constexpr std::array kNamedBy{
+    NamedBy{"Text1", "Label1"},
+    NamedBy{"Text2", "Label2"},
+    NamedBy{"Text3", "Label3"},
+};
+
+constexpr WindowTexts kTexts{kCaptions, {}, {}, {}, {}, kNamedBy};
 
 }  // namespace
 

@@ -17,7 +17,13 @@ constexpr std::array kCaptions{
     Caption{"Command1", "确定", "OK"},
 };
 
-constexpr WindowTexts kTexts{kCaptions, {}, {}};
+// Each slider is named by the title of its group.
+constexpr std::array kNamedBy{
+    NamedBy{"Slider1", "Frame1"},
+    NamedBy{"Slider3", "Frame2"},
+};
+
+constexpr WindowTexts kTexts{kCaptions, {}, {}, {}, {}, kNamedBy};
 
 }  // namespace
 

@@ -10,6 +10,8 @@ constexpr std::array kCaptions{
     Caption{"Form4", "测试频率", "测试频率"},
     Caption{"Command1", "确定", "OK"},
     Caption{"Command2", "取消", "Cancel"},
+    // What assistive technology calls the grid.
+    Caption{"mfgrid1", "测试频率表", "Test frequency table", CaptionTarget::AccessibleName},
 };
 
 constexpr WindowTexts kTexts{kCaptions, {}, {}};

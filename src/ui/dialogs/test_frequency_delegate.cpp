@@ -20,6 +20,9 @@ QWidget* TestFrequencyDelegate::createEditor(QWidget* parent, const QStyleOption
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
+    // Named by its column, as the grid's header says.
+    editor->setAccessibleName(
+        index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
     editor_ = editor;
     return editor;
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/test_frequency_dialog.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <array>
@@ -96,6 +97,11 @@ void TestFrequencyDialog::buildGrid() {
         }
         frequencyGrid->item(row, 0)->setText(twoDigits(row));
     }
+    QStringList rows{QString()};
+    for (int row = 1; row < kRows; ++row) {
+        rows << twoDigits(row);
+    }
+    frequencyGrid->setVerticalHeaderLabels(rows);
     delegate_ = new TestFrequencyDelegate(
         [this](int row, int column) { return mayEditCell(row, column); },
         [this](int row, int column, const QString& typed) { cellEdited(row, column, typed); },
@@ -106,9 +112,16 @@ void TestFrequencyDialog::buildGrid() {
 
 void TestFrequencyDialog::applyHeaderTexts() {
     const i18n::Language language = i18n::currentLanguage();
+    QStringList headers;
     for (int column = 0; column < kColumns; ++column) {
-        frequencyGrid->item(0, column)->setText(
-            ui::toQString(i18n::testFrequencyHeader(column, language)));
+        headers << ui::toQString(i18n::testFrequencyHeader(column, language));
+        frequencyGrid->item(0, column)->setText(headers.back());
+    }
+    // Qt's hidden header row says the same, for assistive technology: it names a cell's column
+    // and the editor over it.
+    frequencyGrid->setHorizontalHeaderLabels(headers);
+    if (QLineEdit* editor = delegate_->openEditor()) {
+        editor->setAccessibleName(headers.value(frequencyGrid->currentColumn()));
     }
 }
 

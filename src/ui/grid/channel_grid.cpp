@@ -77,6 +77,12 @@ void ChannelGrid::setUpTable() {
     }
     setPalette(readable);
     const QBrush buttonFace = palette().brush(QPalette::Button);
+    // The hidden row header names a cell's channel for assistive technology.
+    QStringList channels{QString()};
+    for (int row = 1; row < kRowCount; ++row) {
+        channels << QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+    }
+    setVerticalHeaderLabels(channels);
     for (int row = 0; row < kRowCount; ++row) {
         setRowHeight(row, twipsToPixels(kRowTwips, logicalDpiY()));
         const bool evenChannel = row > 0 && row % 2 == 0;
@@ -141,9 +147,14 @@ void ChannelGrid::refresh() {
 
 void ChannelGrid::applyLanguage() {
     const i18n::Language language = i18n::currentLanguage();
+    QStringList headers;
     for (int column = 0; column < kColumnCount; ++column) {
-        item(0, column)->setText(ui::toQString(i18n::gridHeaderText(column, language)));
+        headers << ui::toQString(i18n::gridHeaderText(column, language));
+        item(0, column)->setText(headers.back());
     }
+    // Qt's header row stays hidden under the table's own, but says the same: assistive
+    // technology names a cell's column by it.
+    setHorizontalHeaderLabels(headers);
     if (toneEditor != nullptr) {
         applyEditorTexts();
     }
@@ -159,6 +170,7 @@ void ChannelGrid::applyEditorTexts() {
                                                                 position, language)));
         }
     }
+    nameEditors();
 }
 
 void ChannelGrid::SetGrid1Text() {

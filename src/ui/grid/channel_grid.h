@@ -152,6 +152,7 @@ class ChannelGrid : public QTableWidget {
     QString cellText(int row, Column column) const;
 
     void openEditor();
+    void nameEditors();
     void placeEditor();
     void finishEdit(Finish how);
     bool commitFrequency();

@@ -12,6 +12,7 @@
 #include "model/channel_entry.h"
 #include "model/value_tables.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/language/list_accessibility.h"
 #include "ui/language/localised_msg_box.h"
 #include "ui/language/qstring_text.h"
 
@@ -140,6 +141,7 @@ void ChannelGrid::openEditor() {
         auto* list = static_cast<QComboBox*>(openEditorWidget());
         list->setCurrentIndex(positionOf(positions, editColumn_));
     }
+    nameEditors();
     QWidget* editor = openEditorWidget();
     placeEditor();
     editor->show();
@@ -152,6 +154,24 @@ void ChannelGrid::openEditor() {
         if (editor_ == Editor::Tone) {
             toneEditor->lineEdit()->selectAll();
         }
+    }
+}
+
+void ChannelGrid::nameEditors() {
+    // An editor is named by what its cell holds; the two tone columns' headers read the same,
+    // their names do not.
+    const i18n::Language language = i18n::currentLanguage();
+    const auto name = [language](Column column) {
+        return ui::toQString(i18n::gridFieldName(static_cast<int>(column), language));
+    };
+    const bool transmit = editColumn_ == Column::TxFrequency || editColumn_ == Column::TxTone;
+    frequencyEditor->setAccessibleName(name(transmit ? Column::TxFrequency : Column::RxFrequency));
+    toneEditor->setAccessibleName(name(transmit ? Column::TxTone : Column::RxTone));
+    useNamedListAccessibility(toneEditor);
+    for (std::size_t k = 0; k < listEditors.size(); ++k) {
+        useNamedListAccessibility(listEditors[k]);
+        listEditors[k]->setAccessibleName(
+            name(static_cast<Column>(static_cast<int>(Column::Power) + static_cast<int>(k))));
     }
 }
 

@@ -6,7 +6,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include <QWidget>
+
+#include "ui/language/list_accessibility.h"
 
 namespace qm310::ui {
 
@@ -54,12 +57,55 @@ void setText(QWidget* window, QObject* control, const QString& text) {
     }
 }
 
+// The toolbar buttons of an action; a menu item is named by the action's text already.
+QList<QToolButton*> buttonsOf(QAction* action) {
+    QList<QToolButton*> buttons;
+    for (QObject* shown : action->associatedObjects()) {
+        if (auto* button = qobject_cast<QToolButton*>(shown)) {
+            buttons.append(button);
+        }
+    }
+    return buttons;
+}
+
 void setToolTip(QObject* control, const QString& text) {
     if (auto* action = qobject_cast<QAction*>(control)) {
         action->setToolTip(text);
+        // A button that shows only a picture is named by what its tooltip says it does.
+        if (action->text().isEmpty()) {
+            for (QToolButton* button : buttonsOf(action)) {
+                button->setAccessibleName(text);
+            }
+        }
     } else if (auto* widget = qobject_cast<QWidget*>(control)) {
         widget->setToolTip(text);
     }
+}
+
+void setAccessibleName(QObject* control, const QString& name) {
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        for (QToolButton* button : buttonsOf(action)) {
+            button->setAccessibleName(name);
+        }
+    } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            useNamedListAccessibility(list);
+        }
+        widget->setAccessibleName(name);
+    }
+}
+
+// The label names the control, and its access key, if it has one, moves the focus there.
+void nameByLabel(QWidget* window, const i18n::NamedBy& named, const QString& name) {
+    QObject* control = findControl(window, named.control);
+    if (control == nullptr) {
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(findControl(window, named.label));
+    if (auto* widget = qobject_cast<QWidget*>(control); label != nullptr && widget != nullptr) {
+        label->setBuddy(widget);
+    }
+    setAccessibleName(control, name);
 }
 
 void setEntry(QComboBox* list, int position, const QString& text) {
@@ -89,10 +135,21 @@ void applyWindowTexts(QWidget* window, const WindowTexts& texts, Language langua
             continue;
         }
         const QString text = toQString(caption.in(language));
-        if (caption.target == CaptionTarget::ToolTip) {
-            setToolTip(control, text);
-        } else {
-            setText(window, control, text);
+        switch (caption.target) {
+            case CaptionTarget::ToolTip:
+                setToolTip(control, text);
+                break;
+            case CaptionTarget::AccessibleName:
+                setAccessibleName(control, text);
+                break;
+            case CaptionTarget::Text:
+                setText(window, control, text);
+                break;
+        }
+    }
+    for (const i18n::NamedBy& named : texts.namedBy) {
+        if (const auto name = i18n::accessibleNameText(texts, named.control, language)) {
+            nameByLabel(window, named, QString::fromStdString(*name));
         }
     }
     for (const ListEntry& entry : texts.entries) {

@@ -1,9 +1,12 @@
 #include "ui/language/language_switch.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <utility>
 
 #include "i18n/language_mode.h"
 #include "ui/language/apply_captions.h"
+#include "ui/language/language_follower.h"
 #include "ui/language/qt_translations.h"
 
 namespace qm310::ui {
@@ -29,6 +32,12 @@ void LanguageSwitch::ApplyLanguage() const {
         }
         if (entry.extra) {
             entry.extra(window);
+        }
+    }
+    // The windows made for one job follow, whichever is open.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* follower = dynamic_cast<LanguageFollower*>(window)) {
+            follower->applyLanguage();
         }
     }
 }

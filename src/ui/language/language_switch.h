@@ -27,7 +27,8 @@ class LanguageSwitch {
     // Form2, Form4, Form5, Form6, Form7, FormUsePass and frmAbout.
     void addWindow(Window window);
 
-    // Puts Qt's own texts into i18n::currentLanguage() and visits every window with its texts.
+    // Puts Qt's own texts into i18n::currentLanguage() and visits every window with its texts,
+    // then every LanguageFollower window there is.
     void ApplyLanguage() const;
 
   private:

@@ -116,10 +116,15 @@ void ChannelExchangeCommands::exportChannels() {
 
 void ChannelExchangeCommands::printChannelCard() {
     host_.grid->commitEdit();
-    const interchange::ChannelCard card = interchange::buildChannelCard(
-        *host_.profile, QFileInfo(host_.currentFile()).fileName().toStdString(),
-        QDate::currentDate().toString(Qt::ISODate).toStdString(), i18n::currentLanguage());
-    showPrintPreview(host_.window, {ui::catalogText(MessageId::CardPreviewTitle), card});
+    // The card of the data as they are now, in whichever language the preview is to show.
+    showPrintPreview(host_.window, [profile = *host_.profile,
+                                    fileName = QFileInfo(host_.currentFile()).fileName(),
+                                    date = QDate::currentDate().toString(Qt::ISODate)] {
+        return PrintPreviewRequest{
+            ui::catalogText(MessageId::CardPreviewTitle),
+            interchange::buildChannelCard(profile, fileName.toStdString(), date.toStdString(),
+                                          i18n::currentLanguage())};
+    });
 }
 
 }  // namespace qm310::ui

@@ -45,38 +45,30 @@ QString numberOrEmpty(int n) {
 
 ImportReportDialog::ImportReportDialog(const interchange::CsvImportResult& result,
                                        const QString& fileName, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent),
+      fileName_(fileName),
+      channelsTaken_(result.channelsTaken),
+      rowsSkipped_(result.rowsSkipped),
+      report_(result.report) {
     setObjectName(QStringLiteral("FormImportReport"));
-    setWindowTitle(ui::catalogText(MessageId::ImportTitle));
 
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
-    QString text = result.channelsTaken == 0
-                       ? ui::catalogText(MessageId::ImportNothingTaken).arg(fileName)
-                       // One pass, so that a "%" in the file's name stays as it is.
-                       : ui::catalogText(MessageId::ImportSummary)
-                             .arg(QString::number(result.channelsTaken), fileName,
-                                  QString::number(result.rowsSkipped));
-    if (result.report.empty()) {
-        text += u'\n' + ui::catalogText(MessageId::ImportNoChanges);
-    }
-    summary->setText(text);
 
     reportTable = new QTableWidget(this);
     reportTable->setObjectName(QStringLiteral("reportTable"));
-    fillReport(result.report);
-    reportTable->setVisible(!result.report.empty());
+    buildReport();
+    reportTable->setVisible(!report_.empty());
 
     auto* buttons = new QDialogButtonBox(this);
-    okButton =
-        buttons->addButton(ui::catalogText(MessageId::ImportOk), QDialogButtonBox::AcceptRole);
+    okButton = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setEnabled(result.channelsTaken > 0);
     okButton->setDefault(result.channelsTaken > 0);
-    cancelButton =
-        buttons->addButton(ui::catalogText(MessageId::ImportCancel), QDialogButtonBox::RejectRole);
+    cancelButton = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    applyLanguage();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -108,21 +100,44 @@ int ImportReportDialog::tableWidth() const {
     return width;
 }
 
-void ImportReportDialog::fillReport(const interchange::Report& report) {
-    reportTable->setColumnCount(4);
+void ImportReportDialog::applyLanguage() {
+    setWindowTitle(ui::catalogText(MessageId::ImportTitle));
+    QString text =
+        channelsTaken_ == 0
+            ? ui::catalogText(MessageId::ImportNothingTaken).arg(fileName_)
+            // One pass, so that a "%" in the file's name stays as it is.
+            : ui::catalogText(MessageId::ImportSummary)
+                  .arg(QString::number(channelsTaken_), fileName_, QString::number(rowsSkipped_));
+    if (report_.empty()) {
+        text += u'\n' + ui::catalogText(MessageId::ImportNoChanges);
+    }
+    summary->setText(text);
+    reportTable->setAccessibleName(ui::catalogText(MessageId::ImportTableName));
     reportTable->setHorizontalHeaderLabels({ui::catalogText(MessageId::ImportColumnRow),
                                             ui::catalogText(MessageId::ImportColumnChannel),
                                             ui::catalogText(MessageId::ImportColumnResult),
                                             ui::catalogText(MessageId::ImportColumnDetails)});
-    reportTable->setRowCount(static_cast<int>(report.size()));
     const i18n::Language language = i18n::currentLanguage();
     for (int row = 0; row < reportTable->rowCount(); ++row) {
-        const interchange::ReportEntry& entry = report[static_cast<std::size_t>(row)];
+        const interchange::ReportEntry& entry = report_[static_cast<std::size_t>(row)];
+        reportTable->item(row, 2)->setText(resultText(entry.outcome));
+        reportTable->item(row, 3)->setText(
+            ui::toQString(interchange::reportEntryText(entry, language)));
+    }
+    okButton->setText(ui::catalogText(MessageId::ImportOk));
+    cancelButton->setText(ui::catalogText(MessageId::ImportCancel));
+}
+
+void ImportReportDialog::buildReport() {
+    reportTable->setColumnCount(4);
+    reportTable->setRowCount(static_cast<int>(report_.size()));
+    for (int row = 0; row < reportTable->rowCount(); ++row) {
+        const interchange::ReportEntry& entry = report_[static_cast<std::size_t>(row)];
         reportTable->setItem(row, 0, cell(numberOrEmpty(entry.row)));
         reportTable->setItem(row, 1, cell(numberOrEmpty(entry.channel)));
-        reportTable->setItem(row, 2, cell(resultText(entry.outcome)));
-        reportTable->setItem(row, 3,
-                             cell(ui::toQString(interchange::reportEntryText(entry, language))));
+        // The words are the language's (applyLanguage).
+        reportTable->setItem(row, 2, cell(QString()));
+        reportTable->setItem(row, 3, cell(QString()));
     }
     reportTable->verticalHeader()->hide();
     reportTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

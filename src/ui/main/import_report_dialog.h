@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "interchange/channel_csv.h"
+#include "ui/language/language_follower.h"
 
 class QLabel;
 class QPushButton;
@@ -13,13 +14,16 @@ class QTableWidget;
 
 namespace qm310::ui {
 
-class ImportReportDialog : public QDialog {
+class ImportReportDialog : public QDialog, public LanguageFollower {
     Q_OBJECT
 
   public:
-    // The texts are those of the current language. OK is disabled when no channel can be taken.
+    // The texts are those of the current language, and follow a switch while the report is
+    // open. OK is disabled when no channel can be taken.
     ImportReportDialog(const interchange::CsvImportResult& result, const QString& fileName,
                        QWidget* parent = nullptr);
+
+    void applyLanguage() override;
 
     QLabel* summary = nullptr;
     QTableWidget* reportTable = nullptr;  // row, channel, result, details; one line per entry
@@ -27,9 +31,14 @@ class ImportReportDialog : public QDialog {
     QPushButton* cancelButton = nullptr;
 
   private:
-    void fillReport(const interchange::Report& report);
+    void buildReport();
     // The table's width with every column as wide as its widest line.
     int tableWidth() const;
+
+    QString fileName_;
+    int channelsTaken_ = 0;
+    int rowsSkipped_ = 0;
+    interchange::Report report_;
 };
 
 }  // namespace qm310::ui

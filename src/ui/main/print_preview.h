@@ -17,9 +17,13 @@ struct PrintPreviewRequest {
     interchange::ChannelCard card;  // the printout, laid out by printChannelCard
 };
 
+// Makes the request in i18n::currentLanguage().
+using PrintPreviewMaker = std::function<PrintPreviewRequest()>;
+
 // Shows the preview of the printout on the default printer's paper, in portrait with the card's
-// margins, and returns when the user closes it.
-void showPrintPreview(QWidget* parent, const PrintPreviewRequest& request);
+// margins, and returns when the user closes it. A switch of the language while it is open shows
+// it again in the new language, printout and all.
+void showPrintPreview(QWidget* parent, const PrintPreviewMaker& make);
 
 // Tests answer the preview here; an empty function restores the real one.
 using PrintPreviewAnswerer = std::function<void(const PrintPreviewRequest&)>;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "i18n/profile_field_texts.h"
 #include "ui/language/qstring_text.h"
@@ -27,40 +28,23 @@ QString hexByte(unsigned value, int digits) {
 
 }  // namespace
 
-ProfileDifferencesDialog::ProfileDifferencesDialog(const ProfileDifferences& differences,
-                                                   QWidget* parent)
-    : QDialog(parent) {
+ProfileDifferencesDialog::ProfileDifferencesDialog(ProfileDifferences differences, QWidget* parent)
+    : QDialog(parent), differences_(std::move(differences)) {
     setObjectName(QStringLiteral("FormDifferences"));
-    setWindowTitle(ui::catalogText(differences.title));
 
-    summary = new QLabel(differences.summary, this);
+    summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
 
     differencesTable = new QTableWidget(this);
     differencesTable->setObjectName(QStringLiteral("differencesTable"));
     differencesTable->setColumnCount(3);
-    differencesTable->setHorizontalHeaderLabels({ui::catalogText(MessageId::DiffColumnField),
-                                                 ui::catalogText(MessageId::DiffColumnWindow),
-                                                 ui::catalogText(differences.otherColumn)});
-    const i18n::Language language = i18n::currentLanguage();
-    const auto rows = static_cast<int>(differences.fields.size() + differences.bytes.size());
-    differencesTable->setRowCount(rows);
-    int row = 0;
-    for (const model::FieldDifference& d : differences.fields) {
-        differencesTable->setItem(row, 0, cell(ui::toQString(i18n::fieldName(d.field, language))));
-        differencesTable->setItem(
-            row, 1, cell(ui::toQString(i18n::fieldValueText(d.field, d.before, language))));
-        differencesTable->setItem(
-            row, 2, cell(ui::toQString(i18n::fieldValueText(d.field, d.after, language))));
-        ++row;
-    }
-    for (const model::WriteCheck::Byte& byte : differences.bytes) {
-        differencesTable->setItem(
-            row, 0, cell(ui::catalogText(MessageId::DiffByte).arg(hexByte(byte.address, 4))));
-        differencesTable->setItem(row, 1, cell(hexByte(byte.sent, 2)));
-        differencesTable->setItem(row, 2, cell(hexByte(byte.readBack, 2)));
-        ++row;
+    differencesTable->setRowCount(
+        static_cast<int>(differences_.fields.size() + differences_.bytes.size()));
+    for (int row = 0; row < differencesTable->rowCount(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            differencesTable->setItem(row, column, cell(QString()));
+        }
     }
     differencesTable->verticalHeader()->hide();
     differencesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,9 +56,9 @@ ProfileDifferencesDialog::ProfileDifferencesDialog(const ProfileDifferences& dif
     header->setSectionResizeMode(2, QHeaderView::Stretch);
 
     auto* buttons = new QDialogButtonBox(this);
-    closeButton =
-        buttons->addButton(ui::catalogText(MessageId::DiffClose), QDialogButtonBox::RejectRole);
+    closeButton = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     closeButton->setObjectName(QStringLiteral("closeButton"));
+    applyLanguage();
     closeButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -86,6 +70,37 @@ ProfileDifferencesDialog::ProfileDifferencesDialog(const ProfileDifferences& dif
     differencesTable->setFocus(Qt::OtherFocusReason);
     resize(sizeHint().expandedTo(
         QSize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 20)));
+}
+
+void ProfileDifferencesDialog::applyLanguage() {
+    const i18n::Language language = i18n::currentLanguage();
+    setWindowTitle(ui::catalogText(differences_.title));
+    const QString count = QString::number(differences_.fields.size() + differences_.bytes.size());
+    // One pass, so that a "%" in the file's name stays as it is.
+    summary->setText(differences_.fileName.isEmpty()
+                         ? ui::catalogText(differences_.summary).arg(count)
+                         : ui::catalogText(differences_.summary).arg(count, differences_.fileName));
+    differencesTable->setAccessibleName(ui::catalogText(MessageId::DiffTableName));
+    differencesTable->setHorizontalHeaderLabels({ui::catalogText(MessageId::DiffColumnField),
+                                                 ui::catalogText(MessageId::DiffColumnWindow),
+                                                 ui::catalogText(differences_.otherColumn)});
+    const auto show = [this](int row, int column, const QString& text) {
+        differencesTable->item(row, column)->setText(text);
+    };
+    int row = 0;
+    for (const model::FieldDifference& d : differences_.fields) {
+        show(row, 0, ui::toQString(i18n::fieldName(d.field, language)));
+        show(row, 1, ui::toQString(i18n::fieldValueText(d.field, d.before, language)));
+        show(row, 2, ui::toQString(i18n::fieldValueText(d.field, d.after, language)));
+        ++row;
+    }
+    for (const model::WriteCheck::Byte& byte : differences_.bytes) {
+        show(row, 0, ui::catalogText(MessageId::DiffByte).arg(hexByte(byte.address, 4)));
+        show(row, 1, hexByte(byte.sent, 2));
+        show(row, 2, hexByte(byte.readBack, 2));
+        ++row;
+    }
+    closeButton->setText(ui::catalogText(MessageId::DiffClose));
 }
 
 }  // namespace qm310::ui

@@ -87,14 +87,12 @@ void SafeWriteCommands::openBackup() {
 void SafeWriteCommands::showDifferences(bool radio, const QString& fileName,
                                         std::vector<model::FieldDifference> fields,
                                         std::vector<model::WriteCheck::Byte> bytes) {
-    const QString count = QString::number(fields.size() + bytes.size());
-    ProfileDifferences differences{
-        radio ? MessageId::VerifyTitle : MessageId::CompareTitle,
-        radio ? ui::catalogText(MessageId::VerifyDiffers).arg(count)
-              // One pass, so that a "%" in the file's name stays as it is.
-              : ui::catalogText(MessageId::CompareDiffers).arg(count, fileName),
-        radio ? MessageId::DiffColumnRadio : MessageId::DiffColumnFile, std::move(fields),
-        std::move(bytes)};
+    ProfileDifferences differences{radio ? MessageId::VerifyTitle : MessageId::CompareTitle,
+                                   radio ? MessageId::VerifyDiffers : MessageId::CompareDiffers,
+                                   radio ? QString() : fileName,
+                                   radio ? MessageId::DiffColumnRadio : MessageId::DiffColumnFile,
+                                   std::move(fields),
+                                   std::move(bytes)};
     // Modal to the window but not blocking, as the import report.
     auto* dialog = new ProfileDifferencesDialog(differences, host_.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -348,13 +348,13 @@ TEST_F(SafeWriteWindowTest, OpenBackupStartsInTheBackupsFolderAndOpensTheChosenO
 
 TEST_F(SafeWriteWindowTest, TheNewItemsSpeakBothLanguages) {
     startOnRadio(radioContents());
-    EXPECT_EQ(window->verifyAction->text(), QStringLiteral("校验对讲机"));
-    EXPECT_EQ(window->compareAction->text(), QStringLiteral("与文件比较…"));
-    EXPECT_EQ(window->openBackupAction->text(), QStringLiteral("打开备份…"));
+    EXPECT_EQ(window->verifyAction->text(), QStringLiteral("校验对讲机(&V)"));
+    EXPECT_EQ(window->compareAction->text(), QStringLiteral("与文件比较(&C)…"));
+    EXPECT_EQ(window->openBackupAction->text(), QStringLiteral("打开备份(&B)…"));
     choose(window->languageMenu, window->englishAction);
-    EXPECT_EQ(window->verifyAction->text(), QStringLiteral("Verify radio"));
-    EXPECT_EQ(window->compareAction->text(), QStringLiteral("Compare with file…"));
-    EXPECT_EQ(window->openBackupAction->text(), QStringLiteral("Open backup…"));
+    EXPECT_EQ(window->verifyAction->text(), QStringLiteral("Verify radio(&V)"));
+    EXPECT_EQ(window->compareAction->text(), QStringLiteral("Compare with file(&C)…"));
+    EXPECT_EQ(window->openBackupAction->text(), QStringLiteral("Open backup(&B)…"));
     // Verify sits with read and write, and goes with the Programming menu during a session.
     const QList<QAction*> items = window->programmingMenu->actions();
     EXPECT_EQ(items.indexOf(window->verifyAction), items.indexOf(window->writeAction) + 1);

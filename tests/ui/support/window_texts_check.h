@@ -8,12 +8,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QWidget>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "i18n/caption_table.h"
 #include "ui/language/apply_captions.h"
@@ -47,7 +52,21 @@ inline QString shownText(QWidget* window, QObject* control) {
     return QStringLiteral("<no text>");
 }
 
-// What a control shows for a caption: its tooltip or its caption text.
+// The accessible name a control was given: a widget's own, an action's toolbar button's.
+inline QString givenAccessibleName(QObject* control) {
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        for (QObject* shown : action->associatedObjects()) {
+            if (auto* button = qobject_cast<QToolButton*>(shown)) {
+                return button->accessibleName();
+            }
+        }
+        return QStringLiteral("<no button>");
+    }
+    return qobject_cast<QWidget*>(control)->accessibleName();
+}
+
+// What a control shows for a caption: its tooltip or its caption text, or the accessible name
+// that a caption gives it.
 inline QString shownCaption(QWidget* window, const i18n::Caption& caption) {
     QObject* control = ui::findControl(window, caption.objectName);
     if (control != nullptr && control != window && caption.target == i18n::CaptionTarget::ToolTip) {
@@ -55,6 +74,9 @@ inline QString shownCaption(QWidget* window, const i18n::Caption& caption) {
             return action->toolTip();
         }
         return qobject_cast<QWidget*>(control)->toolTip();
+    }
+    if (control != nullptr && caption.target == i18n::CaptionTarget::AccessibleName) {
+        return givenAccessibleName(control);
     }
     return shownText(window, control);
 }
@@ -87,6 +109,83 @@ inline void expectWindowTextsShown(QWidget* window, const i18n::WindowTexts& tex
             expectEntry(run.objectName, position);
         }
     }
+}
+
+// A text a window shows, and where: "Form5.Label14", "Form1.Combo3[4]", "Form4.mfgrid1(0,1)".
+struct ShownText {
+    std::string where;
+    QString text;
+};
+
+// Every text the window shows on screen: its title, the texts of its shown labels, buttons,
+// groups, boxes and tables (cells and shown headers), the entries of its lists, tooltips, and
+// the titles and items of its menus. Empty texts are left out.
+inline std::vector<ShownText> shownTexts(QWidget* window) {
+    std::vector<ShownText> shown;
+    const std::string name = window->objectName().toStdString();
+    const auto add = [&](const QObject* control, const std::string& part, const QString& text) {
+        if (!text.isEmpty()) {
+            shown.push_back({name + "." + control->objectName().toStdString() + part, text});
+        }
+    };
+    add(window, "(title)", window->windowTitle());
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != window || !control->isVisibleTo(window)) {
+            continue;
+        }
+        add(control, "(tooltip)", control->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            add(control, "", label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            add(control, "", button->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            add(control, "", group->title());
+        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            add(control, "(placeholder)", box->placeholderText());
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            for (int k = 0; k < list->count(); ++k) {
+                add(control, "[" + std::to_string(k) + "]", list->itemText(k));
+            }
+        } else if (auto* table = qobject_cast<QTableWidget*>(control)) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    if (const QTableWidgetItem* cell = table->item(row, column)) {
+                        add(control, "(" + std::to_string(row) + "," + std::to_string(column) + ")",
+                            cell->text());
+                    }
+                }
+            }
+            for (int column = 0;
+                 table->horizontalHeader()->isVisibleTo(window) && column < table->columnCount();
+                 ++column) {
+                add(control, "(header " + std::to_string(column) + ")",
+                    table->model()->headerData(column, Qt::Horizontal).toString());
+            }
+        }
+    }
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        add(menu, "(menu)", menu->title());
+    }
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (!action->isSeparator()) {
+            add(action, "(item)", action->text());
+            if (action->toolTip() != QString(action->text()).remove(u'&')) {
+                add(action, "(item tooltip)", action->toolTip());
+            }
+        }
+    }
+    return shown;
+}
+
+// Whether the text holds a Chinese character or Chinese punctuation.
+inline bool hasChinese(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace qm310::ui::test

@@ -1,0 +1,368 @@
+// What assistive technology reads, through Qt's accessibility interface: every control named in
+// the language of the window (a list by its label, not by its chosen entry), the toolbar buttons
+// by what they do, the tables by a name and their headers, the cell editors by their column;
+// and the keys that reach the menu items.
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <set>
+
+#include "i18n/channel_grid_texts.h"
+#include "ui/grid/channel_grid.h"
+#include "ui/grid/grid_cells.h"
+#include "ui/language/apply_captions.h"
+#include "ui/language/qstring_text.h"
+#include "ui/main/app_paths.h"
+#include "ui/main/file_dialogs.h"
+#include "ui/main/function_settings_group.h"
+#include "ui/main/main_window_harness.h"
+#include "ui/main/port_dialog.h"
+#include "ui/main/window_dialogs_harness.h"
+#include "ui/support/window_texts_check.h"
+
+namespace qm310::ui::test {
+namespace {
+
+using i18n::Language;
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object) {
+    QAccessibleInterface* face = accessible(object);
+    return face == nullptr ? QStringLiteral("<no interface>") : face->text(QAccessible::Name);
+}
+
+QString valueOf(QObject* object) {
+    QAccessibleInterface* face = accessible(object);
+    return face == nullptr ? QStringLiteral("<no interface>") : face->text(QAccessible::Value);
+}
+
+// What stands on screen for a control of a table: a toolbar action's button, else itself.
+QObject* onScreen(QObject* control) {
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        for (QObject* shown : action->associatedObjects()) {
+            if (qobject_cast<QToolButton*>(shown) != nullptr) {
+                return shown;
+            }
+        }
+    }
+    return control;
+}
+
+// Every control that the window's table names reads that name, in the language.
+void expectTableNames(QWidget* window, const i18n::WindowTexts& texts, Language language) {
+    const std::string windowName = window->objectName().toStdString();
+    std::vector<std::string_view> named;
+    for (const i18n::Caption& caption : texts.captions) {
+        if (caption.target == i18n::CaptionTarget::AccessibleName) {
+            named.push_back(caption.objectName);
+        }
+    }
+    for (const i18n::NamedBy& row : texts.namedBy) {
+        named.push_back(row.control);
+    }
+    for (std::string_view name : named) {
+        QObject* control = ui::findControl(window, name);
+        ASSERT_NE(control, nullptr) << windowName << "." << std::string(name);
+        const std::optional<std::string> expected = i18n::accessibleNameText(texts, name, language);
+        ASSERT_TRUE(expected.has_value()) << std::string(name);
+        EXPECT_EQ(nameOf(onScreen(control)), QString::fromStdString(*expected))
+            << windowName << "." << std::string(name);
+    }
+}
+
+// A control a user works: buttons, lists, boxes, sliders, tables, the progress bar. The scroll
+// bars of a scrolled view belong to it.
+bool isControl(const QWidget* widget) {
+    if (qobject_cast<const QScrollBar*>(widget) != nullptr &&
+        widget->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea"))) {
+        return false;
+    }
+    if (qobject_cast<const QLineEdit*>(widget) != nullptr &&
+        qobject_cast<const QComboBox*>(widget->parentWidget()) != nullptr) {
+        return false;  // the line of a list that takes typing; the list is named
+    }
+    return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSlider*>(widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+           qobject_cast<const QProgressBar*>(widget) != nullptr;
+}
+
+// Every control shown in the window has a name, and no list is named by its chosen entry.
+void expectEveryControlNamed(QWidget* window) {
+    int controls = 0;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisibleTo(window) || !isControl(widget)) {
+            continue;
+        }
+        ++controls;
+        const std::string where = window->objectName().toStdString() + "." +
+                                  widget->objectName().toStdString() + " (" +
+                                  widget->metaObject()->className() + ")";
+        EXPECT_FALSE(nameOf(widget).isEmpty()) << where;
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            EXPECT_NE(nameOf(list), list->currentText()) << where;
+            EXPECT_EQ(valueOf(list), list->currentText()) << where;
+        }
+    }
+    EXPECT_GT(controls, 0) << window->objectName().toStdString();
+}
+
+class AccessibilityTest : public MainWindowTest {
+  protected:
+    // Every dialog open, so that every control is on screen.
+    void openEveryDialog() {
+        choose(window->programmingMenu, window->optionalFunctionsAction);
+        choose(window->programmingMenu, window->keySettingAction);
+        choose(window->programmingMenu, window->embeddedInfoAction);
+        choose(window->programmingMenu, window->serviceCalibrationAction);
+        choose(window->programmingMenu, window->testFrequencyAction);
+        choose(window->settingsMenu, window->passwordAction);
+        choose(window->helpMenu, window->aboutAction);
+        window->portAction->trigger();
+    }
+
+    void expectEveryWindowNamed(Language language) {
+        SCOPED_TRACE(language == Language::Chinese ? "Chinese" : "English");
+        expectTableNames(window.get(), i18n::mainWindowTexts(), language);
+        expectEveryControlNamed(window.get());
+        for (const DialogWindow& entry : dialogWindows(*window)) {
+            ASSERT_NE(entry.dialog, nullptr) << entry.name;
+            expectTableNames(entry.dialog, *entry.texts, language);
+            expectEveryControlNamed(entry.dialog);
+        }
+        expectEveryControlNamed(window->portDialog());
+    }
+
+    QToolButton* toolButton(const char* key) const {
+        return qobject_cast<QToolButton*>(
+            window->toolbar->widgetForAction(window->toolbarButton(QLatin1String(key))));
+    }
+};
+
+TEST_F(AccessibilityTest, EveryControlIsNamedInTheWindowsLanguageAndFollowsASwitch) {
+    start();
+    openEveryDialog();
+    FunctionSettingsGroup& settings = *window->functionSettingsGroup;
+    PasswordDialog& password = *window->passwordDialog();
+
+    expectEveryWindowNamed(Language::Chinese);
+    // A few spelt out, so that a slip in the tables shows too.
+    EXPECT_EQ(nameOf(settings.batterySaveList), QStringLiteral("省电"));
+    EXPECT_EQ(valueOf(settings.batterySaveList), QStringLiteral("使能"));
+    EXPECT_EQ(nameOf(settings.txTimeoutList), QStringLiteral("发射超时"));
+    EXPECT_EQ(valueOf(settings.txTimeoutList), QStringLiteral("180 秒"));
+    EXPECT_EQ(nameOf(password.oldPasswordBox), QStringLiteral("原始通讯密码"));
+    EXPECT_EQ(nameOf(window->channelGrid), QStringLiteral("信道表"));
+    EXPECT_EQ(nameOf(toolButton("read")), QStringLiteral("读频"));
+
+    choose(window->languageMenu, window->englishAction);
+    expectEveryWindowNamed(Language::English);
+    EXPECT_EQ(nameOf(settings.batterySaveList), QStringLiteral("Battery Save"));
+    EXPECT_EQ(valueOf(settings.batterySaveList), QStringLiteral("On"));
+    EXPECT_EQ(nameOf(settings.txTimeoutList), QStringLiteral("Time-out"));
+    EXPECT_EQ(valueOf(settings.txTimeoutList), QStringLiteral("180 S"));
+    EXPECT_EQ(nameOf(settings.squelchLevelList), QStringLiteral("Squelch Grade"));
+    EXPECT_EQ(nameOf(password.oldPasswordBox), QStringLiteral("Old Password"));
+    EXPECT_EQ(nameOf(window->optionalFunctionsDialog()->scanRxDelayBox),
+              QStringLiteral("Scan receive delay time(S)"));
+    EXPECT_EQ(nameOf(window->serviceCalibrationDialog()->highPowerSlider),
+              QStringLiteral("TX-Hight Power"));
+    EXPECT_EQ(nameOf(window->embeddedInfoDialog()->line2Box), QStringLiteral("Second line"));
+    EXPECT_EQ(nameOf(window->channelGrid), QStringLiteral("Channel table"));
+    EXPECT_EQ(nameOf(window->progressBar), QStringLiteral("Communication progress"));
+    EXPECT_EQ(nameOf(toolButton("read")), QStringLiteral("Read frequency"));
+
+    choose(window->languageMenu, window->chineseAction);
+    expectEveryWindowNamed(Language::Chinese);
+    EXPECT_EQ(nameOf(settings.batterySaveList), QStringLiteral("省电"));
+}
+
+TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByWhatTheyDo) {
+    start();
+    const std::pair<const char*, const char*> kChinese[] = {
+        {"new", "新建"}, {"open", "打开"}, {"save", "保存"}, {"read", "读频"}, {"write", "写频"}};
+    for (const auto& [key, name] : kChinese) {
+        EXPECT_EQ(nameOf(toolButton(key)), QString::fromUtf8(name)) << key;
+    }
+    trigger(window->englishAction);
+    const std::pair<const char*, const char*> kEnglish[] = {{"new", "New"},
+                                                            {"open", "Open"},
+                                                            {"save", "Save"},
+                                                            {"read", "Read frequency"},
+                                                            {"write", "Write frequency"}};
+    for (const auto& [key, name] : kEnglish) {
+        EXPECT_EQ(nameOf(toolButton(key)), QString::fromUtf8(name)) << key;
+        EXPECT_EQ(window->toolbarButton(QLatin1String(key))->text(), QString())
+            << "the button still shows its picture only";
+    }
+    // The service mode's leaving button has a name for when it shows, and still no tooltip.
+    EXPECT_EQ(nameOf(toolButton("TAnMa")), QStringLiteral("Leave service mode"));
+    EXPECT_EQ(window->toolbarButton(QStringLiteral("TAnMa"))->toolTip(), QString());
+}
+
+// The table, its column headers and each cell's column and channel, in the language.
+void expectTableHeaders(QTableWidget* table, const QString& name, const QStringList& headers,
+                        int row, const QString& rowName) {
+    QAccessibleInterface* face = accessible(table);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Table);
+    EXPECT_EQ(face->text(QAccessible::Name), name);
+    QAccessibleTableInterface* grid = face->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->columnCount(), headers.size());
+    for (int column = 0; column < headers.size(); ++column) {
+        EXPECT_EQ(grid->columnDescription(column), headers[column]) << column;
+        QAccessibleInterface* cell = grid->cellAt(row, column);
+        ASSERT_NE(cell, nullptr);
+        const QList<QAccessibleInterface*> columnHeaders =
+            cell->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(columnHeaders.size(), 1);
+        EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), headers[column]) << column;
+        const QList<QAccessibleInterface*> rowHeaders =
+            cell->tableCellInterface()->rowHeaderCells();
+        ASSERT_EQ(rowHeaders.size(), 1);
+        EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), rowName);
+    }
+}
+
+QStringList channelHeaders(Language language) {
+    QStringList headers;
+    for (int column = 0; column < i18n::kGridColumnCount; ++column) {
+        headers << ui::toQString(i18n::gridHeaderText(column, language));
+    }
+    return headers;
+}
+
+TEST_F(AccessibilityTest, TheTablesHaveANameAndTheirHeaders) {
+    start();
+    expectTableHeaders(window->channelGrid, QStringLiteral("信道表"),
+                       channelHeaders(Language::Chinese), 3, QStringLiteral("03"));
+    QTableWidget* testGrid = window->testFrequencyDialog()->frequencyGrid;
+    expectTableHeaders(testGrid, QStringLiteral("测试频率表"), {"频道", "接收频率", "发射频率"}, 16,
+                       QStringLiteral("16"));
+    choose(window->languageMenu, window->englishAction);
+    EXPECT_EQ(channelHeaders(Language::English)[1], QStringLiteral("RX frequency"));
+    expectTableHeaders(window->channelGrid, QStringLiteral("Channel table"),
+                       channelHeaders(Language::English), 3, QStringLiteral("03"));
+    expectTableHeaders(testGrid, QStringLiteral("Test frequency table"),
+                       {"Channel", "RX Frequency", "TX Frequency"}, 16, QStringLiteral("16"));
+}
+
+TEST_F(AccessibilityTest, CellEditorsAreNamedByWhatTheirCellHolds) {
+    start();
+    ChannelGrid* grid = window->channelGrid;
+    const auto column = [](Column c) { return static_cast<int>(c); };
+    typeIntoCell(grid, 1, column(Column::RxFrequency), QStringLiteral("438.125"));
+
+    clickCell(grid, 1, column(Column::RxFrequency));
+    ASSERT_TRUE(grid->frequencyEditor->isVisible());
+    EXPECT_EQ(nameOf(grid->frequencyEditor), QStringLiteral("接收频率"));
+    press(Qt::Key_Escape);
+    clickCell(grid, 1, column(Column::TxTone));
+    ASSERT_TRUE(grid->toneEditor->isVisible());
+    EXPECT_EQ(nameOf(grid->toneEditor), QStringLiteral("发射亚音频"));
+    EXPECT_EQ(valueOf(grid->toneEditor), QStringLiteral("关闭"));
+    press(Qt::Key_Escape);
+
+    trigger(window->englishAction);
+    clickCell(grid, 1, column(Column::TxFrequency));
+    ASSERT_TRUE(grid->frequencyEditor->isVisible());
+    EXPECT_EQ(nameOf(grid->frequencyEditor), QStringLiteral("TX frequency"));
+    press(Qt::Key_Escape);
+    clickCell(grid, 1, column(Column::Bandwidth));
+    QComboBox* bandwidth = grid->listEditors[2];
+    ASSERT_TRUE(bandwidth->isVisible());
+    EXPECT_EQ(nameOf(bandwidth), QStringLiteral("bandwidth"));
+    EXPECT_EQ(valueOf(bandwidth), QStringLiteral("Wide"));
+    press(Qt::Key_Escape);
+
+    // The test frequencies' editor likewise, by its column's header.
+    choose(window->programmingMenu, window->testFrequencyAction);
+    TestFrequencyDialog& testFrequencies = *window->testFrequencyDialog();
+    activate(&testFrequencies);
+    clickCell(testFrequencies.frequencyGrid, 2, TestFrequencyDialog::kReceiveColumn);
+    QLineEdit* editor = openCellEditor(testFrequencies.frequencyGrid);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(nameOf(editor), QStringLiteral("RX Frequency"));
+}
+
+// The items that have had no access key since the program began keep their captions as they
+// were: a keyboard reaches them with the menu's key and the arrows.
+const std::set<QString> kItemsWithoutKey{"mnudtmf", "Key_enactment", "mnusetin",   "mnutestfre",
+                                         "mnuPass", "mnuChinese",    "mnuEnglish", "mnuabout"};
+
+void expectOwnAccessKeys(const QString& where, const QList<QAction*>& items) {
+    std::map<QKeySequence, QString> taken;
+    for (const QAction* item : items) {
+        if (item->isSeparator() || !item->isVisible()) {
+            continue;
+        }
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        if (key.isEmpty()) {
+            EXPECT_EQ(kItemsWithoutKey.count(item->objectName()), 1u)
+                << where.toStdString() << ": " << item->text().toStdString() << " has no key";
+            continue;
+        }
+        EXPECT_EQ(kItemsWithoutKey.count(item->objectName()), 0u)
+            << item->objectName().toStdString();
+        const auto [other, added] = taken.emplace(key, item->objectName());
+        EXPECT_TRUE(added) << where.toStdString() << ": " << item->objectName().toStdString()
+                           << " and " << other->second.toStdString() << " share "
+                           << key.toString().toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, EveryAddedMenuItemHasAnAccessKeyOfItsOwnInEitherLanguage) {
+    start();
+    for (QAction* language : {window->englishAction, window->chineseAction}) {
+        expectOwnAccessKeys(QStringLiteral("menu bar"), window->menuBar()->actions());
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+            expectOwnAccessKeys(menu->objectName(), menu->actions());
+        }
+        expectOwnAccessKeys(QStringLiteral("grid menu"), window->gridMenu->actions());
+        trigger(language);
+    }
+    EXPECT_EQ(window->optionalFunctionsAction->text(), QStringLiteral("可选功能"));
+    EXPECT_EQ(window->passwordAction->text(), QStringLiteral("密码设置"));
+}
+
+// The File menu dropped down, then one key: the item of that access key runs.
+void pressInFileMenu(MainWindow& window, Qt::Key key) {
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(window.fileMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.fileMenu->isVisible(); }));
+    QTest::keyClick(window.fileMenu, key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.fileMenu->isVisible(); }));
+}
+
+TEST_F(AccessibilityTest, TheAccessKeysRunTheirItems) {
+    start();
+    fileAnswers = {QString()};  // the dialog is cancelled
+    pressInFileMenu(*window, Qt::Key_B);
+    ASSERT_EQ(dialogs.size(), 1u) << "Open backup asks for a backup";
+    EXPECT_EQ(dialogs[0].folder, fromPath(backupFolder()));
+
+    trigger(window->englishAction);
+    fileAnswers = {QString()};
+    pressInFileMenu(*window, Qt::Key_E);
+    ASSERT_EQ(dialogs.size(), 2u) << "Export channels asks where to";
+    EXPECT_EQ(dialogs[1].kind, FileDialogKind::Save);
+    EXPECT_EQ(dialogs[1].filter, csvFileFilter());
+}
+
+}  // namespace
+}  // namespace qm310::ui::test
