@@ -198,7 +198,7 @@ TEST_F(JobWindowLanguageTest, TheImportReportFollowsASwitch) {
     EXPECT_EQ(tableRows(*report->reportTable), chineseRows);
     // The report still does its job: Cancel leaves the window as it was.
     QTest::mouseClick(report->cancelButton, Qt::LeftButton);
-    EXPECT_EQ(window->profile().channels[0].rxFrequency, "");
+    EXPECT_TRUE(window->profile().channels[0].isEmpty());
 }
 
 TEST_F(JobWindowLanguageTest, TheDifferencesFollowASwitch) {

@@ -1,0 +1,83 @@
+// The names the caption tables give the controls for assistive technology: a label's caption
+// made a name, and every name row pointing at a caption of its own table.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "i18n/about_box_texts.h"
+#include "i18n/embedded_info_texts.h"
+#include "i18n/key_setting_texts.h"
+#include "i18n/main_window_texts.h"
+#include "i18n/optional_functions_texts.h"
+#include "i18n/password_dialog_texts.h"
+#include "i18n/service_calibration_texts.h"
+#include "i18n/test_frequency_texts.h"
+
+namespace qm310::i18n {
+namespace {
+
+TEST(CaptionNames, ACaptionLosesItsAccessKeyMarksAndItsClosingColon) {
+    const std::pair<std::string_view, std::string_view> kCases[] = {
+        {"原始通讯密码:", "原始通讯密码"},
+        {"Confirm Password:", "Confirm Password"},
+        {"Keys set ", "Keys set"},
+        {"File(&F)", "File(F)"},
+        {"Open &backup", "Open backup"},
+        {"Scan && Delete", "Scan & Delete"},
+        {"Scan receive delay time(S)", "Scan receive delay time(S)"},
+        {"last &", "last &"},
+        {"", ""},
+    };
+    for (const auto& [caption, name] : kCases) {
+        EXPECT_EQ(nameFromCaption(caption), name) << caption;
+    }
+}
+
+struct Window {
+    const char* name;
+    const WindowTexts& texts;
+};
+
+const Window kWindows[] = {
+    {"Form1", mainWindowTexts()},           {"Form5", optionalFunctionsTexts()},
+    {"Form6", keySettingTexts()},           {"Form7", embeddedInfoTexts()},
+    {"Form2", serviceCalibrationTexts()},   {"Form4", testFrequencyTexts()},
+    {"FormUsePass", passwordDialogTexts()}, {"About", aboutBoxTexts()},
+};
+
+TEST(CaptionNames, EveryNamedControlHasOneNameInEachLanguage) {
+    for (const Window& window : kWindows) {
+        std::set<std::string_view> named;
+        for (const Caption& caption : window.texts.captions) {
+            if (caption.target == CaptionTarget::AccessibleName) {
+                EXPECT_TRUE(named.insert(caption.objectName).second)
+                    << window.name << "." << std::string(caption.objectName);
+            }
+        }
+        for (const NamedBy& row : window.texts.namedBy) {
+            EXPECT_TRUE(named.insert(row.control).second)
+                << window.name << "." << std::string(row.control) << " is named twice";
+            EXPECT_TRUE(
+                captionText(window.texts, row.label, CaptionTarget::Text, Language::Chinese))
+                << window.name << "." << std::string(row.label) << " is no caption of the window";
+        }
+        for (std::string_view control : named) {
+            for (const Language language : {Language::Chinese, Language::English}) {
+                const std::optional<std::string> name =
+                    accessibleNameText(window.texts, control, language);
+                ASSERT_TRUE(name.has_value()) << window.name << "." << std::string(control);
+                EXPECT_FALSE(name->empty()) << window.name << "." << std::string(control);
+            }
+        }
+    }
+    EXPECT_EQ(accessibleNameText(mainWindowTexts(), "Combo6", Language::English), "Battery Save");
+    EXPECT_EQ(accessibleNameText(passwordDialogTexts(), "Text3", Language::Chinese),
+              "确认新通讯密码");
+    EXPECT_EQ(accessibleNameText(mainWindowTexts(), "Grid1", Language::Chinese), "信道表");
+    EXPECT_EQ(accessibleNameText(mainWindowTexts(), "Label5", Language::Chinese), std::nullopt)
+        << "a label is named by its own text";
+}
+
+}  // namespace
+}  // namespace qm310::i18n
