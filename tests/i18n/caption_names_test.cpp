@@ -5,14 +5,7 @@
 #include <set>
 #include <string>
 
-#include "i18n/about_box_texts.h"
-#include "i18n/embedded_info_texts.h"
-#include "i18n/key_setting_texts.h"
-#include "i18n/main_window_texts.h"
-#include "i18n/optional_functions_texts.h"
-#include "i18n/password_dialog_texts.h"
-#include "i18n/service_calibration_texts.h"
-#include "i18n/test_frequency_texts.h"
+#include "i18n/window_tables.h"
 
 namespace qm310::i18n {
 namespace {
@@ -34,20 +27,8 @@ TEST(CaptionNames, ACaptionLosesItsAccessKeyMarksAndItsClosingColon) {
     }
 }
 
-struct Window {
-    const char* name;
-    const WindowTexts& texts;
-};
-
-const Window kWindows[] = {
-    {"Form1", mainWindowTexts()},           {"Form5", optionalFunctionsTexts()},
-    {"Form6", keySettingTexts()},           {"Form7", embeddedInfoTexts()},
-    {"Form2", serviceCalibrationTexts()},   {"Form4", testFrequencyTexts()},
-    {"FormUsePass", passwordDialogTexts()}, {"About", aboutBoxTexts()},
-};
-
 TEST(CaptionNames, EveryNamedControlHasOneNameInEachLanguage) {
-    for (const Window& window : kWindows) {
+    for (const test::WindowTable& window : test::kWindowTables) {
         std::set<std::string_view> named;
         for (const Caption& caption : window.texts.captions) {
             if (caption.target == CaptionTarget::AccessibleName) {

@@ -2,34 +2,15 @@
 // setting's domain and no entry beyond it; the windows' lists are built from these counts.
 #include <gtest/gtest.h>
 
-#include "i18n/about_box_texts.h"
-#include "i18n/embedded_info_texts.h"
-#include "i18n/key_setting_texts.h"
-#include "i18n/main_window_texts.h"
-#include "i18n/optional_functions_texts.h"
-#include "i18n/password_dialog_texts.h"
-#include "i18n/service_calibration_texts.h"
-#include "i18n/test_frequency_texts.h"
+#include "i18n/window_tables.h"
 #include "model/setting_table.h"
 
 namespace qm310::i18n {
 namespace {
 
-struct Window {
-    const char* name;
-    const WindowTexts& texts;
-};
-
-const Window kWindows[] = {
-    {"Form1", mainWindowTexts()},           {"Form5", optionalFunctionsTexts()},
-    {"Form6", keySettingTexts()},           {"Form7", embeddedInfoTexts()},
-    {"Form2", serviceCalibrationTexts()},   {"Form4", testFrequencyTexts()},
-    {"FormUsePass", passwordDialogTexts()}, {"About", aboutBoxTexts()},
-};
-
 TEST(SettingLists, EachListHasTheEntriesOfItsSettingInBothLanguages) {
     int lists = 0;
-    for (const Window& window : kWindows) {
+    for (const test::WindowTable& window : test::kWindowTables) {
         for (const SettingList& list : window.texts.lists) {
             ++lists;
             const int entries = list.setting->domain.entries();
