@@ -120,12 +120,12 @@ constexpr std::array kLists{
     SettingList{"Combo13", &model::settingOf<&FS::voxGain>()},
 };
 
-// Each list, and the hidden password box, is named by the label beside it.
+// Each list is named by the label beside it.
 constexpr std::array kNamedBy{
-    NamedBy{"Combo1", "Label3"},   NamedBy{"Text2", "Label9"},    NamedBy{"Combo3", "Label5"},
-    NamedBy{"Combo4", "Label1"},   NamedBy{"Combo9", "Label6"},   NamedBy{"Combo2", "Label4"},
-    NamedBy{"Combo6", "Label7"},   NamedBy{"Combo7", "Label8"},   NamedBy{"Combo11", "Label11"},
-    NamedBy{"Combo13", "Label13"}, NamedBy{"Combo12", "Label12"},
+    NamedBy{"Combo1", "Label3"},   NamedBy{"Combo3", "Label5"},   NamedBy{"Combo4", "Label1"},
+    NamedBy{"Combo9", "Label6"},   NamedBy{"Combo2", "Label4"},   NamedBy{"Combo6", "Label7"},
+    NamedBy{"Combo7", "Label8"},   NamedBy{"Combo11", "Label11"}, NamedBy{"Combo13", "Label13"},
+    NamedBy{"Combo12", "Label12"},
 };
 
 constexpr WindowTexts kTexts{kCaptions, kEntries, kNumbered, {}, kLists, kNamedBy};
