@@ -4,12 +4,13 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include "ports/device_tree.h"
-#include "ports/port_holders.h"
 #include "ports/system_ports.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -18,6 +19,27 @@
 namespace qm310::link {
 
 namespace {
+
+// Whether another program holds the device for itself alone (TIOCEXCL). Root's open would go
+// through that exclusive mode, and Qt clears the mode when it closes a port, for the holder too;
+// so such a port is left to its holder. A quick open without waiting for the line asks the tty;
+// a refused open is left to the real one, which says why.
+bool heldForItselfAlone(const std::string& device) {
+#if defined(Q_OS_UNIX) && defined(TIOCGEXCL)
+    const std::string path = device.empty() || device.front() == '/' ? device : "/dev/" + device;
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    int exclusive = 0;
+    const bool held = ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+    ::close(fd);
+    return held;
+#else
+    Q_UNUSED(device);
+    return false;
+#endif
+}
 
 // How long closing waits for bytes Qt still holds (the end command after a session) to reach
 // the driver, which then sends them out on its own.
@@ -122,9 +144,7 @@ bool SerialLink::openPort(const QString& device) {
         lastStatus_ = ports::PortStatus{ports::PortProblem::NoDevice, {}, {}, {}};
         return false;
     }
-    // A port that another program holds is left to it: opening it as root would go through the
-    // holder's exclusive mode, and closing it would then clear that mode for everyone.
-    if (!ports::portHolders(ports::systemDeviceTree(), deviceName).empty()) {
+    if (heldForItselfAlone(deviceName)) {
         lastStatus_ = ports::PortStatus{ports::PortProblem::Busy, deviceName, {}, {}};
         return false;
     }

@@ -1,6 +1,5 @@
-// The other programs that have a serial device open, from the processes' open files in /proc.
-// A port that one of them holds is not opened: opening it would take it over or, for root, undo
-// the holder's exclusive use of it (Qt clears TIOCEXCL when it closes a port).
+// The other programs that have a serial device open, from the processes' open files in /proc:
+// whom the port doctor names when a port is busy.
 #pragma once
 
 #include <string>
