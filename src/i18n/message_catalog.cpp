@@ -7,7 +7,7 @@ namespace {
 
 // The texts are the program's own wording in both languages and are kept exactly as they have
 // always been shown, odd English included: users and their manuals quote them.
-constexpr std::array kCatalog{
+constexpr std::array<MessageText, static_cast<std::size_t>(MessageId::Count)> kCatalog{
     MessageText{MessageId::CommunicatingStatus, "正在通信,请稍后……",
                 "Is communication, please later……"},
     MessageText{MessageId::ReadSuccess, "读频成功！", "Read frequency success!"},
