@@ -438,6 +438,8 @@ constexpr std::array<MessageText, static_cast<std::size_t>(MessageId::Count)> kC
     MessageText{MessageId::PasteTooLarge, "剪贴板中的内容太多，不是信道表（超过%1字节），未粘贴。",
                 "The clipboard holds too much for a channel list (more than %1 bytes); nothing "
                 "was pasted."},
+    MessageText{MessageId::TitleUntitled, "未命名", "untitled"},
+    MessageText{MessageId::TitleFromRadio, "来自对讲机", "from the radio"},
 };
 
 constexpr bool rowsInIdOrder() {

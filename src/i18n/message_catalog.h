@@ -291,6 +291,9 @@ enum class MessageId {
     // Inputs too large for what they are meant to be.
     CsvTooManyRows,  // %1 the most rows a channel list may have
     PasteTooLarge,   // %1 the largest paste in bytes; nothing was pasted
+    // What the main window's title names when its data come from no file.
+    TitleUntitled,   // after New
+    TitleFromRadio,  // after a read
     Count
 };
 

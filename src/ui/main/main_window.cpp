@@ -50,7 +50,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     setUpHistory();
     files_ = std::make_unique<ProfileFileCommands>(ProfileFileCommands::Host{
         this, &profile_, channelGrid, [this] { showDecodedProfile(); }, history_->runner(),
-        [this] { return hasUnsavedChanges(); }, [this] { history_->markClean(); }});
+        [this] { return hasUnsavedChanges(); }, [this] { history_->markClean(); },
+        [this](DataOrigin origin, const QString& path) { nameData(origin, path); }});
     deviceTree_ = setup.deviceTree != nullptr ? setup.deviceTree : &ports::systemDeviceTree();
     setUpChannelExchange();
     setUpLink(std::move(setup.slotMap));
@@ -141,6 +142,8 @@ void MainWindow::registerLanguageWindows() {
                               }
                               history_->retranslate();
                               showUndoTexts();
+                              // The table's title with what the window holds.
+                              showTitle();
                           }});
     addDialogWindows();
 }
@@ -237,6 +240,7 @@ void MainWindow::switchLanguage(i18n::Language language) {
     // The window grows to its new minimum while the texts change: that size is not the user's.
     const QSize chosen = userSize_;
     i18n::setLanguageMode(language);
+    title_.followLanguage();
     languages_.ApplyLanguage();
     channelGrid->SetGrid1Text();
     if (QLayout* central = centralWidget()->layout()) {

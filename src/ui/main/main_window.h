@@ -19,6 +19,7 @@
 #include "ui/grid/profile_change.h"
 #include "ui/language/language_switch.h"
 #include "ui/main/session_window.h"
+#include "ui/main/window_title.h"
 
 class QAction;
 class QLabel;
@@ -105,6 +106,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void recordChange(const StepName& name, const std::function<void()>& change) override;
     // Whether the profile differs from the last file opened or saved (the title shows a "*").
     bool hasUnsavedChanges() const;
+    // What the title names: where the window's data came from.
+    const WindowTitle& title() const { return title_; }
     // Asks whether to save unsaved changes before they would be lost; true when the caller may
     // go on (see ProfileFileCommands::settleUnsavedChanges).
     bool settleUnsavedChanges();
@@ -205,7 +208,6 @@ class MainWindow : public QMainWindow, private SessionWindow {
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QMenu* createPopupMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -222,7 +224,10 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void connectEditCommands();
     void updateEditCommands();
     void showUndoTexts();
+    // The title in the current language, with a "*" in front while there are unsaved changes.
     void showTitle();
+    // The window's data now come from origin (the file at path for File and SavedFile).
+    void nameData(DataOrigin origin, const QString& path = QString());
     void showProfileParts(unsigned parts);
     void showGridMenu(const QPoint& position);
     void buildToolbar();
@@ -275,8 +280,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     std::unique_ptr<ProfileFileCommands> files_;
     std::unique_ptr<ChannelExchangeCommands> exchange_;
     ProfileHistory* history_ = nullptr;  // a child of the window
-    QString titleBase_;                  // the title without the mark of unsaved changes
-    bool settingTitle_ = false;          // showTitle() is setting the title
+    WindowTitle title_;                  // where the data came from, for the title
     QSize userSize_;     // the size the user gave the window (at first the program's own)
     QSize programSize_;  // the size the program asked for last
     std::unique_ptr<SafeWriteCommands> safeWrite_;

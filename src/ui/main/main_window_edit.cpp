@@ -1,7 +1,6 @@
 // The main window's Edit menu and the grid's context menu, the one undo stack behind them, the
 // "*" of unsaved changes in the title and the question before such changes would be lost.
 #include <QAction>
-#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -151,21 +150,14 @@ void MainWindow::showUndoTexts() {
                                         : caption("mnuRedo"));
 }
 
-// The title set by the language or a save, with a "*" in front while there are unsaved changes.
 void MainWindow::showTitle() {
-    settingTitle_ = true;
-    setWindowTitle(hasUnsavedChanges() ? u'*' + titleBase_ : titleBase_);
-    settingTitle_ = false;
+    const QString title = titleText(title_, i18n::currentLanguage());
+    setWindowTitle(hasUnsavedChanges() ? u'*' + title : title);
 }
 
-void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowTitleChange && !settingTitle_) {
-        titleBase_ = windowTitle();
-        if (history_ != nullptr && hasUnsavedChanges()) {
-            showTitle();
-        }
-    }
-    QMainWindow::changeEvent(event);
+void MainWindow::nameData(DataOrigin origin, const QString& path) {
+    title_ = {origin, path};
+    showTitle();
 }
 
 void MainWindow::showGridMenu(const QPoint& position) {

@@ -41,6 +41,8 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
     // Listing the system's ports waits for the port dialog's load, after the first frame.
     givenSlotMap_ = std::move(slotMap);
     windowSession_ = new WindowSession(*this, *link_, this);
+    connect(windowSession_, &WindowSession::profileRead, this,
+            [this] { nameData(DataOrigin::Radio); });
     connect(readAction, &QAction::triggered, this, [this] {
         finishStartUp();
         // A read replaces the window's data: unsaved changes are asked about first. With the

@@ -47,6 +47,12 @@ bool ProfileFileCommands::settleUnsavedChanges() {
     return true;
 }
 
+void ProfileFileCommands::named(DataOrigin origin, const QString& path) {
+    if (host_.nameData) {
+        host_.nameData(origin, path);
+    }
+}
+
 bool ProfileFileCommands::settledAfter(const model::RadioProfile& settled) {
     return *host_.profile == settled || settleUnsavedChanges();
 }
@@ -64,6 +70,7 @@ void ProfileFileCommands::newProfile() {
         runChange(host_.runChange, namedStep(MessageId::StepNewProfile),
                   [this] { host_.grid->ClearGrid1(); });
         currentFile_.clear();
+        named(DataOrigin::Untitled, QString());
     }
 }
 
@@ -108,6 +115,7 @@ void ProfileFileCommands::openProfileFile(const QString& path) {
     if (host_.markSaved) {
         host_.markSaved();
     }
+    named(DataOrigin::File, path);
 }
 
 bool ProfileFileCommands::saveProfile() {
@@ -128,7 +136,7 @@ bool ProfileFileCommands::saveProfile() {
     if (host_.markSaved) {
         host_.markSaved();
     }
-    host_.window->setWindowTitle(ui::toQString(i18n::kApplicationTitle) + u'-' + path);
+    named(DataOrigin::SavedFile, path);
     return true;
 }
 

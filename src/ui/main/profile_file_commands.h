@@ -10,6 +10,7 @@
 #include "model/memory_image.h"
 #include "model/radio_profile.h"
 #include "ui/grid/profile_change.h"
+#include "ui/main/window_title.h"
 
 class QWidget;
 
@@ -20,7 +21,7 @@ class ChannelGrid;
 class ProfileFileCommands {
   public:
     struct Host {
-        QWidget* window = nullptr;  // owner of the dialogs; its title names a saved file
+        QWidget* window = nullptr;  // owner of the dialogs
         model::RadioProfile* profile = nullptr;
         ChannelGrid* grid = nullptr;
         // Shows a profile that DecodeImage has just filled in every view.
@@ -30,6 +31,8 @@ class ProfileFileCommands {
         ChangeRunner runChange;
         std::function<bool()> hasUnsavedChanges;
         std::function<void()> markSaved;
+        // The window's data now come from origin: the file at path, or New's empty channels.
+        std::function<void(DataOrigin origin, const QString& path)> nameData;
     };
 
     explicit ProfileFileCommands(Host host);
@@ -64,6 +67,7 @@ class ProfileFileCommands {
     // end: true when the data are still settled, that is still those of settled or asked about
     // and settled again.
     bool settledAfter(const model::RadioProfile& settled);
+    void named(DataOrigin origin, const QString& path);
 
     Host host_;
     QString currentFile_;

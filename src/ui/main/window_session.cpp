@@ -136,6 +136,7 @@ void WindowSession::showReadProfile(const std::vector<std::uint8_t>& image) {
         model::DecodeImage(image, window_.profile());
         window_.showDecodedProfile();
     });
+    emit profileRead();
 }
 
 void WindowSession::sessionEnded(const link::SessionResult& result) {

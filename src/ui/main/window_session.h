@@ -64,6 +64,8 @@ class WindowSession : public QObject {
 
   signals:
     void ended(link::SessionOutcome outcome);
+    // A read has replaced the window's data with what the radio holds (not a verify).
+    void profileRead();
 
   private:
     using Checked = std::function<void(const std::vector<std::uint8_t>&)>;

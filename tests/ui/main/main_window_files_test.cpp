@@ -82,8 +82,8 @@ TEST_F(FileCommandsTest, OpenShowsTheFileInEveryViewWithoutAQuestion) {
     fillChannels();
     window->serviceMode().setFlag(1);
     trigger(window->lockAction);  // opening works while locked
-    fileAnswers = {writeOtherProfile()};
-    const QString title = window->windowTitle();
+    const QString file = writeOtherProfile();
+    fileAnswers = {file};
     trigger(window->openAction);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].kind, FileDialogKind::Open);
@@ -97,7 +97,8 @@ TEST_F(FileCommandsTest, OpenShowsTheFileInEveryViewWithoutAQuestion) {
     EXPECT_EQ(window->functionSettingsGroup->squelchLevelList->currentIndex(), 7);
     EXPECT_EQ(window->profile().commPassword, "123456");
     EXPECT_EQ(window->serviceFlag(), 0);
-    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("QM310对讲机编程软件 V1.00-") + file)
+        << "the title names the opened file";
 }
 
 TEST_F(FileCommandsTest, OpenRefusesAFileOfAnotherKind) {
@@ -168,9 +169,9 @@ TEST_F(FileCommandsTest, SaveWritesTheProfileAndNamesItInTheTitle) {
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.value(), model::EncodeImage(window->profile()));
 
-    // The next language switch puts the window's own title back.
+    // The next language switch puts the window's own title back, still naming the file.
     trigger(window->englishAction);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("QM310 Radio Software V1.00-") + file);
 }
 
 TEST_F(FileCommandsTest, SavedProfileWithAPasswordIsTheOwnersAlone) {

@@ -39,8 +39,8 @@ using storage::test::Bytes;
 using storage::test::readBytes;
 using storage::test::writeBytes;
 
-// The captions of the main window that its state changes: the title marks unsaved changes with
-// a "*" in front, and Undo and Redo name their steps.
+// The captions of the main window that its state changes: the title names what the window holds
+// and marks unsaved changes with a "*" in front, and Undo and Redo name their steps.
 inline std::map<std::string, QString> mainWindowStateTexts(MainWindow& window,
                                                            i18n::Language language) {
     const auto caption = [language](std::string_view name) {
@@ -49,8 +49,8 @@ inline std::map<std::string, QString> mainWindowStateTexts(MainWindow& window,
     };
     const QUndoStack& stack = window.history().stack();
     return {
-        {"Form1",
-         (window.hasUnsavedChanges() ? QStringLiteral("*") : QString()) + caption("Form1")},
+        {"Form1", (window.hasUnsavedChanges() ? QStringLiteral("*") : QString()) +
+                      titleText(window.title(), language)},
         {"mnuUndo",
          stack.canUndo()
              ? ui::catalogText(i18n::MessageId::UndoMenuItem, language).arg(stack.undoText())

@@ -123,14 +123,16 @@ TEST_F(QtTextsTest, QtsTextsFollowTheLanguageAndTheBoxesKeepTheirCaptions) {
     texts = openDialogTexts();
     // Qt's switch reaches every widget once the dialog's event loop has run: the window's own
     // texts stay the program's.
-    expectWindowTextsShown(window.get(), i18n::mainWindowTexts(), i18n::Language::English);
+    expectWindowTextsShown(window.get(), i18n::mainWindowTexts(), i18n::Language::English,
+                           mainWindowStateTexts(*window, i18n::Language::English));
     EXPECT_EQ(texts.lookIn, QStringLiteral("Look in:"));
     EXPECT_EQ(texts.cancel, QStringLiteral("Cancel"));
     EXPECT_EQ(boxCaptions(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
 
     trigger(window->chineseAction);
     texts = openDialogTexts();
-    expectWindowTextsShown(window.get(), i18n::mainWindowTexts(), i18n::Language::Chinese);
+    expectWindowTextsShown(window.get(), i18n::mainWindowTexts(), i18n::Language::Chinese,
+                           mainWindowStateTexts(*window, i18n::Language::Chinese));
     EXPECT_EQ(texts.lookIn, kChineseLookIn);
     EXPECT_EQ(texts.cancel, kChineseCancel);
 }

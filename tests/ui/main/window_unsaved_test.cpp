@@ -191,8 +191,8 @@ TEST_F(UnsavedWindowTest, SavedOrUndoneToTheStartNothingIsAsked) {
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
     finishSuccessDisplay();
     EXPECT_TRUE(boxes.empty()) << "nothing asked before the read";
-    // The read is an unsaved change itself.
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("*QM310 Radio Software-") + file);
+    // The read is an unsaved change itself, and the title says where the data came from.
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("*QM310对讲机编程软件 V1.00-来自对讲机"));
     answers = {ui::Discard};
     window->close();
     EXPECT_FALSE(window->isVisible());
