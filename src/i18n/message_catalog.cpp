@@ -273,11 +273,11 @@ constexpr std::array<MessageText, static_cast<std::size_t>(MessageId::Count)> kC
     MessageText{MessageId::ImportOk, "确定", "OK"},
     MessageText{MessageId::ImportCancel, "取消", "Cancel"},
     MessageText{MessageId::ImportDataChanged,
-                "报告打开期间窗口中的数据已改变（例如读频已结束），因此未导入任何信道。"
-                "请重新导入该文件，以便按现在的数据查看报告。",
-                "The window's data changed while the report was open (a read from the radio "
+                "导入打开期间窗口中的数据已改变（例如读频已结束），因此未导入任何信道。"
+                "请重新导入该文件，以便按现在的数据查看各行。",
+                "The window's data changed while the import was open (a read from the radio "
                 "ended, for instance), so nothing was imported. Import the file again to see "
-                "its report against the data now shown."},
+                "its rows against the data now shown."},
     MessageText{MessageId::CsvNotAChannelList,
                 "该文件不是CSV信道表：第一行没有Location和Frequency列。",
                 "This file is not a channel list in CSV: its first row names no Location "
@@ -288,6 +288,32 @@ constexpr std::array<MessageText, static_cast<std::size_t>(MessageId::Count)> kC
                 "The channels are exported, but CSV cannot keep the following:"},
     MessageText{MessageId::CsvFileFilter, "CSV文件 (*.csv)", "CSV files (*.csv)"},
     MessageText{MessageId::CardPreviewTitle, "打印信道卡", "Print channel card"},
+    MessageText{MessageId::PickerTitle, "导入信道(CSV)：%1", "Import channels (CSV): %1"},
+    MessageText{MessageId::PickerColumnLocation, "位置", "Location"},
+    MessageText{MessageId::PickerColumnRx, "接收频率", "Receive"},
+    MessageText{MessageId::PickerColumnTx, "发射频率", "Transmit"},
+    MessageText{MessageId::PickerColumnRxTone, "接收亚音频", "Rx tone"},
+    MessageText{MessageId::PickerColumnTxTone, "发射亚音频", "Tx tone"},
+    MessageText{MessageId::PickerColumnMode, "带宽", "Mode"},
+    MessageText{MessageId::PickerColumnName, "名称", "Name"},
+    MessageText{MessageId::PickerColumnComment, "备注", "Comment"},
+    MessageText{MessageId::PickerColumnReplaces, "替换", "Replaces"},
+    MessageText{MessageId::PickerColumnNote, "说明", "Note"},
+    MessageText{MessageId::PickerTableName, "文件中的行", "Rows of the file"},
+    MessageText{MessageId::PickerByLocation, "按文件中的位置", "as the file's locations"},
+    MessageText{MessageId::PickerFromChannel, "从信道%1起", "from channel %1 on"},
+    MessageText{MessageId::PickerAllBands, "所有频段", "all bands"},
+    MessageText{MessageId::PickerBandEntry, "%1（%2）", "%1 (%2)"},
+    MessageText{MessageId::PickerNoRoom, "从信道%1起只有%2个信道，不能再勾选更多的行。",
+                "Channels %1 to 16 are %2: no more rows can be ticked."},
+    MessageText{MessageId::PickerTooMany,
+                "已勾选%1行，但从信道%2起只有%3个信道：请取消%4行或选择更前的信道。",
+                "%1 rows are ticked, but from channel %2 on there are %3 channels: untick %4 "
+                "or choose an earlier channel."},
+    MessageText{MessageId::PickerReplaces, "将替换已有的信道：%1", "Replaces the channels %1"},
+    MessageText{MessageId::PickerChooseBand,
+                "%1。要导入这些行，请取消，在主窗口中选择该频段，然后重新导入。",
+                "%1. To take them, cancel, choose that band in the window and import again."},
     MessageText{MessageId::PortUsbAdapter, "USB %1，%2", "USB %1, %2"},
     MessageText{MessageId::PortUsbAdapterUnknown, "USB %1，芯片未知", "USB %1, chip not known"},
     MessageText{MessageId::PortHeldBy, "被 %1（进程 %2）占用", "Held by %1 (process %2)"},

@@ -191,12 +191,33 @@ enum class MessageId {
     ImportResultNote,     // a remark about the file
     ImportOk,             // the button that applies the import
     ImportCancel,         // the button that leaves the window as it was
-    ImportDataChanged,    // OK after the window's data changed beneath the report (a read)
+    ImportDataChanged,    // OK after the window's data changed beneath the picker or the report
     CsvNotAChannelList,   // the file lacks the Location or Frequency column
     CsvTooLarge,          // %1 the largest size in bytes
     CsvExportNotes,       // before the export report in its message box
     CsvFileFilter,        // the file dialogs' filter for CSV files
     CardPreviewTitle,     // title of the channel card's print preview
+    // File > Import channels: the picker, every row of the list before anything changes.
+    PickerTitle,           // %1 the file's name
+    PickerColumnLocation,  // the Location cell
+    PickerColumnRx,        // receive frequency
+    PickerColumnTx,        // transmit frequency
+    PickerColumnRxTone,    // receive tone
+    PickerColumnTxTone,    // transmit tone
+    PickerColumnMode,      // the bandwidth the row gives
+    PickerColumnName,      // the Name cell, shown only
+    PickerColumnComment,   // the Comment cell, shown only
+    PickerColumnReplaces,  // the receive frequency of the channel it replaces
+    PickerColumnNote,      // why a row cannot be taken, or what taking it changes
+    PickerTableName,       // the table, as assistive technology names it
+    PickerByLocation,      // the target list's entry that keeps the file's locations
+    PickerFromChannel,     // the target list's other entries; %1 the channel
+    PickerAllBands,        // the band filter's first entry
+    PickerBandEntry,       // %1 the band, %2 the rows it takes (CsvCountRow...)
+    PickerNoRoom,          // a tick refused; %1 the first channel, %2 the channels from it on
+    PickerTooMany,         // %1 rows ticked, %2 the first channel, %3 channels left, %4 to untick
+    PickerReplaces,        // %1 the channels that hold a channel now, "2, 5"
+    PickerChooseBand,      // %1 CsvBetterBand...; how to take the rows in that band
     // The port doctor (port dialog tooltips, qm310-cli ports and doctor).
     PortUsbAdapter,             // %1 the USB id "1a86:7523", %2 the chip family
     PortUsbAdapterUnknown,      // an adapter of a chip family not known; %1 the USB id

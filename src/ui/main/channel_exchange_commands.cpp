@@ -2,16 +2,20 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QPointer>
 #include <utility>
 
 #include "interchange/channel_card.h"
 #include "interchange/channel_csv.h"
+#include "interchange/channel_list.h"
 #include "interchange/report_text.h"
 #include "storage/atomic_file.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/language/localised_msg_box.h"
 #include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
+#include "ui/main/channel_picker_dialog.h"
+#include "ui/main/channel_picker_model.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/import_report_dialog.h"
 #include "ui/main/print_preview.h"
@@ -56,40 +60,66 @@ void ChannelExchangeCommands::importChannels() {
     if (path.isEmpty()) {
         return;
     }
-    const std::optional<std::string> text = readCsvFile(path);
+    std::optional<std::string> text = readCsvFile(path);
     if (!text) {
         return;
     }
     // The window's profile is the base: its band decides, its other channels stay.
-    const interchange::CsvImportResult result =
-        interchange::importChannelsCsv(*text, *host_.profile);
-    if (result.tooManyRows) {
+    interchange::ChannelList list = interchange::readChannelList(*text, host_.profile->band);
+    text.reset();  // the rows hold what the picker shows
+    if (list.tooManyRows) {
         ui::LocalisedMsgBox(
             ui::catalogText(MessageId::CsvTooManyRows).arg(interchange::kMaxCsvRows),
             Style::IconStop);
         return;
     }
-    if (!result.channelList) {
+    if (!list.channelList) {
         ui::LocalisedMsgBox(ui::catalogText(MessageId::CsvNotAChannelList) + u'\n' + path,
                             Style::IconWarning);
         return;
     }
-    // Modal to the window but not blocking, so the report stays in front until it is answered.
-    auto* dialog = new ImportReportDialog(result, QFileInfo(path).fileName(), host_.window);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // The report speaks of the data shown when it was made; a read from the radio that ended
+    openPicker(std::move(list), QFileInfo(path).fileName());
+}
+
+void ChannelExchangeCommands::openPicker(interchange::ChannelList list, const QString& source) {
+    const std::vector<int> selected = host_.grid->selectedChannels();
+    // Modal to the window but not blocking; closing it frees the list.
+    auto* picker = new ChannelPickerDialog(
+        {std::move(list), *host_.profile, selected.empty() ? 1 : selected.front(), source},
+        host_.window);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(picker, &ChannelPickerDialog::rowsChosen, picker,
+                     [host = host_, picker, source] { takeChosenRows(host, *picker, source); });
+    picker->open();
+}
+
+void ChannelExchangeCommands::takeChosenRows(const Host& host, ChannelPickerDialog& picker,
+                                             const QString& source) {
+    const interchange::CsvImportResult& result = picker.placement();
+    // The picker speaks of the data shown when it opened; a read from the radio that ended
     // while it was open has replaced them, and OK must not bring the old ones back.
-    QObject::connect(dialog, &QDialog::accepted, dialog,
-                     [shown = host_.profile, setProfile = host_.setProfile, base = *host_.profile,
-                      profile = result.profile] {
-                         if (!(*shown == base)) {
-                             ui::LocalisedMsgBox(ui::catalogText(MessageId::ImportDataChanged),
-                                                 Style::IconWarning);
-                             return;
-                         }
-                         setProfile(profile);
-                     });
-    dialog->open();
+    const auto take = [shown = host.profile, setProfile = host.setProfile,
+                       base = picker.rows().base(), profile = result.profile,
+                       picker = QPointer<ChannelPickerDialog>(&picker)] {
+        if (!(*shown == base)) {
+            ui::LocalisedMsgBox(ui::catalogText(MessageId::ImportDataChanged), Style::IconWarning);
+        } else {
+            setProfile(profile);
+        }
+        if (picker) {
+            picker->accept();
+        }
+    };
+    // Data changed meanwhile are said at once, before a report on the old ones.
+    if (!(*host.profile == picker.rows().base()) || result.report.empty()) {
+        take();
+        return;
+    }
+    // What was changed on the way, before anything changes; Cancel goes back to the picker.
+    auto* report = new ImportReportDialog(result, source, &picker);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(report, &QDialog::accepted, &picker, take);
+    report->open();
 }
 
 void ChannelExchangeCommands::exportChannels() {

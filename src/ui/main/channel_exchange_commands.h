@@ -1,10 +1,12 @@
-// The File menu's channel exchange: importing channels from a CSV channel list (with the report
-// shown before anything changes), exporting them to one, and printing the channel card.
+// The File menu's channel exchange: importing channels from a CSV channel list (the rows chosen
+// in the picker and the report shown before anything changes), exporting them to one, and printing
+// the channel card.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+#include "interchange/channel_list.h"
 #include "model/radio_profile.h"
 
 class QWidget;
@@ -12,6 +14,7 @@ class QWidget;
 namespace qm310::ui {
 
 class ChannelGrid;
+class ChannelPickerDialog;
 
 class ChannelExchangeCommands {
   public:
@@ -28,7 +31,8 @@ class ChannelExchangeCommands {
 
     explicit ChannelExchangeCommands(Host host);
 
-    // A chosen CSV file onto the window's profile: the report first, the channels on OK.
+    // A chosen CSV file onto the window's profile: every row in the picker first, then the
+    // report of what the chosen rows change on the way, the channels on OK.
     void importChannels();
     // The window's channels to a chosen CSV file, saying what the file cannot keep.
     void exportChannels();
@@ -36,6 +40,13 @@ class ChannelExchangeCommands {
     void printChannelCard();
 
   private:
+    // The picker on the rows of a list; source names it in the title and the report.
+    void openPicker(interchange::ChannelList list, const QString& source);
+    // The picker's OK: the chosen rows into the window as one step, through the report when
+    // something is changed on the way or skipped.
+    static void takeChosenRows(const Host& host, ChannelPickerDialog& picker,
+                               const QString& source);
+
     Host host_;
 };
 

@@ -1,6 +1,7 @@
-// The channel exchange in the window's File menu: a CSV import shows its report before anything
-// changes and applies on OK only, an export writes the list and says what it cannot keep, and the
-// channel card goes to the print preview, one page.
+// The channel exchange in the window's File menu: a CSV import shows its rows in the picker and
+// what the chosen rows change in its report before anything changes, and applies on OK only, an
+// export writes the list and says what it cannot keep, and the channel card goes to the print
+// preview, one page.
 #include <QLabel>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -17,7 +18,7 @@
 #include "ui/grid/channel_grid.h"
 #include "ui/main/band_group.h"
 #include "ui/main/import_report_dialog.h"
-#include "ui/main/main_window_harness.h"
+#include "ui/main/picker_harness.h"
 #include "ui/main/print_preview.h"
 #include "ui/main/profile_history.h"
 #include "ui/print/channel_card_print.h"
@@ -26,9 +27,7 @@
 namespace qm310::ui::test {
 namespace {
 
-const std::string kHeader =
-    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+const std::string& kHeader = kCsvHeader;
 
 // Channel 1 becomes a tone squelch channel, channel 2 is refused (outside 400-480MHz), channel 3
 // is moved onto the raster.
@@ -45,10 +44,10 @@ std::string readAll(const QString& path) {
     return text.str();
 }
 
-class ExchangeTest : public MainWindowTest {
+class ExchangeTest : public PickerTest {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        PickerTest::SetUp();
         start();
         window->profile().channels[0] = typedChannel("438.12500", "438.12500");
         window->profile().channels[0].busyLockout = model::BusyLockout::Carrier;
@@ -59,30 +58,18 @@ class ExchangeTest : public MainWindowTest {
 
     void TearDown() override {
         setPrintPreviewAnswerer({});
-        MainWindowTest::TearDown();
+        PickerTest::TearDown();
     }
 
-    QString writeCsv(const QString& name, const std::string& text) {
-        const QString file = path(name);
-        std::ofstream(file.toStdString(), std::ios::binary) << text;
-        return file;
-    }
-
-    // The report dialog that the import opened, shown and in front.
+    // The report dialog that the import opened after the picker's OK on the rows it chose,
+    // shown and in front.
     ImportReportDialog* openImport(const QString& file) {
-        fileAnswers = {file};
-        choose(window->fileMenu, window->importCsvAction);
-        // An answered report closes and is deleted later: the one that counts is the shown one.
-        ImportReportDialog* dialog = nullptr;
-        for (ImportReportDialog* candidate : window->findChildren<ImportReportDialog*>()) {
-            dialog = candidate->isVisible() ? candidate : dialog;
+        ChannelPickerDialog* picker = openPicker(file);
+        if (picker == nullptr) {
+            return nullptr;
         }
-        EXPECT_NE(dialog, nullptr);
-        if (dialog != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            EXPECT_TRUE(dialog->isModal());
-        }
-        return dialog;
+        pressOk(*picker);
+        return shownReport();
     }
 
     QString cell(int row, int column) const {
@@ -183,6 +170,12 @@ TEST_F(ExchangeTest, CancelOrEscapeLeavesTheWindowAsItWas) {
     QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     EXPECT_TRUE(window->profile() == before);
     EXPECT_EQ(cell(1, 1), QStringLiteral("438.12500"));
+    // Back in the rows, which Escape closes too.
+    ChannelPickerDialog* picker = shownDialog<ChannelPickerDialog>(window.get());
+    ASSERT_NE(picker, nullptr);
+    const QPointer<QDialog> rows = picker;
+    QTest::keyClick(picker->rowTable, Qt::Key_Escape);
+    ASSERT_TRUE(gone(rows));
 
     trigger(window->englishAction);
     dialog = openImport(file);
@@ -193,6 +186,10 @@ TEST_F(ExchangeTest, CancelOrEscapeLeavesTheWindowAsItWas) {
               (QStringList{"3", "2", "skipped",
                            "Frequency: 146.520000 MHz is outside the band 400-480MHz"}));
     QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(window->profile() == before);
+    picker = shownDialog<ChannelPickerDialog>(window.get());
+    ASSERT_NE(picker, nullptr);
+    QTest::mouseClick(picker->cancelButton, Qt::LeftButton);
     EXPECT_TRUE(window->profile() == before);
 }
 
@@ -225,28 +222,28 @@ TEST_F(ExchangeTest, TheReportShowsEveryLineWholeInEitherLanguage) {
 
 TEST_F(ExchangeTest, NothingToTakeOffersOnlyCancel) {
     const model::RadioProfile before = window->profile();
-    ImportReportDialog* dialog = openImport(
+    ChannelPickerDialog* picker = openPicker(
         writeCsv(QStringLiteral("vhf.csv"), "Location,Frequency,Mode,Power\n1,146.52,FM,High\n"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->summary->text(),
-              QStringLiteral("vhf.csv中没有可导入的信道，窗口中的数据未改变。"));
-    EXPECT_FALSE(dialog->okButton->isEnabled());
-    QTest::keyClick(dialog, Qt::Key_Return);  // the default button is not OK
-    QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->summaryLabel->text(), QStringLiteral("未从1行中导入任何信道；跳过1行"));
+    EXPECT_FALSE(picker->okButton->isEnabled());
+    pressOk(*picker);  // the default button is not to be had
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(shownDialog<ImportReportDialog>(window.get()), nullptr);
+    QTest::mouseClick(picker->cancelButton, Qt::LeftButton);
     EXPECT_TRUE(window->profile() == before);
 }
 
-TEST_F(ExchangeTest, ARowTakenAsWrittenSaysSo) {
-    ImportReportDialog* dialog = openImport(
+TEST_F(ExchangeTest, ARowTakenAsWrittenGoesInAtTheRowsOk) {
+    ChannelPickerDialog* picker = openPicker(
         writeCsv(QStringLiteral("one.csv"), "Location,Frequency,Mode,Power\n7,440.5,FM,Low\n"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(
-        dialog->summary->text(),
-        QStringLiteral(
-            "将从one.csv导入的信道：1个。跳过的行：0行。按“确定”导入，按“取消”不作任何改变。\n"
-            "所有行均按原样导入。"));
-    EXPECT_FALSE(dialog->reportTable->isVisible());
-    QTest::keyClick(dialog, Qt::Key_Return);  // OK is the default button
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->summaryLabel->text(),
+              QStringLiteral("从1行中导入1个信道，放入信道7；跳过0行"));
+    const QPointer<QDialog> rows = picker;
+    pressOk(*picker);  // nothing to report on the way
+    ASSERT_TRUE(gone(rows));
+    EXPECT_EQ(shownDialog<ImportReportDialog>(window.get()), nullptr);
     EXPECT_EQ(window->profile().channels[6].rxFrequency.text(), "440.50000");
 }
 

@@ -11,8 +11,9 @@
 #include "interchange/csv_values.h"
 #include "support/resource_limits.h"
 #include "ui/grid/channel_paste.h"
+#include "ui/main/channel_picker_dialog.h"
+#include "ui/main/channel_picker_model.h"
 #include "ui/main/edit_window_harness.h"
-#include "ui/main/import_report_dialog.h"
 
 namespace qm310::ui::test {
 namespace {
@@ -31,8 +32,8 @@ struct HostileInput {
     Way way;
     std::function<std::string()> text;  // the clipboard's text or the file's
     std::function<QString()> message;   // the one message box, "" for none
-    bool opensReport = false;           // the import's report dialog opens
-    std::function<void(ImportReportDialog&)> report = nullptr;
+    bool opensPicker = false;           // the import's picker opens on the rows
+    std::function<void(ChannelPickerDialog&)> picker = nullptr;
 };
 
 void PrintTo(const HostileInput& c, std::ostream* os) {
@@ -54,9 +55,9 @@ QString chinese(MessageId id) {
 
 class HostileInputTest : public EditWindowTest, public ::testing::WithParamInterface<HostileInput> {
   protected:
-    // The report dialog of an import, once it is shown; nullptr when none opened.
-    ImportReportDialog* shownReport() {
-        for (ImportReportDialog* dialog : window->findChildren<ImportReportDialog*>()) {
+    // The picker of an import, once it is shown; nullptr when none opened.
+    ChannelPickerDialog* shownPicker() {
+        for (ChannelPickerDialog* dialog : window->findChildren<ChannelPickerDialog*>()) {
             if (dialog->isVisible()) {
                 return dialog;
             }
@@ -95,14 +96,14 @@ TEST_P(HostileInputTest, IsRefusedOrReportedShortlyAndChangesNothing) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, message);
     }
-    ImportReportDialog* dialog = shownReport();
-    EXPECT_EQ(dialog != nullptr, c.opensReport);
+    ChannelPickerDialog* dialog = shownPicker();
+    EXPECT_EQ(dialog != nullptr, c.opensPicker);
     if (dialog != nullptr) {
-        if (c.report) {
-            c.report(*dialog);
+        if (c.picker) {
+            c.picker(*dialog);
         }
-        // Cancel leaves nothing behind: the dialog, its table and what it holds go.
-        const QPointer<ImportReportDialog> answered = dialog;
+        // Cancel leaves nothing behind: the dialog, its rows and what they hold go.
+        const QPointer<ChannelPickerDialog> answered = dialog;
         QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered.isNull(); }))
             << "closed and gone";
@@ -141,14 +142,19 @@ const HostileInput kHostileInputs[] = {
      [] { return chinese(MessageId::CsvTooManyRows).arg(interchange::kMaxCsvRows); }},
     {"ImportOfAsManyRowsAsAChannelListMayHaveIsReported", Way::Import,
      [] { return kListHeader + repeated("x\n", interchange::kMaxCsvRows - 1); }, nullptr, true,
-     [](ImportReportDialog& dialog) {
-         EXPECT_EQ(dialog.reportTable->rowCount(), static_cast<int>(interchange::kMaxCsvRows - 1));
+     [](ChannelPickerDialog& dialog) {
+         const ChannelPickerModel& rows = dialog.rows();
+         ASSERT_EQ(rows.rowCount(), static_cast<int>(interchange::kMaxCsvRows - 1));
+         for (int row = 0; row < rows.rowCount(); ++row) {
+             ASSERT_FALSE(rows.tickable(row)) << row;
+         }
+         EXPECT_FALSE(dialog.okButton->isEnabled());
      }},
     {"ImportOfAHugeCellQuotesItShort", Way::Import,
      [] { return kListHeader + "1,438.125," + std::string(3'000'000, 'M') + "\n"; }, nullptr, true,
-     [](ImportReportDialog& dialog) {
-         ASSERT_EQ(dialog.reportTable->rowCount(), 1);
-         const QString details = dialog.reportTable->item(0, 3)->text();
+     [](ChannelPickerDialog& dialog) {
+         ASSERT_EQ(dialog.rows().rowCount(), 1);
+         const QString details = dialog.rows().text(0, ChannelPickerModel::NoteColumn);
          EXPECT_TRUE(details.contains(QString(interchange::kQuotedCellLength, u'M') + u'\u2026'))
              << details.size();
          EXPECT_LT(details.size(), 200);

@@ -2,6 +2,7 @@
 // from the radio ask Save / Discard / Cancel, and undoing a read gives back what the window held.
 // A read that ends while a question, a file dialog or an import report is open is not lost either.
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
+#include "ui/main/channel_picker_dialog.h"
 #include "ui/main/function_settings_group.h"
 #include "ui/main/import_report_dialog.h"
 #include "ui/main/sim_radio_window_harness.h"
@@ -282,40 +284,58 @@ TEST_F(ReadEndsMeanwhileTest, AFileChosenMeanwhileDoesNotReplaceTheDataReadWitho
     EXPECT_EQ(window->profile().channels, readData().channels);
 }
 
-TEST_F(ReadEndsMeanwhileTest, AnImportReportAnsweredAfterAReadTakesNothingFromTheOldData) {
+TEST_F(ReadEndsMeanwhileTest, AnImportAnsweredAfterAReadTakesNothingFromTheOldData) {
     ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
     finishSuccessDisplay();
-    // The report is made against the data read and a squelch level chosen since; a second read
-    // ends while it is open and brings the radio's own level back.
-    ui::test::choose(window->functionSettingsGroup->squelchLevelList, 9);
     const QString csv = path(QStringLiteral("plan.csv"));
+    // No Power column: the report of what the rows change on the way follows the picker.
     std::ofstream(csv.toStdString(), std::ios::binary)
         << "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
            "Mode,Skip\n1,439.000000,,0,,88.5,88.5,023,NN,FM,\n";
-    fileAnswers = {csv};
-    choose(window->fileMenu, window->importCsvAction);
-    ImportReportDialog* report = nullptr;
-    for (ImportReportDialog* candidate : window->findChildren<ImportReportDialog*>()) {
-        report = candidate->isVisible() ? candidate : report;
-    }
-    ASSERT_NE(report, nullptr);
-    // Started from its menu item, which the report (modal to the window) keeps from the mouse:
-    // a user's read has started before the report opened, this one just after. Either ends
-    // while the report is open.
-    answers = {ui::Discard};
-    trigger(window->readAction);
-    ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
-    finishSuccessDisplay();
-    const model::RadioProfile read = window->profile();
-    ASSERT_EQ(read.channels, readData().channels);
-    ASSERT_NE(read.functionSettings.squelchLevel, 9);
+    // The picker, or the report after it, is answered after a second read has ended.
+    for (const bool inReport : {false, true}) {
+        SCOPED_TRACE(inReport ? "report" : "picker");
+        // The rows are shown against the data read and a squelch level chosen since; the read
+        // brings the radio's own level back.
+        ui::test::choose(window->functionSettingsGroup->squelchLevelList, 9);
+        fileAnswers = {csv};
+        choose(window->fileMenu, window->importCsvAction);
+        ChannelPickerDialog* picker = nullptr;
+        for (ChannelPickerDialog* candidate : window->findChildren<ChannelPickerDialog*>()) {
+            picker = candidate->isVisible() ? candidate : picker;
+        }
+        ASSERT_NE(picker, nullptr);
+        ImportReportDialog* report = nullptr;
+        if (inReport) {
+            QTest::keyClick(picker->rowTable, Qt::Key_Return);
+            report = picker->findChild<ImportReportDialog*>();
+            ASSERT_NE(report, nullptr);
+        }
+        // Started from its menu item, which the import (modal to the window) keeps from the
+        // mouse: a user's read has started before it opened, this one just after. Either ends
+        // while it is open.
+        answers = {ui::Discard};
+        trigger(window->readAction);
+        ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+        finishSuccessDisplay();
+        const model::RadioProfile read = window->profile();
+        ASSERT_EQ(read.channels, readData().channels);
+        ASSERT_NE(read.functionSettings.squelchLevel, 9);
 
-    answers = {ui::Ok};
-    QTest::mouseClick(report->okButton, Qt::LeftButton);
-    EXPECT_TRUE(window->profile() == read) << "the report's old data came back";
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes.back().text,
-              ui::catalogText(MessageId::ImportDataChanged, i18n::Language::Chinese));
+        const std::size_t boxesBefore = boxes.size();
+        const QPointer<QDialog> shown = picker;
+        answers = {ui::Ok};
+        if (inReport) {
+            QTest::mouseClick(report->okButton, Qt::LeftButton);
+        } else {
+            QTest::keyClick(picker->rowTable, Qt::Key_Return);
+        }
+        EXPECT_TRUE(window->profile() == read) << "the import's old data came back";
+        ASSERT_EQ(boxes.size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.back().text,
+                  ui::catalogText(MessageId::ImportDataChanged, i18n::Language::Chinese));
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown.isNull(); })) << "the import closed";
+    }
 }
 
 }  // namespace
