@@ -16,6 +16,13 @@ constexpr std::array kCaptions{
             "imported."},
     Caption{"okButton", "确定", "OK"},
     Caption{"cancelButton", "取消", "Cancel"},
+    // What assistive technology calls the controls: the lists and the box by their labels
+    // without the access key (which the labels give them), the table and its headings.
+    Caption{"targetList", "放入信道", "Into channels", CaptionTarget::AccessibleName},
+    Caption{"bandFilterList", "频段", "Band", CaptionTarget::AccessibleName},
+    Caption{"textFilterBox", "查找", "Find", CaptionTarget::AccessibleName},
+    Caption{"rowTable", "文件中的行", "Rows of the file", CaptionTarget::AccessibleName},
+    Caption{"rowHeadings", "列标题", "Column headings", CaptionTarget::AccessibleName},
 };
 
 constexpr WindowTexts kTexts{kCaptions, {}, {}};

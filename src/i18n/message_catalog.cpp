@@ -299,7 +299,6 @@ constexpr std::array<MessageText, static_cast<std::size_t>(MessageId::Count)> kC
     MessageText{MessageId::PickerColumnComment, "备注", "Comment"},
     MessageText{MessageId::PickerColumnReplaces, "替换", "Replaces"},
     MessageText{MessageId::PickerColumnNote, "说明", "Note"},
-    MessageText{MessageId::PickerTableName, "文件中的行", "Rows of the file"},
     MessageText{MessageId::PickerByLocation, "按文件中的位置", "as the file's locations"},
     MessageText{MessageId::PickerFromChannel, "从信道%1起", "from channel %1 on"},
     MessageText{MessageId::PickerAllBands, "所有频段", "all bands"},

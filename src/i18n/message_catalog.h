@@ -209,7 +209,6 @@ enum class MessageId {
     PickerColumnComment,   // the Comment cell, shown only
     PickerColumnReplaces,  // the receive frequency of the channel it replaces
     PickerColumnNote,      // why a row cannot be taken, or what taking it changes
-    PickerTableName,       // the table, as assistive technology names it
     PickerByLocation,      // the target list's entry that keeps the file's locations
     PickerFromChannel,     // the target list's other entries; %1 the channel
     PickerAllBands,        // the band filter's first entry

@@ -3,6 +3,7 @@
 
 #include "i18n/about_box_texts.h"
 #include "i18n/caption_table.h"
+#include "i18n/channel_picker_texts.h"
 #include "i18n/embedded_info_texts.h"
 #include "i18n/key_setting_texts.h"
 #include "i18n/main_window_texts.h"
@@ -19,10 +20,15 @@ struct WindowTable {
 };
 
 inline const WindowTable kWindowTables[] = {
-    {"Form1", mainWindowTexts()},           {"Form5", optionalFunctionsTexts()},
-    {"Form6", keySettingTexts()},           {"Form7", embeddedInfoTexts()},
-    {"Form2", serviceCalibrationTexts()},   {"Form4", testFrequencyTexts()},
-    {"FormUsePass", passwordDialogTexts()}, {"About", aboutBoxTexts()},
+    {"Form1", mainWindowTexts()},
+    {"Form5", optionalFunctionsTexts()},
+    {"Form6", keySettingTexts()},
+    {"Form7", embeddedInfoTexts()},
+    {"Form2", serviceCalibrationTexts()},
+    {"Form4", testFrequencyTexts()},
+    {"FormUsePass", passwordDialogTexts()},
+    {"About", aboutBoxTexts()},
+    {"FormChannelPicker", channelPickerTexts()},
 };
 
 }  // namespace qm310::i18n::test

@@ -1,6 +1,7 @@
-// A window that the program makes and drops while it runs (the import report, the differences,
-// the print preview): the language switch finds it among the application's windows, open or
-// hidden, and has it put its texts into the new language, after the windows it keeps.
+// A window that the program makes and drops while it runs (the import's picker and report, the
+// differences, the print preview): the language switch finds it among the application's
+// windows, open or hidden, and has it put its texts into the new language, after the windows it
+// keeps.
 #pragma once
 
 namespace qm310::ui {

@@ -102,7 +102,6 @@ ChannelPickerDialog::ChannelPickerDialog(Setup setup, QWidget* parent)
     bandFilterLabel->setBuddy(bandFilterList);
     textFilterLabel = control<QLabel>(this, "textFilterLabel");
     textFilterBox = control<QLineEdit>(this, "textFilterBox");
-    textFilterBox->setClearButtonEnabled(true);
     textFilterLabel->setBuddy(textFilterBox);
 
     rowTable = control<QTableView>(this, "rowTable");
@@ -113,6 +112,7 @@ ChannelPickerDialog::ChannelPickerDialog(Setup setup, QWidget* parent)
     rowTable->setWordWrap(false);
     rowTable->verticalHeader()->hide();
     rowTable->horizontalHeader()->setStretchLastSection(true);
+    rowTable->horizontalHeader()->setObjectName(QStringLiteral("rowHeadings"));
     rowTable->installEventFilter(this);
 
     selectUsableButton = control<QPushButton>(this, "selectUsableButton");
@@ -263,7 +263,6 @@ void ChannelPickerDialog::applyLanguage() {
                           ? catalogText(MessageId::PickerChooseBand).arg(toQString(*betterBand))
                           : QString());
     bandNote->setVisible(betterBand.has_value());
-    rowTable->setAccessibleName(catalogText(MessageId::PickerTableName));
     model_->retranslate();
     showChoice();
 }

@@ -9,6 +9,7 @@
 
 #include "interchange/row_placement.h"
 #include "model/radio_profile.h"
+#include "ui/language/language_follower.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ namespace qm310::ui {
 
 class ChannelPickerModel;
 
-class ChannelPickerDialog : public QDialog {
+class ChannelPickerDialog : public QDialog, public LanguageFollower {
     Q_OBJECT
 
   public:
@@ -40,8 +41,9 @@ class ChannelPickerDialog : public QDialog {
     const interchange::RowChoice& choice() const;
     ChannelPickerModel& rows() const { return *model_; }
 
-    // Every text in i18n::currentLanguage(), choices and ticks kept.
-    void applyLanguage();
+    // Every text in i18n::currentLanguage(), choices and ticks kept; the texts follow a switch
+    // while the picker is open.
+    void applyLanguage() override;
 
     // Controls; the comment gives each one's object name, under which captions and tests find it.
     QLabel* namesNote = nullptr;                // namesNote: the radio keeps no names

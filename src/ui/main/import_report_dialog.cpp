@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "interchange/import_report.h"
 #include "interchange/report_text.h"
 #include "ui/language/qstring_text.h"
 
@@ -49,8 +50,17 @@ ImportReportDialog::ImportReportDialog(const interchange::CsvImportResult& resul
       fileName_(fileName),
       channelsTaken_(result.channelsTaken),
       rowsSkipped_(result.rowsSkipped),
-      report_(result.report) {
+      report_(result.report),
+      counts_(result) {
     setObjectName(QStringLiteral("FormImportReport"));
+    counts_.report.clear();
+
+    summaryLine = new QLabel(this);
+    summaryLine->setObjectName(QStringLiteral("summaryLine"));
+    summaryLine->setWordWrap(true);
+    QFont bold = summaryLine->font();
+    bold.setBold(true);
+    summaryLine->setFont(bold);
 
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
@@ -73,6 +83,7 @@ ImportReportDialog::ImportReportDialog(const interchange::CsvImportResult& resul
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summaryLine);
     layout->addWidget(summary);
     layout->addWidget(reportTable, 1);
     layout->addWidget(buttons);
@@ -102,6 +113,8 @@ int ImportReportDialog::tableWidth() const {
 
 void ImportReportDialog::applyLanguage() {
     setWindowTitle(ui::catalogText(MessageId::ImportTitle));
+    summaryLine->setText(
+        ui::toQString(interchange::importSummary(counts_, i18n::currentLanguage())));
     QString text =
         channelsTaken_ == 0
             ? ui::catalogText(MessageId::ImportNothingTaken).arg(fileName_)

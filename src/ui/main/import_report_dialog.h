@@ -1,6 +1,6 @@
-// The report of a CSV import, shown before anything changes: how many channels the file gives,
-// and each row that was changed or skipped. OK takes the channels, Cancel leaves the window as
-// it was.
+// The report of a CSV import, shown before anything changes: the import's summary line, how
+// many channels the file gives, and each row that was changed or skipped. OK takes the channels,
+// Cancel leaves the window as it was (the picker's rows stay for another choice).
 #pragma once
 
 #include <QDialog>
@@ -25,6 +25,7 @@ class ImportReportDialog : public QDialog, public LanguageFollower {
 
     void applyLanguage() override;
 
+    QLabel* summaryLine = nullptr;  // the import's summary line, "2 channels taken from 3 rows ..."
     QLabel* summary = nullptr;
     QTableWidget* reportTable = nullptr;  // row, channel, result, details; one line per entry
     QPushButton* okButton = nullptr;
@@ -39,6 +40,7 @@ class ImportReportDialog : public QDialog, public LanguageFollower {
     int channelsTaken_ = 0;
     int rowsSkipped_ = 0;
     interchange::Report report_;
+    interchange::CsvImportResult counts_;  // what the summary line counts, without the report
 };
 
 }  // namespace qm310::ui

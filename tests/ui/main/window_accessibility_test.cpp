@@ -26,26 +26,13 @@
 #include "ui/main/main_window_harness.h"
 #include "ui/main/port_dialog.h"
 #include "ui/main/window_dialogs_harness.h"
+#include "ui/support/accessible_names.h"
 #include "ui/support/window_texts_check.h"
 
 namespace qm310::ui::test {
 namespace {
 
 using i18n::Language;
-
-QAccessibleInterface* accessible(QObject* object) {
-    return QAccessible::queryAccessibleInterface(object);
-}
-
-QString nameOf(QObject* object) {
-    QAccessibleInterface* face = accessible(object);
-    return face == nullptr ? QStringLiteral("<no interface>") : face->text(QAccessible::Name);
-}
-
-QString valueOf(QObject* object) {
-    QAccessibleInterface* face = accessible(object);
-    return face == nullptr ? QStringLiteral("<no interface>") : face->text(QAccessible::Value);
-}
 
 // What stands on screen for a control of a table: a toolbar action's button, else itself.
 QObject* onScreen(QObject* control) {
@@ -79,45 +66,6 @@ void expectTableNames(QWidget* window, const i18n::WindowTexts& texts, Language 
         EXPECT_EQ(nameOf(onScreen(control)), QString::fromStdString(*expected))
             << windowName << "." << std::string(name);
     }
-}
-
-// A control a user works: buttons, lists, boxes, sliders, tables, the progress bar. The scroll
-// bars of a scrolled view belong to it.
-bool isControl(const QWidget* widget) {
-    if (qobject_cast<const QScrollBar*>(widget) != nullptr &&
-        widget->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea"))) {
-        return false;
-    }
-    if (qobject_cast<const QLineEdit*>(widget) != nullptr &&
-        qobject_cast<const QComboBox*>(widget->parentWidget()) != nullptr) {
-        return false;  // the line of a list that takes typing; the list is named
-    }
-    return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
-           qobject_cast<const QComboBox*>(widget) != nullptr ||
-           qobject_cast<const QLineEdit*>(widget) != nullptr ||
-           qobject_cast<const QAbstractSlider*>(widget) != nullptr ||
-           qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
-           qobject_cast<const QProgressBar*>(widget) != nullptr;
-}
-
-// Every control shown in the window has a name, and no list is named by its chosen entry.
-void expectEveryControlNamed(QWidget* window) {
-    int controls = 0;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->window() != window || !widget->isVisibleTo(window) || !isControl(widget)) {
-            continue;
-        }
-        ++controls;
-        const std::string where = window->objectName().toStdString() + "." +
-                                  widget->objectName().toStdString() + " (" +
-                                  widget->metaObject()->className() + ")";
-        EXPECT_FALSE(nameOf(widget).isEmpty()) << where;
-        if (auto* list = qobject_cast<QComboBox*>(widget)) {
-            EXPECT_NE(nameOf(list), list->currentText()) << where;
-            EXPECT_EQ(valueOf(list), list->currentText()) << where;
-        }
-    }
-    EXPECT_GT(controls, 0) << window->objectName().toStdString();
 }
 
 class AccessibilityTest : public MainWindowTest {

@@ -1,6 +1,7 @@
 // A language switch while a dialog is open: every text the dialog shows changes with the window's,
 // the dialogs of the program and the windows of one job (the import report, the differences, the
-// print preview) alike. Only the titles that read the same in both languages keep their words.
+// print preview, the import's picker) alike. Only the titles that read the same in both languages
+// keep their words.
 #include <QAccessible>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -10,11 +11,15 @@
 #include <fstream>
 #include <set>
 
+#include "i18n/channel_picker_texts.h"
 #include "i18n/message_catalog.h"
+#include "interchange/import_report.h"
 #include "model/memory_image.h"
 #include "storage/profile_file.h"
 #include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
+#include "ui/main/channel_picker_dialog.h"
+#include "ui/main/channel_picker_model.h"
 #include "ui/main/import_report_dialog.h"
 #include "ui/main/main_window_harness.h"
 #include "ui/main/port_dialog.h"
@@ -155,7 +160,7 @@ class JobWindowLanguageTest : public MainWindowTest {
     }
 };
 
-TEST_F(JobWindowLanguageTest, TheImportReportFollowsASwitch) {
+TEST_F(JobWindowLanguageTest, TheImportPickerAndItsReportFollowASwitch) {
     const QString file = path(QStringLiteral("plan.csv"));
     std::ofstream(file.toStdString(), std::ios::binary)
         << "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
@@ -165,13 +170,40 @@ TEST_F(JobWindowLanguageTest, TheImportReportFollowsASwitch) {
            "3,,438.123450,,0.000000,,88.5,88.5,023,NN,FM,High\n";
     fileAnswers = {file};
     choose(window->fileMenu, window->importCsvAction);
+    ChannelPickerDialog* picker = shown<ChannelPickerDialog>();
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClick(picker->rowTable, Qt::Key_Return);
     ImportReportDialog* report = shown<ImportReportDialog>();
     ASSERT_NE(report, nullptr);
     const std::vector<QStringList> chineseRows = tableRows(*report->reportTable);
     ASSERT_FALSE(chineseRows.empty());
+    const QAbstractItemModel& rows = *picker->rowTable->model();
+    const QString chineseNote = rows.index(1, ChannelPickerModel::NoteColumn).data().toString();
 
     const auto expectIn = [&](Language language) {
+        // The picker beneath the report.
+        expectWindowTextsShown(picker, i18n::channelPickerTexts(), language);
+        EXPECT_EQ(
+            picker->windowTitle(),
+            ui::catalogText(MessageId::PickerTitle, language).arg(QStringLiteral("plan.csv")));
+        EXPECT_EQ(rows.headerData(ChannelPickerModel::RxColumn, Qt::Horizontal).toString(),
+                  ui::catalogText(MessageId::PickerColumnRx, language));
+        EXPECT_EQ(picker->targetList->itemText(0),
+                  ui::catalogText(MessageId::PickerByLocation, language));
+        EXPECT_EQ(picker->targetList->itemText(16),
+                  ui::catalogText(MessageId::PickerFromChannel, language).arg(16));
+        EXPECT_EQ(picker->bandFilterList->itemText(0),
+                  ui::catalogText(MessageId::PickerAllBands, language));
+        EXPECT_EQ(accessibleName(picker->targetList),
+                  ui::toQString(*i18n::accessibleNameText(i18n::channelPickerTexts(), "targetList",
+                                                          language)));
+        EXPECT_EQ(accessibleName(picker->rowTable),
+                  ui::toQString(*i18n::captionText(i18n::channelPickerTexts(), "rowTable",
+                                                   i18n::CaptionTarget::AccessibleName, language)));
+        // The report on top.
         EXPECT_EQ(report->windowTitle(), ui::catalogText(MessageId::ImportTitle, language));
+        EXPECT_EQ(report->summaryLine->text(),
+                  ui::toQString(interchange::importSummary(picker->placement(), language)));
         EXPECT_EQ(report->summary->text(),
                   ui::catalogText(MessageId::ImportSummary, language)
                       .arg(QStringLiteral("2"), QStringLiteral("plan.csv"), QStringLiteral("1")));
@@ -191,13 +223,19 @@ TEST_F(JobWindowLanguageTest, TheImportReportFollowsASwitch) {
     ASSERT_EQ(englishRows.size(), chineseRows.size());
     EXPECT_EQ(englishRows[0][0], chineseRows[0][0]) << "the row numbers stay";
     EXPECT_NE(englishRows[0][3], chineseRows[0][3]) << "the details are in English";
+    EXPECT_EQ(rows.index(1, ChannelPickerModel::NoteColumn).data().toString(),
+              QStringLiteral("Frequency: 146.520000 MHz is outside the band 400-480MHz"));
     expectNoChineseAnywhere();
 
     trigger(window->chineseAction);
     expectIn(Language::Chinese);
     EXPECT_EQ(tableRows(*report->reportTable), chineseRows);
-    // The report still does its job: Cancel leaves the window as it was.
+    EXPECT_EQ(rows.index(1, ChannelPickerModel::NoteColumn).data().toString(), chineseNote);
+    // The report and the picker still do their job: Cancel leaves the window as it was.
     QTest::mouseClick(report->cancelButton, Qt::LeftButton);
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->rows().tickedCount(), 2) << "the ticks stay through the switches";
+    QTest::mouseClick(picker->cancelButton, Qt::LeftButton);
     EXPECT_TRUE(window->profile().channels[0].isEmpty());
 }
 

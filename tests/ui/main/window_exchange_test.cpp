@@ -106,6 +106,9 @@ TEST_F(ExchangeTest, ImportShowsTheReportFirstAndOkTakesTheChannels) {
     EXPECT_EQ(dialogs[0].kind, FileDialogKind::Open);
     EXPECT_EQ(dialogs[0].filter, QStringLiteral("CSV文件 (*.csv)"));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("导入信道(CSV)"));
+    // The import's summary line at the top.
+    EXPECT_EQ(dialog->summaryLine->text(),
+              QStringLiteral("从3行中导入2个信道，放入信道1, 3；跳过1行"));
     EXPECT_EQ(
         dialog->summary->text(),
         QStringLiteral(

@@ -8,6 +8,7 @@
 
 #include "ui/grid/channel_grid.h"
 #include "ui/main/picker_harness.h"
+#include "ui/support/accessible_names.h"
 
 namespace qm310::ui::test {
 namespace {
@@ -381,6 +382,31 @@ TEST_F(WindowPickerTest, ThePickerSpeaksTheWindowsLanguage) {
     QTest::keyClick(picker, Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), picker->targetList);
     QTest::keyClick(picker->targetList, Qt::Key_Escape);
+}
+
+TEST_F(WindowPickerTest, EveryControlIsNamedAndTheNamesFollowASwitch) {
+    ChannelPickerDialog* picker = openPicker(mixed);
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClicks(picker->textFilterBox, "PMR");
+    expectEveryControlNamed(picker);
+    EXPECT_EQ(nameOf(picker->targetList), QStringLiteral("放入信道"));
+    EXPECT_EQ(valueOf(picker->targetList), QStringLiteral("从信道1起"));
+    EXPECT_EQ(nameOf(picker->bandFilterList), QStringLiteral("频段"));
+    EXPECT_EQ(nameOf(picker->textFilterBox), QStringLiteral("查找"));
+    EXPECT_EQ(nameOf(picker->rowTable), QStringLiteral("文件中的行"));
+    // The picker is modal to the window: the switch comes through the command.
+    trigger(window->englishAction);
+    expectEveryControlNamed(picker);
+    EXPECT_EQ(nameOf(picker->targetList), QStringLiteral("Into channels"));
+    EXPECT_EQ(valueOf(picker->targetList), QStringLiteral("from channel 1 on"));
+    EXPECT_EQ(nameOf(picker->textFilterBox), QStringLiteral("Find"));
+    EXPECT_EQ(nameOf(picker->rowTable), QStringLiteral("Rows of the file"));
+    EXPECT_EQ(picker->summaryLabel->text(),
+              QStringLiteral("16 channels taken from 40 rows into channels 1–16; 0 skipped; 24 "
+                             "not chosen"));
+    EXPECT_EQ(picker->rowTable->model()->rowCount(), 8) << "the filter stays";
+    EXPECT_EQ(tickedRows(*picker).size(), 16u) << "and the ticks";
+    QTest::keyClick(picker->rowTable, Qt::Key_Escape);
 }
 
 }  // namespace
