@@ -6,6 +6,9 @@ namespace qm310::i18n {
 namespace {
 
 constexpr std::array kCaptions{
+    // A channel plan's picker only.
+    Caption{"planLabel", "方案(&P)：", "Plan(&P):"},
+    Caption{"toneLabel", "所有信道的亚音频(&S)：", "Tone for all channels(&S):"},
     Caption{"targetLabel", "放入信道(&T)：", "Into channels(&T):"},
     Caption{"bandFilterLabel", "频段(&B)：", "Band(&B):"},
     Caption{"textFilterLabel", "查找(&F)：", "Find(&F):"},
@@ -18,6 +21,8 @@ constexpr std::array kCaptions{
     Caption{"cancelButton", "取消", "Cancel"},
     // What assistive technology calls the controls: the lists and the box by their labels
     // without the access key (which the labels give them), the table and its headings.
+    Caption{"planList", "方案", "Plan", CaptionTarget::AccessibleName},
+    Caption{"toneList", "所有信道的亚音频", "Tone for all channels", CaptionTarget::AccessibleName},
     Caption{"targetList", "放入信道", "Into channels", CaptionTarget::AccessibleName},
     Caption{"bandFilterList", "频段", "Band", CaptionTarget::AccessibleName},
     Caption{"textFilterBox", "查找", "Find", CaptionTarget::AccessibleName},

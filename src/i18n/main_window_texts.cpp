@@ -22,6 +22,7 @@ constexpr std::array kCaptions{
     Caption{"mnuOpenBackup", "打开备份(&B)…", "Open backup(&B)…"},
     Caption{"mnuCompare", "与文件比较(&C)…", "Compare with file(&C)…"},
     Caption{"mnuImportCsv", "导入信道(CSV)(&I)…", "Import channels (CSV)(&I)…"},
+    Caption{"mnuChannelPlans", "信道方案(&L)…", "Channel plans(&L)…"},
     Caption{"mnuExportCsv", "导出信道(CSV)(&E)…", "Export channels (CSV)(&E)…"},
     Caption{"mnuPrintCard", "打印信道卡(&P)…", "Print channel card(&P)…"},
     Caption{"mnuQuit", "退出(&Q)", "Quit(&Q)"},

@@ -289,6 +289,8 @@ constexpr std::array<MessageText, static_cast<std::size_t>(MessageId::Count)> kC
     MessageText{MessageId::CsvFileFilter, "CSV文件 (*.csv)", "CSV files (*.csv)"},
     MessageText{MessageId::CardPreviewTitle, "打印信道卡", "Print channel card"},
     MessageText{MessageId::PickerTitle, "导入信道(CSV)：%1", "Import channels (CSV): %1"},
+    MessageText{MessageId::PickerPlanTitle, "信道方案：%1", "Channel plans: %1"},
+    MessageText{MessageId::PickerOwnTones, "按方案", "as the plan gives"},
     MessageText{MessageId::PickerColumnLocation, "位置", "Location"},
     MessageText{MessageId::PickerColumnRx, "接收频率", "Receive"},
     MessageText{MessageId::PickerColumnTx, "发射频率", "Transmit"},

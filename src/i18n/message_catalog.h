@@ -199,6 +199,8 @@ enum class MessageId {
     CardPreviewTitle,     // title of the channel card's print preview
     // File > Import channels: the picker, every row of the list before anything changes.
     PickerTitle,           // %1 the file's name
+    PickerPlanTitle,       // File > Channel plans; %1 the plan's name
+    PickerOwnTones,        // the tone list's entry that keeps each channel's own tones
     PickerColumnLocation,  // the Location cell
     PickerColumnRx,        // receive frequency
     PickerColumnTx,        // transmit frequency

@@ -8,6 +8,7 @@
 #include "interchange/channel_card.h"
 #include "interchange/channel_csv.h"
 #include "interchange/channel_list.h"
+#include "interchange/channel_plans.h"
 #include "interchange/report_text.h"
 #include "storage/atomic_file.h"
 #include "ui/grid/channel_grid.h"
@@ -78,23 +79,37 @@ void ChannelExchangeCommands::importChannels() {
                             Style::IconWarning);
         return;
     }
-    openPicker(std::move(list), QFileInfo(path).fileName());
+    openPicker(std::move(list), QFileInfo(path).fileName(), std::nullopt);
 }
 
-void ChannelExchangeCommands::openPicker(interchange::ChannelList list, const QString& source) {
+void ChannelExchangeCommands::openChannelPlans() {
+    host_.grid->commitEdit();
+    // The first plan that the window's band holds, else the first of all.
+    model::PlanId plan = model::kPlanDescriptions.front().id;
+    for (const model::PlanDescription& description : model::kPlanDescriptions) {
+        if (interchange::planBand(description.id) == host_.profile->band) {
+            plan = description.id;
+            break;
+        }
+    }
+    openPicker(interchange::readChannelList(interchange::planCsv(plan), host_.profile->band), {},
+               plan);
+}
+
+void ChannelExchangeCommands::openPicker(interchange::ChannelList list, const QString& source,
+                                         std::optional<model::PlanId> plan) {
     const std::vector<int> selected = host_.grid->selectedChannels();
     // Modal to the window but not blocking; closing it frees the list.
     auto* picker = new ChannelPickerDialog(
-        {std::move(list), *host_.profile, selected.empty() ? 1 : selected.front(), source},
+        {std::move(list), *host_.profile, selected.empty() ? 1 : selected.front(), source, plan},
         host_.window);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(picker, &ChannelPickerDialog::rowsChosen, picker,
-                     [host = host_, picker, source] { takeChosenRows(host, *picker, source); });
+                     [host = host_, picker] { takeChosenRows(host, *picker); });
     picker->open();
 }
 
-void ChannelExchangeCommands::takeChosenRows(const Host& host, ChannelPickerDialog& picker,
-                                             const QString& source) {
+void ChannelExchangeCommands::takeChosenRows(const Host& host, ChannelPickerDialog& picker) {
     const interchange::CsvImportResult& result = picker.placement();
     // The picker speaks of the data shown when it opened; a read from the radio that ended
     // while it was open has replaced them, and OK must not bring the old ones back.
@@ -116,7 +131,7 @@ void ChannelExchangeCommands::takeChosenRows(const Host& host, ChannelPickerDial
         return;
     }
     // What was changed on the way, before anything changes; Cancel goes back to the picker.
-    auto* report = new ImportReportDialog(result, source, &picker);
+    auto* report = new ImportReportDialog(result, picker.sourceName(), &picker);
     report->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(report, &QDialog::accepted, &picker, take);
     report->open();

@@ -1,12 +1,15 @@
-// The File menu's channel exchange: importing channels from a CSV channel list (the rows chosen
-// in the picker and the report shown before anything changes), exporting them to one, and printing
-// the channel card.
+// The File menu's channel exchange: importing channels from a CSV channel list or a built-in
+// channel plan (the rows chosen in the picker and the report shown before anything changes),
+// exporting them to one, and printing the channel card.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+#include <optional>
+
 #include "interchange/channel_list.h"
+#include "model/channel_plan.h"
 #include "model/radio_profile.h"
 
 class QWidget;
@@ -34,18 +37,20 @@ class ChannelExchangeCommands {
     // A chosen CSV file onto the window's profile: every row in the picker first, then the
     // report of what the chosen rows change on the way, the channels on OK.
     void importChannels();
+    // The picker on a built-in channel plan, the one the window's band holds first.
+    void openChannelPlans();
     // The window's channels to a chosen CSV file, saying what the file cannot keep.
     void exportChannels();
     // The channel card in the print preview.
     void printChannelCard();
 
   private:
-    // The picker on the rows of a list; source names it in the title and the report.
-    void openPicker(interchange::ChannelList list, const QString& source);
+    // The picker on the rows of a file (its name in source) or of a plan.
+    void openPicker(interchange::ChannelList list, const QString& source,
+                    std::optional<model::PlanId> plan);
     // The picker's OK: the chosen rows into the window as one step, through the report when
     // something is changed on the way or skipped.
-    static void takeChosenRows(const Host& host, ChannelPickerDialog& picker,
-                               const QString& source);
+    static void takeChosenRows(const Host& host, ChannelPickerDialog& picker);
 
     Host host_;
 };

@@ -11,66 +11,24 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "i18n/channel_picker_texts.h"
+#include "interchange/channel_plans.h"
 #include "interchange/import_report.h"
 #include "model/value_tables.h"
 #include "ui/language/apply_captions.h"
 #include "ui/language/qstring_text.h"
 #include "ui/main/channel_picker_model.h"
+#include "ui/main/channel_row_filter.h"
 
 namespace qm310::ui {
 namespace {
 
 using i18n::MessageId;
 using interchange::Placing;
-
-// The rows that a band could take and whose texts hold the filter's text.
-class RowFilter : public QSortFilterProxyModel {
-  public:
-    RowFilter(ChannelPickerModel* rows, QObject* parent)
-        : QSortFilterProxyModel(parent), rows_(rows) {
-        // What the filter reads never changes with the ticks.
-        setDynamicSortFilter(false);
-        setSourceModel(rows);
-    }
-
-    void setBand(int band) {
-        band_ = band;
-        invalidateRowsFilter();
-    }
-    void setText(const QString& text) {
-        text_ = text.trimmed();
-        invalidateRowsFilter();
-    }
-
-  protected:
-    bool filterAcceptsRow(int row, const QModelIndex&) const override {
-        const interchange::ListRow& shown = rows_->list().rows[static_cast<std::size_t>(row)];
-        if (band_ >= 0 && !shown.usableIn(band_)) {
-            return false;
-        }
-        if (text_.isEmpty()) {
-            return true;
-        }
-        for (int column = ChannelPickerModel::RowColumn;
-             column <= ChannelPickerModel::CommentColumn; ++column) {
-            if (rows_->text(row, column).contains(text_, Qt::CaseInsensitive)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    ChannelPickerModel* rows_;
-    int band_ = -1;  // every band
-    QString text_;
-};
 
 template <typename Widget>
 Widget* control(QWidget* parent, const char* name) {
@@ -82,13 +40,15 @@ Widget* control(QWidget* parent, const char* name) {
 }  // namespace
 
 ChannelPickerDialog::ChannelPickerDialog(Setup setup, QWidget* parent)
-    : QDialog(parent), source_(std::move(setup.source)) {
+    : QDialog(parent),
+      source_(std::move(setup.source)),
+      plan_(setup.plan),
+      defaultChannel_(setup.defaultChannel) {
     setObjectName(QStringLiteral("FormChannelPicker"));
     interchange::RowChoice choice = interchange::preselection(setup.list, setup.defaultChannel);
     model_ = new ChannelPickerModel(std::move(setup.list), std::move(setup.base), std::move(choice),
                                     this);
-    auto* filter = new RowFilter(model_, this);
-    filter_ = filter;
+    filter_ = new ChannelRowFilter(model_, this);
 
     namesNote = control<QLabel>(this, "namesNote");
     namesNote->setWordWrap(true);
@@ -147,6 +107,8 @@ ChannelPickerDialog::ChannelPickerDialog(Setup setup, QWidget* parent)
     ticks->addWidget(selectNoneButton);
     ticks->addStretch(1);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildPlanControls());
+    layout->addWidget(planNote);
     layout->addWidget(namesNote);
     layout->addWidget(bandNote);
     layout->addLayout(choices);
@@ -192,17 +154,19 @@ ChannelPickerDialog::ChannelPickerDialog(Setup setup, QWidget* parent)
     }
     resize(size);
 
-    // The keys start in the table, on the first ticked row.
+    startOnFirstTick();
+    rowTable->setFocus();
+}
+
+void ChannelPickerDialog::startOnFirstTick() {
     int first = 0;
     while (first < model_->rowCount() && !model_->isTicked(first)) {
         ++first;
     }
     if (model_->rowCount() > 0) {
-        const QModelIndex start =
-            filter_->mapFromSource(model_->index(first < model_->rowCount() ? first : 0, 0));
-        rowTable->setCurrentIndex(start);
+        rowTable->setCurrentIndex(
+            filter_->mapFromSource(model_->index(first < model_->rowCount() ? first : 0, 0)));
     }
-    rowTable->setFocus();
 }
 
 ChannelPickerDialog::~ChannelPickerDialog() = default;
@@ -234,14 +198,27 @@ void ChannelPickerDialog::fillBandFilter() {
     }
 }
 
+QString ChannelPickerDialog::sourceName() const {
+    return plan_ ? toQString(interchange::planName(*plan_, i18n::currentLanguage())) : source_;
+}
+
 void ChannelPickerDialog::applyLanguage() {
     const i18n::Language language = i18n::currentLanguage();
-    setWindowTitle(catalogText(MessageId::PickerTitle).arg(source_));
     applyWindowTexts(this, i18n::channelPickerTexts(), language);
+    applyPlanLanguage();
     targetList->setItemText(0, catalogText(MessageId::PickerByLocation));
     for (int channel = 1; channel < targetList->count(); ++channel) {
         targetList->setItemText(channel, catalogText(MessageId::PickerFromChannel).arg(channel));
     }
+    model_->retranslate();
+    showSource();
+    showChoice();
+}
+
+void ChannelPickerDialog::showSource() {
+    const i18n::Language language = i18n::currentLanguage();
+    setWindowTitle(
+        catalogText(plan_ ? MessageId::PickerPlanTitle : MessageId::PickerTitle).arg(sourceName()));
     const interchange::ChannelList& list = model_->list();
     for (int entry = 0; entry < bandFilterList->count(); ++entry) {
         const int band = bandFilterList->itemData(entry).toInt();
@@ -263,8 +240,6 @@ void ChannelPickerDialog::applyLanguage() {
                           ? catalogText(MessageId::PickerChooseBand).arg(toQString(*betterBand))
                           : QString());
     bandNote->setVisible(betterBand.has_value());
-    model_->retranslate();
-    showChoice();
 }
 
 void ChannelPickerDialog::showChoice() {
@@ -354,8 +329,8 @@ void ChannelPickerDialog::targetChosen() {
 }
 
 void ChannelPickerDialog::filterChanged() {
-    static_cast<RowFilter*>(filter_)->setBand(bandFilterList->currentData().toInt());
-    static_cast<RowFilter*>(filter_)->setText(textFilterBox->text());
+    filter_->setBand(bandFilterList->currentData().toInt());
+    filter_->setText(textFilterBox->text());
 }
 
 bool ChannelPickerDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -48,11 +48,16 @@ ChannelPickerModel::ChannelPickerModel(interchange::ChannelList list, model::Rad
       list_(std::move(list)),
       base_(std::move(base)),
       choice_(std::move(choice)) {
+    countTicks();
+    place();
+}
+
+void ChannelPickerModel::countTicks() {
     choice_.chosen.resize(list_.rows.size(), false);
+    ticked_ = 0;
     for (std::size_t k = 0; k < list_.rows.size(); ++k) {
         ticked_ += choice_.chosen[k] && list_.rows[k].usable() ? 1 : 0;
     }
-    place();
 }
 
 int ChannelPickerModel::rowCount(const QModelIndex& parent) const {
@@ -230,6 +235,39 @@ void ChannelPickerModel::setPlacing(interchange::Placing placing, int first) {
     place();
 }
 
+void ChannelPickerModel::setList(interchange::ChannelList list, interchange::RowChoice choice) {
+    beginResetModel();
+    list_ = std::move(list);
+    choice_ = std::move(choice);
+    ownTones_.clear();
+    countTicks();
+    // Placed before the views look again: a cell's text reads the placement.
+    placeRows();
+    endResetModel();
+    emit choiceChanged();
+}
+
+void ChannelPickerModel::setCommonTone(const std::optional<model::ToneCode>& tone) {
+    if (!tone && ownTones_.empty()) {
+        return;
+    }
+    if (ownTones_.empty()) {
+        for (const interchange::ListRow& row : list_.rows) {
+            ownTones_.emplace_back(row.channel.rxTone, row.channel.txTone);
+        }
+    }
+    for (std::size_t k = 0; k < list_.rows.size(); ++k) {
+        model::ChannelRecord& channel = list_.rows[k].channel;
+        channel.rxTone = tone ? *tone : ownTones_[k].first;
+        // A row for receiving only sends nothing, and so no tone.
+        channel.txTone = tone && !channel.txFrequency.isEmpty() ? *tone : ownTones_[k].second;
+    }
+    if (!tone) {
+        ownTones_.clear();
+    }
+    place();
+}
+
 void ChannelPickerModel::retranslate() {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (rowCount() > 0) {
@@ -238,6 +276,14 @@ void ChannelPickerModel::retranslate() {
 }
 
 void ChannelPickerModel::place() {
+    placeRows();
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    }
+    emit choiceChanged();
+}
+
+void ChannelPickerModel::placeRows() {
     placement_ = interchange::placeRows(list_, choice_, base_);
     entriesOfRow_.clear();
     // The rows' entries follow the rows' order; the notes about the file come first.
@@ -254,10 +300,6 @@ void ChannelPickerModel::place() {
             entriesOfRow_[static_cast<int>(k)].push_back(entry);
         }
     }
-    if (rowCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-    }
-    emit choiceChanged();
 }
 
 }  // namespace qm310::ui

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "interchange/row_placement.h"
@@ -67,6 +69,11 @@ class ChannelPickerModel : public QAbstractTableModel {
     void untickAll();
     // The file's locations (ByLocation) or consecutive channels from first on; the ticks stay.
     void setPlacing(interchange::Placing placing, int first);
+    // Other rows altogether (another channel plan), with their choice.
+    void setList(interchange::ChannelList list, interchange::RowChoice choice);
+    // One tone on every row, received and, where the row transmits, sent (a channel plan's
+    // privacy tone); nothing gives each row its own tones back.
+    void setCommonTone(const std::optional<model::ToneCode>& tone);
     // Every text again in the current language.
     void retranslate();
 
@@ -80,7 +87,11 @@ class ChannelPickerModel : public QAbstractTableModel {
     void roomExhausted();
 
   private:
+    void countTicks();
+    // The rows placed again, and the views told.
     void place();
+    // The rows placed again: placement() and the report's entries of each row.
+    void placeRows();
     QString noteText(int row) const;
 
     interchange::ChannelList list_;
@@ -90,6 +101,8 @@ class ChannelPickerModel : public QAbstractTableModel {
     // The report's entries of each chosen row, by the row's place in the list.
     std::map<int, std::vector<std::size_t>> entriesOfRow_;
     int ticked_ = 0;
+    // Each row's own receive and transmit tones while a common tone stands in for them.
+    std::vector<std::pair<model::ToneCode, model::ToneCode>> ownTones_;
 };
 
 }  // namespace qm310::ui

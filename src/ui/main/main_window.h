@@ -160,10 +160,11 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QAction* openBackupAction = nullptr;  // mnuOpenBackup
     QAction* compareAction = nullptr;     // mnuCompare
     // The channel exchange (main_window_exchange.cpp): CSV import and export, the channel card.
-    QAction* importCsvAction = nullptr;  // mnuImportCsv
-    QAction* exportCsvAction = nullptr;  // mnuExportCsv
-    QAction* printCardAction = nullptr;  // mnuPrintCard
-    QAction* quitAction = nullptr;       // mnuQuit
+    QAction* importCsvAction = nullptr;     // mnuImportCsv
+    QAction* channelPlansAction = nullptr;  // mnuChannelPlans: the picker on a built-in plan
+    QAction* exportCsvAction = nullptr;     // mnuExportCsv
+    QAction* printCardAction = nullptr;     // mnuPrintCard
+    QAction* quitAction = nullptr;          // mnuQuit
     // Edit: the undo stack and the commands on the selected cells and channels; the grid's
     // context menu (gridMenu) shows the same items.
     QMenu* editMenu = nullptr;               // mnuEdit

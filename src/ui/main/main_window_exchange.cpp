@@ -1,5 +1,5 @@
-// The channel exchange in the main window's File menu: import and export of CSV channel lists
-// and the channel card, between Save and Quit.
+// The channel exchange in the main window's File menu: import and export of CSV channel lists,
+// the built-in channel plans and the channel card, between Save and Quit.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -28,6 +28,7 @@ void MainWindow::setUpChannelExchange() {
         return action;
     };
     importCsvAction = addItem("mnuImportCsv");
+    channelPlansAction = addItem("mnuChannelPlans");
     exportCsvAction = addItem("mnuExportCsv");
     printCardAction = addItem("mnuPrintCard");
     printCardAction->setShortcut(QKeySequence::Print);
@@ -39,6 +40,8 @@ void MainWindow::setUpChannelExchange() {
         },
         [this] { return files_->currentFile(); }});
     connect(importCsvAction, &QAction::triggered, this, [this] { exchange_->importChannels(); });
+    connect(channelPlansAction, &QAction::triggered, this,
+            [this] { exchange_->openChannelPlans(); });
     connect(exportCsvAction, &QAction::triggered, this, [this] { exchange_->exportChannels(); });
     connect(printCardAction, &QAction::triggered, this, [this] { exchange_->printChannelCard(); });
 }

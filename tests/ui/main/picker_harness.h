@@ -58,7 +58,12 @@ class PickerTest : public MainWindowTest {
     // File > Import channels on the file: the picker, shown and in front.
     ChannelPickerDialog* openPicker(const QString& file) {
         fileAnswers = {file};
-        choose(window->fileMenu, window->importCsvAction);
+        return pickerOf(window->importCsvAction);
+    }
+
+    // The picker that the File menu's item opened, shown and in front.
+    ChannelPickerDialog* pickerOf(QAction* item) {
+        choose(window->fileMenu, item);
         ChannelPickerDialog* picker = shownDialog<ChannelPickerDialog>(window.get());
         EXPECT_NE(picker, nullptr) << "no picker";
         if (picker != nullptr) {

@@ -86,15 +86,17 @@ TEST_F(ExchangeTest, TheFileMenuHoldsTheItemsBetweenSaveAndQuit) {
     for (QAction* action : window->fileMenu->actions()) {
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     }
-    EXPECT_EQ(names,
-              (QStringList{"mnuNew", "mnuOpen", "mnuAssave", "-", "mnuOpenBackup", "mnuCompare",
-                           "-", "mnuImportCsv", "mnuExportCsv", "mnuPrintCard", "-", "mnuQuit"}));
+    EXPECT_EQ(names, (QStringList{"mnuNew", "mnuOpen", "mnuAssave", "-", "mnuOpenBackup",
+                                  "mnuCompare", "-", "mnuImportCsv", "mnuChannelPlans",
+                                  "mnuExportCsv", "mnuPrintCard", "-", "mnuQuit"}));
     EXPECT_EQ(window->importCsvAction->text(), QStringLiteral("导入信道(CSV)(&I)…"));
+    EXPECT_EQ(window->channelPlansAction->text(), QStringLiteral("信道方案(&L)…"));
     EXPECT_EQ(window->exportCsvAction->text(), QStringLiteral("导出信道(CSV)(&E)…"));
     EXPECT_EQ(window->printCardAction->text(), QStringLiteral("打印信道卡(&P)…"));
     EXPECT_EQ(window->printCardAction->shortcut(), QKeySequence(QKeySequence::Print));
     trigger(window->englishAction);
     EXPECT_EQ(window->importCsvAction->text(), QStringLiteral("Import channels (CSV)(&I)…"));
+    EXPECT_EQ(window->channelPlansAction->text(), QStringLiteral("Channel plans(&L)…"));
     EXPECT_EQ(window->exportCsvAction->text(), QStringLiteral("Export channels (CSV)(&E)…"));
     EXPECT_EQ(window->printCardAction->text(), QStringLiteral("Print channel card(&P)…"));
 }
