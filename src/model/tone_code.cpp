@@ -20,7 +20,6 @@ long long saturated(long long value) {
 
 DcsDigits readDcsDigits(std::string_view code) {
     DcsDigits d;
-    d.count = code.size();
     unsigned places = 0;
     for (char c : code) {
         const bool digit = isDecimalDigit(c);
@@ -43,8 +42,7 @@ ToneText readToneText(std::string_view text) {
     }
     if (text.size() >= 2 && text.front() == 'D' && (text.back() == 'N' || text.back() == 'I')) {
         read.form = text.back() == 'N' ? ToneCode::Form::DcsNormal : ToneCode::Form::DcsInverted;
-        read.code = text.substr(1, text.size() - 2);
-        read.digits = readDcsDigits(read.code);
+        read.digits = readDcsDigits(text.substr(1, text.size() - 2));
         return read;
     }
     read.form = ToneCode::Form::Ctcss;

@@ -3,7 +3,6 @@
 // readToneText; the rules of typed tones, the JSON form and the channel lists all start there.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +48,6 @@ class ToneCode {
 
 // The characters of a DCS code ("023" of "D023N", a list's DtcsCode column) read as digits.
 struct DcsDigits {
-    std::size_t count = 0;
     bool digitsOnly = true;    // every character a decimal digit
     bool octal = true;         // every character a digit 0-7
     long long decimal = 0;     // the digits as a decimal number, saturating (digitsOnly)
@@ -63,8 +61,7 @@ DcsDigits readDcsDigits(std::string_view code);
 // (at least the two letters), any other text a CTCSS tone.
 struct ToneText {
     ToneCode::Form form = ToneCode::Form::Empty;  // Empty for "" only; never Off
-    // DCS: the characters between "D" and the polarity letter.
-    std::string_view code;
+    // DCS: the characters between "D" and the polarity letter, read as digits.
     DcsDigits digits;
     // CTCSS: the number the text starts with (digits with at most one point), in units of
     // 10^-kCtcssDecimals Hz; nothing when the text starts with none.
