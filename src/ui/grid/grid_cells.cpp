@@ -44,11 +44,6 @@ bool isToneColumn(Column column) {
     return member != nullptr && member->isTone();
 }
 
-bool isListColumn(Column column) {
-    const model::ChannelMember* member = memberOf(column);
-    return member != nullptr && member->isList();
-}
-
 std::string cellTextOf(const model::ChannelRecord& channel, Column column,
                        i18n::Language language) {
     const model::ChannelMember* member = memberOf(column);

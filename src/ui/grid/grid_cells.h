@@ -36,10 +36,9 @@ const model::ChannelMember* memberOf(Column column);
 
 bool isFrequencyColumn(Column column);
 bool isToneColumn(Column column);
-bool isListColumn(Column column);  // the four two-valued columns
 
-// What the cell of a channel shows in the language. The
-// off tone and the list values are words of the language; frequencies and tones are as held.
+// What the cell of a channel shows in the language. The off tone and the list values are words
+// of the language; frequencies and tones are as held.
 std::string cellTextOf(const model::ChannelRecord& channel, Column column, i18n::Language language);
 
 // The tone of a tone column (RxTone or TxTone).
