@@ -30,7 +30,8 @@ std::string catalogue(MessageId id) {
 std::optional<RowChoice> rowChoice(const CommandLine& line, const ChannelList& list,
                                    std::string_view source, std::ostream& err) {
     const std::optional<std::string> first = line.value("first");
-    const int firstChannel = first ? std::stoi(*first) : 1;  // checked by checkRowOptions
+    // One channel, checked by checkRowOptions.
+    const int firstChannel = first ? interchange::readNumberList(*first)->front().first : 1;
     if (line.hasFlag("fit")) {
         return interchange::everyRowFrom(list, firstChannel);
     }

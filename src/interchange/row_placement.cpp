@@ -4,6 +4,7 @@
 #include <array>
 
 #include "interchange/csv_values.h"
+#include "model/decimal_number.h"
 #include "model/value_tables.h"
 
 namespace qm310::interchange {
@@ -217,15 +218,11 @@ std::optional<std::vector<NumberRange>> readNumberList(std::string_view text) {
     std::vector<NumberRange> ranges;
     const auto number = [](std::string_view digits) -> std::optional<int> {
         digits = trimmedCell(digits);
-        if (digits.empty() || digits.size() > 7 ||
-            digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        const std::optional<model::FixedPoint> read = model::readDecimal(digits, 0);
+        if (!read || read->separator || digits.size() > 7) {
             return std::nullopt;
         }
-        int value = 0;
-        for (char c : digits) {
-            value = value * 10 + (c - '0');
-        }
-        return value;
+        return static_cast<int>(read->units);
     };
     while (true) {
         const std::size_t comma = text.find(',');

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "model/decimal_number.h"
 #include "storage/private_folders.h"
 #include "storage/profile_file.h"
 
@@ -52,10 +53,6 @@ struct BackupName {
     bool operator<(const BackupName& other) const { return key() < other.key(); }
 };
 
-bool allDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // The parts of a name that backupFileName made; nothing for any other name.
 std::optional<BackupName> readBackupName(std::string_view name) {
     static constexpr std::string_view kStampShape = "dddd-dd-ddTdd-dd-dd-";
@@ -63,7 +60,7 @@ std::optional<BackupName> readBackupName(std::string_view name) {
         return std::nullopt;
     }
     for (std::size_t k = 0; k < kStampShape.size(); ++k) {
-        const bool digit = name[k] >= '0' && name[k] <= '9';
+        const bool digit = model::isDecimalDigit(name[k]);
         if (kStampShape[k] == 'd' ? !digit : name[k] != kStampShape[k]) {
             return std::nullopt;
         }
@@ -80,11 +77,12 @@ std::optional<BackupName> readBackupName(std::string_view name) {
         std::string_view number = rest.substr(word.size());
         if (!number.empty()) {
             // "-2" to "-1000", as saveBackup numbers them.
-            if (!number.starts_with('-') || !allDigits(number.substr(1)) || number[1] == '0' ||
-                number.size() > 5) {
+            const std::optional<model::FixedPoint> read =
+                number.starts_with('-') ? model::readDecimal(number.substr(1), 0) : std::nullopt;
+            if (!read || read->separator || number[1] == '0' || number.size() > 5) {
                 return std::nullopt;
             }
-            parts.number = std::stoi(std::string(number.substr(1)));
+            parts.number = static_cast<int>(read->units);
             if (parts.number < 2 || parts.number > kMostPerSecond) {
                 return std::nullopt;
             }
