@@ -15,14 +15,15 @@ inline constexpr int kMaxBaud = 4'000'000;
 struct SimOptions {
     std::optional<std::string> imageFile;  // --image: the memory's start from a profile file
     std::optional<std::string> saveFile;   // --save: where the memory goes when the simulator ends
-    std::optional<std::string> transcriptFile;  // --transcript: every byte both ways, written down
-    int baud = kDefaultBaud;               // --baud: line speed it paces itself to; 0 = no pacing
-    Fault fault;                           // --fault
-    bool once = false;                     // --once: end after the first session's end command
-    bool watchStdin = false;               // --watch-stdin: also end when standard input closes
-    bool verbose = false;                  // --verbose: every command on standard error
-    bool help = false;                     // --help
-    bool version = false;                  // --version
+    // --transcript: every byte both ways, written down
+    std::optional<std::string> transcriptFile;
+    int baud = kDefaultBaud;  // --baud: line speed it paces itself to; 0 = no pacing
+    Fault fault;              // --fault
+    bool once = false;        // --once: end after the first session's end command
+    bool watchStdin = false;  // --watch-stdin: also end when standard input closes
+    bool verbose = false;     // --verbose: every command on standard error
+    bool help = false;        // --help
+    bool version = false;     // --version
 };
 
 struct SimOptionsResult {

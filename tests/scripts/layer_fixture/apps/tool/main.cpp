@@ -1,3 +1,5 @@
 #include "top/top.h"
 
-int main() { return top(); }
+int main() {
+    return top();
+}

@@ -1,3 +1,5 @@
 #include "base/base.h"
 
-int base() { return 1; }
+int base() {
+    return 1;
+}

@@ -1,4 +1,6 @@
 #include "bridge/bridge.h"
 #include "texts/texts.h"
 
-int bridge() { return base() + *text(); }
+int bridge() {
+    return base() + *text();
+}

@@ -1,3 +1,5 @@
 #include "core.h"
 
-int core() { return bridge(); }
+int core() {
+    return bridge();
+}

@@ -1,3 +1,5 @@
 #include "core/core.h"
 
-int coreExt() { return core(); }
+int coreExt() {
+    return core();
+}

@@ -1,3 +1,5 @@
 #include "texts/texts.h"
 
-const char* text() { return "one"; }
+const char* text() {
+    return "one";
+}

@@ -4,4 +4,6 @@
 #include "texts/texts.h"
 #include "version.h"
 
-int top() { return core() + *text(); }
+int top() {
+    return core() + *text();
+}
