@@ -12,6 +12,7 @@
 #include "model/channel_entry.h"
 #include "model/value_tables.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/grid/frequency_entry.h"
 #include "ui/language/list_accessibility.h"
 #include "ui/language/localised_msg_box.h"
 #include "ui/language/qstring_text.h"
@@ -19,7 +20,6 @@
 namespace qm310::ui {
 namespace {
 
-constexpr int kFrequencyLength = 9;
 const QColor kFrequencyEditorColour(255, 255, 192);
 
 // Whether w is the editor or one of its parts; its drop-down list is a window of its own, so the
@@ -45,7 +45,7 @@ void ChannelGrid::prepareEditors() {
     }
     frequencyEditor = new QLineEdit(viewport());
     frequencyEditor->setObjectName(QStringLiteral("Text1"));
-    frequencyEditor->setMaxLength(kFrequencyLength);
+    frequencyEditor->setMaxLength(kFrequencyEditorLength);
     QPalette yellow = frequencyEditor->palette();
     yellow.setColor(QPalette::Base, kFrequencyEditorColour);
     frequencyEditor->setPalette(yellow);

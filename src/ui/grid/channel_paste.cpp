@@ -20,8 +20,7 @@ namespace {
 
 constexpr int kFirstColumn = static_cast<int>(Column::RxFrequency);
 constexpr int kLastColumn = static_cast<int>(Column::ScanAdd);
-constexpr int kChannelCells = kLastColumn;   // the eight cells of a channel
-constexpr std::size_t kFrequencyLength = 9;  // what the frequency editor holds
+constexpr int kChannelCells = kLastColumn;  // the eight cells of a channel
 constexpr i18n::Language kLanguages[] = {i18n::Language::Chinese, i18n::Language::English};
 
 std::string trimmed(const std::string& text) {
@@ -147,7 +146,7 @@ class ChannelPaste {
             return std::nullopt;
         }
         const model::FrequencyEntry entry =
-            model::readFrequencyEntry(text.substr(0, kFrequencyLength), lowerMHz_, upperMHz_);
+            model::readFrequencyEntry(text.substr(0, kFrequencyEditorLength), lowerMHz_, upperMHz_);
         if (entry.kind != model::FrequencyEntryKind::Accepted) {
             return std::nullopt;
         }
