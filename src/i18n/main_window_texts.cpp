@@ -43,6 +43,7 @@ constexpr std::array kCaptions{
     Caption{"mnureadFre", "读频(&R)", "Read Frequency(&R)"},
     Caption{"mnuwriteFre", "写频(&W)", "Write Frequency(&W)"},
     Caption{"mnuVerify", "校验对讲机(&V)", "Verify radio(&V)"},
+    Caption{"mnuCheckChannels", "检查信道(&C)…", "Check channels(&C)…"},
     Caption{"mnudtmf", "可选功能", "Optional function "},
     Caption{"Key_enactment", "键设定", "Keys set "},
     Caption{"mnusetin", "嵌入信息", "Embedded information"},

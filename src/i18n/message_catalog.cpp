@@ -231,6 +231,13 @@ constexpr std::array<MessageText, static_cast<std::size_t>(MessageId::Count)> kC
                 "本检查不对合法性作任何保证：您须自行遵守发射所在地的规定。",
                 "This check makes no claim of legality: you stay responsible for the rules where "
                 "you transmit."},
+    MessageText{MessageId::CheckMoreFindings, "……另有%1个问题", "… and %1 more"},
+    MessageText{MessageId::CheckBeforeWrite,
+                "写频前的信道检查发现%1（“编程 > 检查信道”列出全部）：%2\n\n仍要写频吗？本检查"
+                "不对合法性作任何保证：您须自行遵守发射所在地的规定。",
+                "The channel check before the write found %1 (Programming > Check channels lists "
+                "them all):%2\n\nWrite to the radio all the same? The check makes no claim of "
+                "legality: you stay responsible for the rules where you transmit."},
     MessageText{MessageId::CardTitle, "信道卡", "Channel card"},
     MessageText{MessageId::CardBand, "频段", "Band"},
     MessageText{MessageId::CardFile, "文件", "File"},

@@ -153,6 +153,8 @@ enum class MessageId {
     CheckSummary,      // %1 findings (CheckFinding...), %2 channels (CsvCountChannel...)
     CheckSummaryNone,  // %1 channels (CsvCountChannel...)
     CheckNoLegalClaim,
+    CheckMoreFindings,  // the question before a write: %1 findings it does not name
+    CheckBeforeWrite,   // %1 findings (CheckFinding...), %2 their lines, each after a line break
     // --- the channel card
     CardTitle,
     CardBand,

@@ -3,6 +3,7 @@
 
 #include "i18n/about_box_texts.h"
 #include "i18n/caption_table.h"
+#include "i18n/channel_check_texts.h"
 #include "i18n/channel_picker_texts.h"
 #include "i18n/embedded_info_texts.h"
 #include "i18n/key_setting_texts.h"
@@ -29,6 +30,7 @@ inline const WindowTable kWindowTables[] = {
     {"FormUsePass", passwordDialogTexts()},
     {"About", aboutBoxTexts()},
     {"FormChannelPicker", channelPickerTexts()},
+    {"FormChannelCheck", channelCheckTexts()},
 };
 
 }  // namespace qm310::i18n::test

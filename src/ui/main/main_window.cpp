@@ -56,6 +56,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     setUpChannelExchange();
     setUpLink(std::move(setup.slotMap));
     setUpSafeWriting(std::move(setup.backupFolder));
+    setUpChannelCheck();
     connectCommands();
     registerLanguageWindows();
     startUp();

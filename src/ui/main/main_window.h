@@ -185,6 +185,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QAction* readAction = nullptr;     // mnureadFre
     QAction* writeAction = nullptr;    // mnuwriteFre
     QAction* verifyAction = nullptr;   // mnuVerify: the radio read back and set against the window
+    // main_window_check.cpp: the channels against the built-in plans and the band; nothing changes.
+    QAction* checkChannelsAction = nullptr;       // mnuCheckChannels
     QAction* optionalFunctionsAction = nullptr;   // mnudtmf
     QAction* keySettingAction = nullptr;          // Key_enactment
     QAction* embeddedInfoAction = nullptr;        // mnusetin
@@ -219,6 +221,11 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void setUpChannelExchange();
     // main_window_safety.cpp: Verify radio, Open backup, Compare with file, the backups folder.
     void setUpSafeWriting(std::filesystem::path backupFolder);
+    // main_window_check.cpp: Programming > Check channels and its dialog, and the question
+    // before a write: true when the check finds nothing or the user writes all the same.
+    void setUpChannelCheck();
+    void showChannelCheck();
+    bool writeDespiteFindings();
     void refreshViews();
     // main_window_edit.cpp
     void buildEditMenu();

@@ -55,6 +55,11 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
     });
     connect(writeAction, &QAction::triggered, this, [this] {
         finishStartUp();
+        // The channel check's findings are asked about where the write would start, as unsaved
+        // changes are before a read.
+        if (programmingMenu->isEnabled() && link_->isOpen() && !writeDespiteFindings()) {
+            return;
+        }
         windowSession_->writeToRadio();
     });
     connect(portAction, &QAction::triggered, this, [this] {

@@ -1,0 +1,26 @@
+#include "i18n/channel_check_texts.h"
+
+#include <array>
+
+namespace qm310::i18n {
+namespace {
+
+constexpr std::array kCaptions{
+    Caption{"FormChannelCheck", "检查信道", "Check channels"},
+    Caption{"findingsLabel", "发现的问题(&F)：", "Findings(&F):"},
+    Caption{"findingsHint", "双击或按回车键可在信道表中选中该信道。本检查不修改任何数据。",
+            "Double-click a finding or press Enter on it to select its channel in the table. "
+            "The check changes nothing."},
+    Caption{"closeButton", "关闭", "Close"},
+    Caption{"findingsList", "发现的问题", "Findings", CaptionTarget::AccessibleName},
+};
+
+constexpr WindowTexts kTexts{kCaptions, {}, {}};
+
+}  // namespace
+
+const WindowTexts& channelCheckTexts() {
+    return kTexts;
+}
+
+}  // namespace qm310::i18n
