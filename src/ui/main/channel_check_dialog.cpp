@@ -10,37 +10,27 @@
 
 #include "i18n/channel_check_texts.h"
 #include "interchange/plan_check_text.h"
+#include "ui/dialogs/dialog_place.h"
 #include "ui/language/apply_captions.h"
 #include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
-namespace {
-
-template <typename Widget>
-Widget* control(QWidget* parent, const char* name) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
-
 ChannelCheckDialog::ChannelCheckDialog(model::RadioProfile profile,
                                        std::vector<model::Finding> findings, QWidget* parent)
     : QDialog(parent), profile_(std::move(profile)), findings_(std::move(findings)) {
     setObjectName(QStringLiteral("FormChannelCheck"));
-    summaryLabel = control<QLabel>(this, "summaryLabel");
+    summaryLabel = makeControl<QLabel>(this, "summaryLabel");
     summaryLabel->setWordWrap(true);
-    findingsLabel = control<QLabel>(this, "findingsLabel");
-    findingsList = control<QListWidget>(this, "findingsList");
+    findingsLabel = makeControl<QLabel>(this, "findingsLabel");
+    findingsList = makeControl<QListWidget>(this, "findingsList");
     findingsLabel->setBuddy(findingsList);
     for (std::size_t k = 0; k < findings_.size(); ++k) {
         findingsList->addItem(QString());
     }
     findingsList->setCurrentRow(0);
-    findingsHint = control<QLabel>(this, "findingsHint");
+    findingsHint = makeControl<QLabel>(this, "findingsHint");
     findingsHint->setWordWrap(true);
-    legalNote = control<QLabel>(this, "legalNote");
+    legalNote = makeControl<QLabel>(this, "legalNote");
     legalNote->setWordWrap(true);
     for (QWidget* shown :
          {static_cast<QWidget*>(findingsLabel), static_cast<QWidget*>(findingsList),
@@ -49,7 +39,7 @@ ChannelCheckDialog::ChannelCheckDialog(model::RadioProfile profile,
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    closeButton = control<QPushButton>(this, "closeButton");
+    closeButton = makeControl<QPushButton>(this, "closeButton");
     buttons->addButton(closeButton, QDialogButtonBox::RejectRole);
     // Enter on a finding chooses it; the list takes it before the default button.
     closeButton->setAutoDefault(false);

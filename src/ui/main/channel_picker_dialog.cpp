@@ -19,6 +19,7 @@
 #include "interchange/channel_plans.h"
 #include "interchange/import_report.h"
 #include "model/value_tables.h"
+#include "ui/dialogs/dialog_place.h"
 #include "ui/language/apply_captions.h"
 #include "ui/language/qstring_text.h"
 #include "ui/main/channel_picker_model.h"
@@ -29,13 +30,6 @@ namespace {
 
 using i18n::MessageId;
 using interchange::Placing;
-
-template <typename Widget>
-Widget* control(QWidget* parent, const char* name) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 }  // namespace
 
@@ -50,21 +44,21 @@ ChannelPickerDialog::ChannelPickerDialog(Setup setup, QWidget* parent)
                                     this);
     filter_ = new ChannelRowFilter(model_, this);
 
-    namesNote = control<QLabel>(this, "namesNote");
+    namesNote = makeControl<QLabel>(this, "namesNote");
     namesNote->setWordWrap(true);
-    bandNote = control<QLabel>(this, "bandNote");
+    bandNote = makeControl<QLabel>(this, "bandNote");
     bandNote->setWordWrap(true);
-    targetLabel = control<QLabel>(this, "targetLabel");
-    targetList = control<QComboBox>(this, "targetList");
+    targetLabel = makeControl<QLabel>(this, "targetLabel");
+    targetList = makeControl<QComboBox>(this, "targetList");
     targetLabel->setBuddy(targetList);
-    bandFilterLabel = control<QLabel>(this, "bandFilterLabel");
-    bandFilterList = control<QComboBox>(this, "bandFilterList");
+    bandFilterLabel = makeControl<QLabel>(this, "bandFilterLabel");
+    bandFilterList = makeControl<QComboBox>(this, "bandFilterList");
     bandFilterLabel->setBuddy(bandFilterList);
-    textFilterLabel = control<QLabel>(this, "textFilterLabel");
-    textFilterBox = control<QLineEdit>(this, "textFilterBox");
+    textFilterLabel = makeControl<QLabel>(this, "textFilterLabel");
+    textFilterBox = makeControl<QLineEdit>(this, "textFilterBox");
     textFilterLabel->setBuddy(textFilterBox);
 
-    rowTable = control<QTableView>(this, "rowTable");
+    rowTable = makeControl<QTableView>(this, "rowTable");
     rowTable->setModel(filter_);
     rowTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     rowTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -75,19 +69,19 @@ ChannelPickerDialog::ChannelPickerDialog(Setup setup, QWidget* parent)
     rowTable->horizontalHeader()->setObjectName(QStringLiteral("rowHeadings"));
     rowTable->installEventFilter(this);
 
-    selectUsableButton = control<QPushButton>(this, "selectUsableButton");
-    selectNoneButton = control<QPushButton>(this, "selectNoneButton");
+    selectUsableButton = makeControl<QPushButton>(this, "selectUsableButton");
+    selectNoneButton = makeControl<QPushButton>(this, "selectNoneButton");
     for (QPushButton* button : {selectUsableButton, selectNoneButton}) {
         button->setAutoDefault(false);
     }
-    summaryLabel = control<QLabel>(this, "summaryLabel");
+    summaryLabel = makeControl<QLabel>(this, "summaryLabel");
     summaryLabel->setWordWrap(true);
-    statusLabel = control<QLabel>(this, "statusLabel");
+    statusLabel = makeControl<QLabel>(this, "statusLabel");
     statusLabel->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    okButton = control<QPushButton>(this, "okButton");
-    cancelButton = control<QPushButton>(this, "cancelButton");
+    okButton = makeControl<QPushButton>(this, "okButton");
+    cancelButton = makeControl<QPushButton>(this, "cancelButton");
     buttons->addButton(okButton, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancelButton, QDialogButtonBox::RejectRole);
     okButton->setDefault(true);

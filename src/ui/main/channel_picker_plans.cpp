@@ -7,6 +7,7 @@
 #include "i18n/channel_grid_texts.h"
 #include "interchange/channel_plans.h"
 #include "model/value_tables.h"
+#include "ui/dialogs/dialog_place.h"
 #include "ui/language/qstring_text.h"
 #include "ui/main/channel_picker_dialog.h"
 #include "ui/main/channel_picker_model.h"
@@ -21,23 +22,16 @@ using i18n::MessageId;
 // the radio's tone list (0 the off entry).
 constexpr int kOwnTones = -1;
 
-template <typename Widget>
-Widget* planControl(QWidget* parent, const char* name) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
 
 QLayout* ChannelPickerDialog::buildPlanControls() {
-    planLabel = planControl<QLabel>(this, "planLabel");
-    planList = planControl<QComboBox>(this, "planList");
+    planLabel = makeControl<QLabel>(this, "planLabel");
+    planList = makeControl<QComboBox>(this, "planList");
     planLabel->setBuddy(planList);
-    planNote = planControl<QLabel>(this, "planNote");
+    planNote = makeControl<QLabel>(this, "planNote");
     planNote->setWordWrap(true);
-    toneLabel = planControl<QLabel>(this, "toneLabel");
-    toneList = planControl<QComboBox>(this, "toneList");
+    toneLabel = makeControl<QLabel>(this, "toneLabel");
+    toneList = makeControl<QComboBox>(this, "toneList");
     toneLabel->setBuddy(toneList);
     auto* row = new QHBoxLayout;
     row->addWidget(planLabel);
