@@ -4,6 +4,7 @@
 // no settings of the user are read or written.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "cli/profile_json.h"
 #include "i18n/language_preference.h"
 #include "model/memory_image.h"
+#include "model/value_tables.h"
 #include "storage/parameter_file.h"
 #include "storage/profile_file.h"
 #include "ui/dialogs/about_dialog.h"
@@ -33,6 +35,9 @@
 #include "ui/dialogs/test_frequency_dialog.h"
 #include "ui/language/localised_msg_box.h"
 #include "ui/main/app_paths.h"
+#include "ui/main/channel_check_dialog.h"
+#include "ui/main/channel_picker_dialog.h"
+#include "ui/main/channel_picker_model.h"
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/port_dialog.h"
@@ -109,6 +114,34 @@ void enterServiceMode(ui::MainWindow& window) {
     }
 }
 
+// The shown one of the window's dialogs of a kind: a hidden one is of an earlier picture.
+template <typename Dialog>
+Dialog* shownDialog(ui::MainWindow& window) {
+    for (Dialog* dialog : window.findChildren<Dialog*>()) {
+        if (dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// The picker on PMR446 as a user sets it for channels 1 to 8 with one tone.
+QWidget* pmrOneToEight(ui::MainWindow& window) {
+    window.channelPlansAction->trigger();
+    auto* picker = shownDialog<ui::ChannelPickerDialog>(window);
+    if (picker == nullptr) {
+        return nullptr;
+    }
+    std::vector<int> upper;
+    for (int row = 8; row < picker->rows().rowCount(); ++row) {
+        upper.push_back(row);
+    }
+    picker->rows().setTicked(upper, false);
+    const std::optional<int> tone = model::tonePosition(model::ToneCode::ctcss(885));
+    picker->toneList->setCurrentIndex(tone ? *tone + 1 : 0);
+    return picker;
+}
+
 struct Shot {
     const char* name;
     // Opens the window as its command does and returns it.
@@ -148,6 +181,12 @@ std::vector<Shot> shotsOf(ui::MainWindow& window) {
          }},
         {"about", menu(window.aboutAction, [w] { return w->aboutDialog(); })},
         {"port-dialog", menu(window.portAction, [w] { return w->portDialog(); })},
+        // The import's picker on a long list of mixed bands, a plan's picker, the check.
+        {"channel-picker",
+         menu(window.importCsvAction, [w] { return shownDialog<ui::ChannelPickerDialog>(*w); })},
+        {"channel-plans", [w] { return pmrOneToEight(*w); }},
+        {"channel-check",
+         menu(window.checkChannelsAction, [w] { return shownDialog<ui::ChannelCheckDialog>(*w); })},
     };
 }
 
@@ -168,7 +207,9 @@ bool takeShots(ui::MainWindow& window, const QDir& folder, const QString& langua
             std::fprintf(stderr, "qm310_screenshot: cannot write %s\n", qPrintable(path));
             written = false;
         }
-        if (shown != &window) {
+        if (auto* dialog = qobject_cast<QDialog*>(shown); dialog != nullptr && dialog->isModal()) {
+            dialog->reject();  // a job's window, which goes when it is answered
+        } else if (shown != &window) {
             shown->hide();
         }
     }
@@ -212,7 +253,11 @@ int main(int argc, char** argv) {
         boxShown = true;
         return static_cast<int>(ui::Cancel);
     });
-    ui::setFileDialogAnswerer([&profileFile](const ui::FileDialogRequest&) { return profileFile; });
+    // File > Import channels gets a long list of mixed bands, everything else the profile.
+    ui::setFileDialogAnswerer([&profileFile](const ui::FileDialogRequest& request) {
+        return request.filter == ui::csvFileFilter() ? QStringLiteral(QM310_SAMPLE_CHANNEL_LIST)
+                                                     : profileFile;
+    });
 
     ui::MainWindowSetup setup;
     setup.parameterFile = ui::toPath(scratch.filePath(QStringLiteral("parameter")));

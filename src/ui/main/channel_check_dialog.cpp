@@ -24,6 +24,10 @@ ChannelCheckDialog::ChannelCheckDialog(model::RadioProfile profile,
     findingsLabel = makeControl<QLabel>(this, "findingsLabel");
     findingsList = makeControl<QListWidget>(this, "findingsList");
     findingsLabel->setBuddy(findingsList);
+    // A finding is one sentence, which wraps instead of running out of sight.
+    findingsList->setWordWrap(true);
+    findingsList->setResizeMode(QListView::Adjust);
+    findingsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (std::size_t k = 0; k < findings_.size(); ++k) {
         findingsList->addItem(QString());
     }

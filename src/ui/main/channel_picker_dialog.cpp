@@ -135,14 +135,17 @@ ChannelPickerDialog::ChannelPickerDialog(Setup setup, QWidget* parent)
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    // Wide enough for every column as far as the screen allows, some thirty rows high.
+    // Wide enough for every column (and a note beside them) as far as the screen allows, and
+    // some fifteen rows high.
     int width = 2 * rowTable->frameWidth() + rowTable->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < ChannelPickerModel::ColumnCount; ++column) {
         width += rowTable->columnWidth(column);
     }
     const QMargins margins = layout->contentsMargins();
     QSize size = sizeHint().expandedTo(
-        QSize(width + margins.left() + margins.right(), fontMetrics().height() * 36));
+        QSize(std::max(width + margins.left() + margins.right(),
+                       fontMetrics().averageCharWidth() * 120),
+              fontMetrics().height() * 44));
     if (const QScreen* shown = screen()) {
         size = size.boundedTo(shown->availableSize() * 9 / 10);
     }
