@@ -1,5 +1,7 @@
 // The main() of the widget tests: one QApplication for every test, on the offscreen platform
 // unless the caller chose another (test discovery runs without the ctest environment).
+// --screen=FILE puts the offscreen platform's screens of FILE (its JSON configuration) in place
+// of its one default screen, and --scale=S scales the program as QT_SCALE_FACTOR=S does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,8 +24,17 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
 int main(int argc, char** argv) {
     qInstallMessageHandler(quietOffscreenWarnings);
     ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray platform = "offscreen";
+    for (int k = 1; k < argc; ++k) {
+        const QByteArray argument(argv[k]);
+        if (argument.startsWith("--screen=")) {
+            platform += ":configfile=" + argument.mid(9);
+        } else if (argument.startsWith("--scale=")) {
+            qputenv("QT_SCALE_FACTOR", argument.mid(8));
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || platform.contains(':')) {
+        qputenv("QT_QPA_PLATFORM", platform);
     }
     // Qt's own dialogs keep their state in the user's configuration folder (QtProject.conf): the
     // tests have a fresh one of their own, so that they neither find what an earlier run left

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
@@ -41,12 +42,15 @@
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/port_dialog.h"
+#include "ui/support/dark_palette.h"
 
 namespace {
 
 using namespace qm310;
 
-constexpr char kUsage[] = "usage: qm310_screenshot PROFILE.json zh|en OUT_FOLDER\n";
+constexpr char kUsage[] =
+    "usage: qm310_screenshot PROFILE.json zh|en OUT_FOLDER [dark]\n"
+    "  dark: on a dark desktop palette (Fusion), the pictures named ...-dark.png\n";
 // Long enough for a window to be mapped, laid out and painted on a virtual display.
 constexpr int kSettleMs = 400;
 
@@ -222,11 +226,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qm310"));
     const QStringList args = QApplication::arguments();
-    if (args.size() != 4 || (args[2] != QLatin1String("zh") && args[2] != QLatin1String("en"))) {
+    const bool dark = args.size() == 5 && args[4] == QLatin1String("dark");
+    if ((args.size() != 4 && !dark) ||
+        (args[2] != QLatin1String("zh") && args[2] != QLatin1String("en"))) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const QString language = args[2];
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(ui::test::darkPalette());
+    }
+    const QString language = dark ? args[2] + QStringLiteral("-dark") : args[2];
     const QDir folder(args[3]);
     // A steady text cursor, so that the same run gives the same pictures.
     QApplication::setCursorFlashTime(0);
@@ -268,7 +278,7 @@ int main(int argc, char** argv) {
     window.openAction->trigger();
 
     // The window starts in Chinese; English comes through the Language menu, as for a user.
-    if (language == QLatin1String("en")) {
+    if (args[2] == QLatin1String("en")) {
         window.englishAction->trigger();
     }
     const bool written = takeShots(window, folder, language);

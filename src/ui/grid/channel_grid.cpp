@@ -12,6 +12,7 @@
 
 #include "i18n/channel_grid_texts.h"
 #include "i18n/language_mode.h"
+#include "ui/grid/palette_shades.h"
 #include "ui/language/qstring_text.h"
 
 namespace qm310::ui {
@@ -69,14 +70,6 @@ void ChannelGrid::setUpTable() {
         setColumnWidth(
             column, twipsToPixels(kColumnTwips[static_cast<std::size_t>(column)], logicalDpiX()));
     }
-    // A locked (disabled) table keeps the normal text colour: grey text on the blue rows would
-    // be unreadable. The window shows the lock otherwise.
-    QPalette readable = palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
-    }
-    setPalette(readable);
-    const QBrush buttonFace = palette().brush(QPalette::Button);
     // The hidden row header names a cell's channel for assistive technology.
     QStringList channels{QString()};
     for (int row = 1; row < kRowCount; ++row) {
@@ -85,22 +78,54 @@ void ChannelGrid::setUpTable() {
     setVerticalHeaderLabels(channels);
     for (int row = 0; row < kRowCount; ++row) {
         setRowHeight(row, twipsToPixels(kRowTwips, logicalDpiY()));
-        const bool evenChannel = row > 0 && row % 2 == 0;
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
             const bool fixed = row == 0 || column == 0;
             item->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (evenChannel) {
-                item->setBackground(kEvenRowColour);
-            } else if (fixed) {
-                item->setBackground(buttonFace);
-            }
             if (column == 0 && row > 0) {
                 item->setText(QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')));
             }
             setItem(row, column, item);
         }
+    }
+    applyPaletteShades();
+}
+
+void ChannelGrid::applyPaletteShades() {
+    // The palette in force; the table sets only the roles below of its own, so that it follows
+    // the others when the desktop's palette changes.
+    QPalette shades = QApplication::palette(this);
+    shades.setResolveMask(0);
+    // A locked (disabled) table keeps the normal text colour: grey text on the blue rows would
+    // be unreadable. The window shows the lock otherwise.
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        shades.setColor(QPalette::Disabled, role, shades.color(QPalette::Active, role));
+    }
+    shading_ = true;
+    setPalette(shades);
+    shading_ = false;
+    // Lavender under the palette's light text would be unreadable.
+    const QBrush evenRows =
+        isDarkPalette(shades) ? shades.brush(QPalette::AlternateBase) : QBrush(kEvenRowColour);
+    const QBrush buttonFace = shades.brush(QPalette::Button);
+    for (int row = 0; row < kRowCount; ++row) {
+        const bool evenChannel = row > 0 && row % 2 == 0;
+        for (int column = 0; column < kColumnCount; ++column) {
+            const bool fixed = row == 0 || column == 0;
+            item(row, column)
+                ->setBackground(evenChannel ? evenRows
+                                : fixed     ? buttonFace
+                                            : QBrush());
+        }
+    }
+}
+
+void ChannelGrid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    // A palette of the desktop's that changes while the program runs (a dark theme chosen).
+    if (event->type() == QEvent::PaletteChange && !shading_) {
+        applyPaletteShades();
     }
 }
 

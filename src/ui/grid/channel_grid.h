@@ -120,6 +120,7 @@ class ChannelGrid : public QTableWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool focusNextPrevChild(bool next) override;
     void keyboardSearch(const QString& search) override;
@@ -136,6 +137,9 @@ class ChannelGrid : public QTableWidget {
     enum class Finish { Commit, FocusLost, Close, Drop };
 
     void setUpTable();
+    // The cells' colours and the locked table's text from the palette in force: the even
+    // channels lavender on a light palette, the palette's alternate colour on a dark one.
+    void applyPaletteShades();
     void change(const StepName& name, const std::function<void()>& fn);
     void copyWholeChannels(const std::vector<int>& channels);
     void showPasted(const PasteOutcome& outcome);
@@ -177,6 +181,7 @@ class ChannelGrid : public QTableWidget {
     Column editColumn_ = Column::RxFrequency;
     Editor editor_ = Editor::None;
     bool finishing_ = false;  // a commit is running (it may show a message box)
+    bool shading_ = false;    // applyPaletteShades() is setting the table's palette
     ChangeRunner runner_;
     int anchorRow_ = 1;  // where a Shift selection of channels or cells starts
     Column anchorColumn_ = Column::RxFrequency;

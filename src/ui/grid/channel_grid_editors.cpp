@@ -48,6 +48,8 @@ void ChannelGrid::prepareEditors() {
     frequencyEditor->setMaxLength(kFrequencyEditorLength);
     QPalette yellow = frequencyEditor->palette();
     yellow.setColor(QPalette::Base, kFrequencyEditorColour);
+    // Dark text on the yellow, whatever the palette's text is.
+    yellow.setColor(QPalette::Text, Qt::black);
     frequencyEditor->setPalette(yellow);
     frequencyEditor->hide();
     frequencyEditor->installEventFilter(this);

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "i18n/main_window_texts.h"
 #include "model/setting_table.h"
@@ -53,11 +56,29 @@ const model::Setting& shownSetting(const char* listName) {
 }
 
 // A list at least as wide as its widest entry in the language shown, and never narrower than
-// the classic layout's lists. QComboBox keeps the minimum width of its first texts, which would
-// cut the longer English ones after a language switch.
+// the classic layout's lists. QComboBox works its width out once, from its first texts, which
+// would cut the longer English ones after a language switch; asked to follow its entries
+// (AdjustToContents) it resizes itself a moment later behind the layout's back.
 class FittedList : public QComboBox {
   public:
-    using QComboBox::QComboBox;
+    explicit FittedList(QWidget* parent) : QComboBox(parent) {
+        // New entries, or new words for them, change the width the list needs.
+        connect(model(), &QAbstractItemModel::dataChanged, this, [this] { updateGeometry(); });
+        connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { updateGeometry(); });
+        connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { updateGeometry(); });
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics = fontMetrics();
+        int widest = 0;
+        for (int k = 0; k < count(); ++k) {
+            widest = std::max(widest, metrics.horizontalAdvance(itemText(k)));
+        }
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                         QSize(widest, std::max(metrics.height(), 14) + 2), this);
+    }
     QSize minimumSizeHint() const override {
         return sizeHint().expandedTo(QSize(twips(this, 1095), 0));
     }
@@ -104,12 +125,6 @@ FunctionSettingsGroup::FunctionSettingsGroup(model::RadioProfile& profile, QWidg
     connect(voxInhibitBox, &QCheckBox::toggled, this, [this](bool ticked) {
         store("Check4", profile_.functionSettings.voxInhibitOnReceive, ticked ? 1 : 0);
     });
-}
-
-void FunctionSettingsGroup::fitListsToTexts() {
-    for (const ListPlace& place : kLists) {
-        (this->*place.list)->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    }
 }
 
 void FunctionSettingsGroup::store(const char* captionName, int& setting, int value) {

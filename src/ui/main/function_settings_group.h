@@ -27,10 +27,6 @@ class FunctionSettingsGroup : public QGroupBox {
     void fillTimeoutList();
     // Shows the settings; a time-out of -1 selects no entry.
     void refresh();
-    // From now on every list is as wide as its widest entry in whichever language it shows;
-    // until then a list keeps the width of the texts it first showed. The window calls it once
-    // its first frame is on the screen: the lists' drop-down windows come into being with it.
-    void fitListsToTexts();
 
     // At least the group's classic size, and more where the texts of a language need it.
     QSize minimumSizeHint() const override;

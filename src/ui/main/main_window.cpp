@@ -1,13 +1,18 @@
 #include "ui/main/main_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "i18n/language_mode.h"
@@ -15,6 +20,7 @@
 #include "storage/parameter_file.h"
 #include "ui/common/twips.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/grid/palette_shades.h"
 #include "ui/language/localised_msg_box.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
@@ -34,6 +40,21 @@ namespace {
 std::uint8_t asByte(int value) {
     return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
 }
+
+// Asks for its whole content's size, where a plain scroll area asks for less so that a large
+// content makes no large window: the window takes its first size and its growth after a
+// language switch from it, as far as the screen has room.
+class ContentArea : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override {
+        const QWidget* content = widget();
+        const int frame = 2 * frameWidth();
+        return content != nullptr ? content->sizeHint() + QSize(frame, frame)
+                                  : QScrollArea::sizeHint();
+    }
+};
 
 }  // namespace
 
@@ -60,10 +81,12 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     connectCommands();
     registerLanguageWindows();
     startUp();
-    const QSize client(twips(this, 10800), twips(this, 8385));
-    // The first size counts as the user's: the window comes back to it after a language switch.
-    resize(QSize(client.width(), client.height() + menuBar()->sizeHint().height())
-               .expandedTo(minimumSizeHint()));
+    // The designed client area, or more where the texts need it, as far as the screen has room;
+    // on a smaller screen the content scrolls. The first size counts as the user's: the window
+    // comes back to it after a language switch.
+    const QSize designed(twips(this, 10800), twips(this, 8385) + menuBar()->sizeHint().height());
+    resize(designed);
+    resizeFor(fittedToScreen(designed.expandedTo(wholeContentSize())));
     userSize_ = size();
 }
 
@@ -80,14 +103,23 @@ MainWindow::~MainWindow() {
 void MainWindow::buildCentralArea() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
+    // The groups and the table keep their designed size and proportions; a smaller window, or
+    // a small screen at a large scale, scrolls them, and a larger one shows them in its middle.
+    contentArea = new ContentArea(central);
+    contentArea->setObjectName(QStringLiteral("contentArea"));
+    contentArea->setFrameShape(QFrame::NoFrame);
+    contentArea->setWidgetResizable(false);
+    contentArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
 
     // The grid comes first: the band group hands it the band's limits as soon as it is built.
-    channelGrid = new ChannelGrid(profile_, central);
+    channelGrid = new ChannelGrid(profile_, content);
     channelGrid->setObjectName(QStringLiteral("Grid1"));
-    // The whole table always shows; the window grows around it instead.
+    // The whole table always shows.
     channelGrid->setMinimumSize(channelGrid->sizeHint());
-    bandGroup = new BandGroup(profile_, *channelGrid, central);
-    functionSettingsGroup = new FunctionSettingsGroup(profile_, central);
+    bandGroup = new BandGroup(profile_, *channelGrid, content);
+    functionSettingsGroup = new FunctionSettingsGroup(profile_, content);
     // Their lists change with the wheel only while they have the focus.
     guardListWheels(bandGroup);
     guardListWheels(functionSettingsGroup);
@@ -97,12 +129,14 @@ void MainWindow::buildCentralArea() {
     groups->addWidget(bandGroup, 0, Qt::AlignVCenter);
     groups->addWidget(functionSettingsGroup, 1);
 
-    auto* body = new QVBoxLayout;
+    auto* body = new QVBoxLayout(content);
     body->setContentsMargins(twips(this, 120), 0, twips(this, 165), 0);
     body->setSpacing(twips(this, 120));
     body->addLayout(groups);
-    // The table keeps its own size, so a larger window shows no empty strip inside its frame.
     body->addWidget(channelGrid, 1, Qt::AlignLeft | Qt::AlignTop);
+    // Always the size its texts need, in either language.
+    body->setSizeConstraint(QLayout::SetFixedSize);
+    contentArea->setWidget(content);
 
     progressBar = new QProgressBar(central);
     progressBar->setObjectName(QStringLiteral("ProgressBar1"));
@@ -115,23 +149,99 @@ void MainWindow::buildCentralArea() {
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(twips(this, 120));
-    outer->addLayout(body, 1);
+    outer->addWidget(contentArea, 1);
     outer->addWidget(progressBar);
 
-    statusLabel = new QLabel(central);
+    // Over the table, so it scrolls with it.
+    statusLabel = new QLabel(content);
     statusLabel->setObjectName(QStringLiteral("Label"));
     // Red on the window's own background: it stands over the grid's last rows, whose numbers
     // and cells must not show through it.
-    QPalette red = statusLabel->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    red.setColor(QPalette::Window, palette().color(QPalette::Window));
-    statusLabel->setPalette(red);
     statusLabel->setAutoFillBackground(true);
     QFont bold = statusLabel->font();
     bold.setBold(true);
     statusLabel->setFont(bold);
     statusLabel->hide();
+    applyPaletteShades();
     channelGrid->installEventFilter(this);
+    // The current cell stays in view, however far the keys take it.
+    connect(channelGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { showCell(row, column); });
+}
+
+void MainWindow::showCell(int row, int column) {
+    if (row < 0 || column < 0) {
+        return;
+    }
+    const QRect cell = channelGrid->visualRect(channelGrid->model()->index(row, column));
+    const QPoint centre = channelGrid->viewport()->mapTo(contentArea->widget(), cell.center());
+    contentArea->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
+}
+
+void MainWindow::applyPaletteShades() {
+    // The red of the status text, lighter on a dark background so that it stays readable; the
+    // background is the window's own, whatever the palette.
+    QPalette red = statusLabel->palette();
+    red.setResolveMask(0);
+    red.setColor(QPalette::WindowText,
+                 isDarkPalette(palette()) ? QColor(255, 128, 128) : QColor(255, 0, 0));
+    statusLabel->setPalette(red);
+}
+
+QSize MainWindow::wholeContentSize() {
+    // After new texts the sizes are asked afresh: the groups lay out their new texts now, then
+    // every level up to the window forgets the sizes it kept.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* part :
+         {static_cast<QWidget*>(bandGroup), static_cast<QWidget*>(functionSettingsGroup),
+          contentArea->widget(), static_cast<QWidget*>(contentArea), centralWidget()}) {
+        part->updateGeometry();
+    }
+    return sizeHint();
+}
+
+QSize MainWindow::fittedToScreen(const QSize& wanted) const {
+    const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return shownOn != nullptr ? wanted.boundedTo(shownOn->availableGeometry().size()) : wanted;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placedOnScreen_) {
+        placedOnScreen_ = true;
+        fitFrameOnScreen();
+    }
+}
+
+void MainWindow::fitFrameOnScreen() {
+    const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shownOn == nullptr) {
+        return;
+    }
+    // The frame is known once the window is on the screen: window and frame fit together.
+    const QRect available = shownOn->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize most = available.size() - frame;
+    if (width() > most.width() || height() > most.height()) {
+        resizeFor(size().boundedTo(most));
+        userSize_ = size();
+    }
+    const QRect whole = frameGeometry();
+    const QPoint corner(
+        std::clamp(whole.left(), available.left(),
+                   std::max(available.left(), available.right() - whole.width() + 1)),
+        std::clamp(whole.top(), available.top(),
+                   std::max(available.top(), available.bottom() - whole.height() + 1)));
+    if (corner != whole.topLeft()) {
+        move(corner);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && statusLabel != nullptr) {
+        applyPaletteShades();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::registerLanguageWindows() {
@@ -182,7 +292,6 @@ void MainWindow::finishStartUp() {
     startUpFinished_ = true;
     loadPortDialog();
     channelGrid->prepareEditors();
-    functionSettingsGroup->fitListsToTexts();
     // Now the language visit makes every dialog that is not there yet, in its order, each filled
     // from the profile as it is now, and gives it its texts.
     languages_.ApplyLanguage();
@@ -236,7 +345,7 @@ void MainWindow::chooseEnglish() {
 }
 
 void MainWindow::switchLanguage(i18n::Language language) {
-    // The switch reaches every dialog, and the lists must follow their texts' widths.
+    // The switch reaches every dialog.
     finishStartUp();
     // The window grows to its new minimum while the texts change: that size is not the user's.
     const QSize chosen = userSize_;
@@ -244,15 +353,12 @@ void MainWindow::switchLanguage(i18n::Language language) {
     title_.followLanguage();
     languages_.ApplyLanguage();
     channelGrid->SetGrid1Text();
-    if (QLayout* central = centralWidget()->layout()) {
-        central->activate();
-    }
-    layout()->activate();
+    const QSize whole = wholeContentSize();
     userSize_ = chosen;
-    // The other language's texts may be longer: the window grows at once rather than cutting
-    // them. It never gets smaller than the user made it, and goes back to that size when the
-    // texts need less room again.
-    resizeFor(chosen.expandedTo(minimumSizeHint()));
+    // The other language's texts may be longer: the window grows at once, as far as the screen
+    // has room, rather than hiding them behind scroll bars. It never gets smaller than the user
+    // made it, and goes back to that size when the texts need less room again.
+    resizeFor(chosen.expandedTo(fittedToScreen(whole)));
 }
 
 void MainWindow::resizeFor(const QSize& size) {

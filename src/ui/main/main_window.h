@@ -25,6 +25,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QScrollArea;
 class QToolBar;
 
 namespace qm310::link {
@@ -145,7 +146,9 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QAction* toolbarButton(const QString& key) const;
 
     // Controls; the comment gives each one's object name, under which captions and tests find it.
-    QToolBar* toolbar = nullptr;                             // Toolbar1
+    QToolBar* toolbar = nullptr;  // Toolbar1
+    // The groups and the table, at their designed size, scrolled in a smaller window.
+    QScrollArea* contentArea = nullptr;
     BandGroup* bandGroup = nullptr;                          // Frame1
     FunctionSettingsGroup* functionSettingsGroup = nullptr;  // Frame2
     ChannelGrid* channelGrid = nullptr;                      // Grid1
@@ -211,6 +214,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QMenu* createPopupMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -278,6 +283,16 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void chooseEnglish();
     void switchLanguage(i18n::Language language);
     void resizeFor(const QSize& size);
+    // The window's size at which its whole content shows without scroll bars.
+    QSize wholeContentSize();
+    // wanted, or less where the screen the window is on has not that much room.
+    QSize fittedToScreen(const QSize& wanted) const;
+    // At the first show: the window with its frame inside the screen's free area.
+    void fitFrameOnScreen();
+    // Scrolls the content so that the grid's cell shows.
+    void showCell(int row, int column);
+    // The status text's red from the palette in force.
+    void applyPaletteShades();
     void placeStatusText();
     void shutDown();
 
@@ -312,7 +327,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     QPointer<PasswordDialog> passwordDialog_;
     QPointer<AboutDialog> aboutDialog_;
     bool shutDownDone_ = false;
-    bool finishQueued_ = false;  // the first paint has asked for finishStartUp()
+    bool finishQueued_ = false;    // the first paint has asked for finishStartUp()
+    bool placedOnScreen_ = false;  // fitFrameOnScreen() has run
     bool startUpFinished_ = false;
 };
 

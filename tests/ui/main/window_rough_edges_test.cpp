@@ -3,6 +3,8 @@
 // round trip.
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "ui/dialogs/key_setting_dialog.h"
@@ -68,7 +70,8 @@ TEST_F(RoughEdgesTest, TheWheelChangesAListOnlyWhileItHasTheFocus) {
 TEST_F(RoughEdgesTest, TheStatusTextHidesTheLastRowsBehindTheWindowsBackground) {
     window->setStatusText(ui::catalogText(i18n::MessageId::CommunicatingStatus));
     const QPoint corner = window->statusLabel->geometry().topLeft() + QPoint(1, 1);
-    QWidget* central = window->centralWidget();
+    // The text stands on the window's content, over the table.
+    QWidget* central = window->statusLabel->parentWidget();
     const QColor background = window->palette().color(QPalette::Window);
     // Without the text, the grid's last rows are there.
     ASSERT_NE(central->grab().toImage().pixelColor(corner), background);
@@ -105,21 +108,26 @@ TEST_F(RoughEdgesTest, TheLockedGridKeepsItsTextReadableAndShowsTheLock) {
     EXPECT_TRUE(grid.item(0, 0)->icon().isNull());
 }
 
-TEST_F(RoughEdgesTest, BackToChineseTheWindowTakesTheChineseSizeAgain) {
+TEST_F(RoughEdgesTest, ALanguageSwitchKeepsTheSizeAndTheWholeContentInView) {
     // The window system applies a new size when it gets to it: the test waits for it.
     const auto sizeBecomes = [this](QSize size) {
         return QTest::qWaitFor([&] { return window->size() == size; });
     };
+    const auto wholeContentShows = [this] {
+        QApplication::processEvents();
+        return !window->contentArea->horizontalScrollBar()->isVisible() &&
+               !window->contentArea->verticalScrollBar()->isVisible();
+    };
     const QSize chinese = window->size();
+    EXPECT_TRUE(wholeContentShows());
     trigger(window->englishAction);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() > chinese.width(); }))
-        << "the English captions need more room";
-    const QSize english = window->size();
+    EXPECT_TRUE(wholeContentShows()) << "the English texts have room";
     trigger(window->chineseAction);
     EXPECT_TRUE(sizeBecomes(chinese)) << window->width() << " wide";
+    EXPECT_TRUE(wholeContentShows());
 
     // A size the user chose stays through a round trip.
-    const QSize chosen = english + QSize(60, 40);
+    const QSize chosen = chinese + QSize(60, 40);
     window->resize(chosen);
     ASSERT_TRUE(sizeBecomes(chosen));
     trigger(window->englishAction);
