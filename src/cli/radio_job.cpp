@@ -44,7 +44,6 @@ bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err
         return true;
     }
     const ports::PortStatus& status = link.lastStatus();
-    errorLine(err) << englishText(i18n::MessageId::PortNotOpen) << '\n';
     errorLine(err) << shown(port);
     if (slot && !status.device.empty()) {
         err << " (" << shown(status.device) << ")";
@@ -54,6 +53,8 @@ bool openPort(link::SerialLink& link, const std::string& port, std::ostream& err
     errorLine(prefix);
     printLines(err, prefix.str(),
                portDetailLines(ports::diagnosePort(ports::systemDeviceTree(), status)));
+    // What to do about it on the command line (the window's message speaks of its menu).
+    errorLine(err) << englishText(i18n::MessageId::CliPortHint) << '\n';
     return false;
 }
 

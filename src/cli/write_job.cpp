@@ -326,10 +326,12 @@ class FleetWrite {
         if (radio.result != kOk) {
             return;  // the session or the port has said why
         }
-        io_.out << englishText(successText_.value_or(i18n::MessageId::WriteSuccess)) << '\n';
         if (radio.verify != kDiffers) {
+            io_.out << englishText(successText_.value_or(i18n::MessageId::WriteSuccess)) << '\n';
             return;
         }
+        // No success first: the radio took the write but holds something else.
+        io_.out << englishText(i18n::MessageId::CliWrittenButDiffers) << '\n';
         for (const std::string& line : radio.differences) {
             io_.out << line << '\n';
         }

@@ -318,6 +318,29 @@ enum class MessageId {
     // What the main window's title names when its data come from no file.
     TitleUntitled,   // after New
     TitleFromRadio,  // after a read
+    // The status bar's line of the last session with the radio: what was done (%1 the port,
+    // %2 the time), then what it moved, why it failed and the backup it left.
+    SummaryReadDone,          // a read into the window
+    SummaryVerifyDone,        // Verify radio's read
+    SummaryWriteDone,         // a write
+    SummaryPasswordDone,      // a password change
+    SummaryReadFailed,        //
+    SummaryVerifyFailed,      //
+    SummaryWriteFailed,       //
+    SummaryPasswordFailed,    //
+    SummaryBlocks,            // %1 blocks moved
+    SummaryNoAnswer,          // the radio did not answer the handshake in time
+    SummaryStoppedAnswering,  // %1 of %2 blocks moved when the radio fell silent
+    SummaryBrokeOff,          // a write: %1 of %2 blocks acknowledged when it ended
+    SummaryPortLost,          // the port went away during the session
+    SummaryWrongPassword,     // the radio's password is another than the old one given
+    SummaryStopped,           // ended on request
+    SummaryBackup,            // %1 the backup file's name
+    SummaryNoBackup,          // the backup could not be kept
+    SummarySeparator,         // between the parts of the line
+    // qm310-cli.
+    CliPortHint,           // after the reason a port does not open
+    CliWrittenButDiffers,  // write --verify found values that differ; they follow
     Count
 };
 

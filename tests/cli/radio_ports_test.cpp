@@ -55,9 +55,10 @@ TEST(PortNames, WithControlCharactersAreEscapedInEveryLine) {
     fs::remove(forged);
     const CliRun read = runCli({"read", "--port", forged.string(), (temp / "out.DAT").string()});
     EXPECT_EQ(read.code, 3);
-    EXPECT_NE(read.err.find("\nqm310-cli: " + escapedName((temp / "x").parent_path().string()) +
-                            ": missing: "),
-              std::string::npos)
+    EXPECT_EQ(
+        read.err.rfind(
+            "qm310-cli: " + escapedName((temp / "x").parent_path().string()) + ": missing: ", 0),
+        0u)
         << read.err;
     EXPECT_EQ(read.err.find('\x1b'), std::string::npos) << read.err;
 }

@@ -104,7 +104,10 @@ TEST_F(SafeWrite, VerifyNamesTheFieldThatTheRadioStoredWrong) {
 
     const CliRun write = runCli({"write", "--port", radio.device(), file, "--verify"}, withData());
     EXPECT_EQ(write.code, 4) << write.err;
-    EXPECT_EQ(write.out, std::string(kWriteSuccess) + "functionSettings.voicePrompt: 1 -> 0\n");
+    EXPECT_EQ(write.out,
+              "The radio was written, but it holds other values than were sent:\n"
+              "functionSettings.voicePrompt: 1 -> 0\n")
+        << "no success said first";
     EXPECT_EQ(write.err,
               "qm310-cli: the radio does not hold what was written: 1 value differs (listed on "
               "standard output)\n");

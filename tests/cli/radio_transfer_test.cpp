@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kReadSuccess = "Read frequency success!\n";
 constexpr const char* kWriteSuccess = "Write frequency success!\n";
-constexpr const char* kPortNotOpen =
-    "qm310-cli: Communication port not open, please first selection menu 'communication port' "
-    "to open its serial ports!\n";
+// After the reason a port does not open: what to do about it on the command line.
+constexpr const char* kPortHint =
+    "qm310-cli: give another port with --port; 'qm310-cli ports' lists them\n";
 
 // The radio's memory after a write of image: the written blocks from the image, the rest as the
 // radio had it.
@@ -132,10 +132,12 @@ TEST(RadioTransfer, ComSlotLeadsToTheDeviceOfThePortMap) {
 
     const CliRun missing = runCli({"read", "--port", "COM4", radio.path("x.DAT").string()}, input);
     EXPECT_EQ(missing.code, 3);
-    EXPECT_EQ(missing.err.rfind(kPortNotOpen, 0), 0u) << missing.err;
-    EXPECT_NE(missing.err.find("COM4 (" + radio.path("unplugged").string() + "): missing"),
-              std::string::npos)
+    EXPECT_EQ(
+        missing.err.rfind("qm310-cli: COM4 (" + radio.path("unplugged").string() + "): missing", 0),
+        0u)
         << missing.err;
+    EXPECT_NE(missing.err.find(kPortHint), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err.find("menu"), std::string::npos) << "the window's words";
     EXPECT_FALSE(fs::exists(radio.path("x.DAT")));
 }
 
@@ -153,8 +155,8 @@ TEST(RadioTransfer, APortThatDoesNotExistGivesExitCode3AndLeavesTheFileAlone) {
         const CliRun run = runCli(args);
         EXPECT_EQ(run.code, 3) << args[0];
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, std::string(kPortNotOpen) + "qm310-cli: " + port + ": missing: " + port +
-                               " does not exist\n");
+        EXPECT_EQ(run.err,
+                  "qm310-cli: " + port + ": missing: " + port + " does not exist\n" + kPortHint);
         EXPECT_EQ(readFileBytes(out), before);
     }
 }

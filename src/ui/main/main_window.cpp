@@ -255,6 +255,7 @@ void MainWindow::registerLanguageWindows() {
                               showUndoTexts();
                               // The table's title with what the window holds.
                               showTitle();
+                              showSessionSummary();
                           }});
     addDialogWindows();
 }

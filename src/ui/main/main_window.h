@@ -18,6 +18,7 @@
 #include "ui/dialogs/service_mode.h"
 #include "ui/grid/profile_change.h"
 #include "ui/language/language_switch.h"
+#include "ui/main/session_summary.h"
 #include "ui/main/session_window.h"
 #include "ui/main/window_title.h"
 
@@ -154,6 +155,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     ChannelGrid* channelGrid = nullptr;                      // Grid1
     QLabel* statusLabel = nullptr;                           // Label: status text
     QProgressBar* progressBar = nullptr;                     // ProgressBar1
+    // The status bar's line: the last session with the radio, until the next one ends.
+    QLabel* sessionLine = nullptr;
 
     QMenu* fileMenu = nullptr;      // mnuFile
     QAction* newAction = nullptr;   // mnuNew
@@ -263,6 +266,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
 
     void setUpHistory();
     void setUpLink(std::optional<ports::ComSlotMap> slotMap);
+    // The status bar's session line, in the current language.
+    void showSessionSummary();
     // SessionWindow (main_window_link.cpp), for the programming session.
     bool programmingCommandsEnabled() const override;
     void setProgrammingControlsEnabled(bool enabled) override;
@@ -315,6 +320,7 @@ class MainWindow : public QMainWindow, private SessionWindow {
     PortDialog* portDialog_ = nullptr;
     const ports::DeviceTree* deviceTree_ = nullptr;
     std::vector<std::function<void()>> decodedViews_;
+    std::optional<SessionSummary> lastSession_;  // what the session line tells
     int portNumber_ = 0;
     ServiceMode serviceMode_;
     // Created by the ensure...Dialog() functions. The calibration, test-frequency and password

@@ -6,12 +6,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
+#include "i18n/language_mode.h"
+#include "i18n/message_catalog.h"
 #include "link/serial_link.h"
 #include "ports/settings_port_map_store.h"
 #include "ports/system_ports.h"
 #include "ui/grid/channel_grid.h"
+#include "ui/language/qstring_text.h"
 #include "ui/main/app_paths.h"
 #include "ui/main/band_group.h"
 #include "ui/main/main_window.h"
@@ -41,6 +46,24 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
     // Listing the system's ports waits for the port dialog's load, after the first frame.
     givenSlotMap_ = std::move(slotMap);
     windowSession_ = new WindowSession(*this, *link_, this);
+    sessionLine = new QLabel(statusBar());
+    sessionLine->setObjectName(QStringLiteral("sessionLine"));
+    sessionLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As high empty as with a text in either language (the Chinese font's lines are taller), so
+    // that the first one takes no room from the window's content.
+    int lineHeight = 0;
+    for (i18n::Language language : {i18n::Language::Chinese, i18n::Language::English}) {
+        sessionLine->setText(ui::catalogText(i18n::MessageId::SummaryReadDone, language));
+        lineHeight = std::max(lineHeight, sessionLine->sizeHint().height());
+    }
+    sessionLine->clear();
+    sessionLine->setMinimumHeight(lineHeight);
+    statusBar()->addWidget(sessionLine, 1);
+    connect(windowSession_, &WindowSession::summarized, this,
+            [this](const SessionSummary& summary) {
+                lastSession_ = summary;
+                showSessionSummary();
+            });
     connect(windowSession_, &WindowSession::profileRead, this,
             [this] { nameData(DataOrigin::Radio); });
     connect(readAction, &QAction::triggered, this, [this] {
@@ -68,6 +91,11 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
             portDialog_->open();
         }
     });
+}
+
+void MainWindow::showSessionSummary() {
+    sessionLine->setText(lastSession_ ? summaryText(*lastSession_, i18n::currentLanguage())
+                                      : QString());
 }
 
 void MainWindow::loadPortDialog() {

@@ -35,6 +35,8 @@ void SessionPresenter::started(link::SessionJob job) {
     // the middle of this session and hand the controls back.
     showingSuccess_ = false;
     successTicks_ = 0;
+    progressShown_ = false;
+    progressValue_ = 0;
     if (job != link::SessionJob::PasswordChange) {
         window_.setProgrammingControlsEnabled(false);
         window_.focusBandSelection();
@@ -52,7 +54,8 @@ void SessionPresenter::statusChanged(link::SessionStatus status) {
 
 void SessionPresenter::progressChanged(link::SessionJob job, link::SessionProgress progress) {
     const int step = job == link::SessionJob::Read ? kReadStep : kWriteStep;
-    window_.showProgress(kProgressMaximum, std::min(progress.done * step, kProgressMaximum));
+    progressValue_ = std::min(progress.done * step, kProgressMaximum);
+    window_.showProgress(kProgressMaximum, progressValue_);
 }
 
 void SessionPresenter::displayTick() {
@@ -61,6 +64,10 @@ void SessionPresenter::displayTick() {
         showingSuccess_ = false;
         successTicks_ = 0;
         stopBlinking();
+        if (progressShown_) {
+            progressShown_ = false;
+            window_.hideProgress();
+        }
         giveControlsBack();
     }
 }
@@ -72,8 +79,11 @@ void SessionPresenter::ended(const link::SessionResult& result,
     switch (result.outcome) {
         case SessionOutcome::Succeeded:
             showingSuccess_ = true;
+            // The bar shows the whole job done (its last step is its end) while the success text
+            // blinks, and goes with it.
             if (!passwordChange) {
-                window_.hideProgress();
+                window_.showProgress(progressValue_, progressValue_);
+                progressShown_ = true;
             }
             return;
         case SessionOutcome::WrongPassword:

@@ -50,6 +50,8 @@ class SessionPresenter {
     bool statusShown_ = false;     // the blink's state, whatever else the line shows
     bool showingSuccess_ = false;  // the success text blinks; the controls come back after it
     int successTicks_ = 0;
+    bool progressShown_ = false;  // the full bar of a success, hidden when its display ends
+    int progressValue_ = 0;       // the bar's last value
     std::optional<QString> idleText_;
 };
 

@@ -1,11 +1,13 @@
 #include "ui/main/window_session.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "i18n/language_mode.h"
 #include "i18n/write_report.h"
 #include "link/serial_link.h"
 #include "model/memory_image.h"
+#include "ports/com_slot_map.h"
 #include "ui/grid/profile_change.h"
 #include "ui/language/localised_msg_box.h"
 #include "ui/language/qstring_text.h"
@@ -17,12 +19,14 @@ namespace qm310::ui {
 WindowSession::WindowSession(SessionWindow& window, link::SerialLink& link, QObject* parent)
     : QObject(parent),
       window_(window),
+      link_(link),
       driver_(new link::SessionDriver(link, this)),
       presenter_(window, [this] { driver_->endDisplay(); }) {
     connect(driver_, &link::SessionDriver::statusChanged, this,
             [this](link::SessionStatus status) { presenter_.statusChanged(status); });
     connect(driver_, &link::SessionDriver::progressChanged, this,
             [this](link::SessionProgress progress) {
+                progress_ = progress;
                 presenter_.progressChanged(driver_->session().job(), progress);
             });
     connect(driver_, &link::SessionDriver::displayTick, this, [this] { presenter_.displayTick(); });
@@ -54,6 +58,9 @@ void WindowSession::startTransfer(link::SessionJob job, Checked checked) {
         return;
     }
     checked_ = std::move(checked);
+    beginSummary(job == link::SessionJob::Write ? SessionSummary::Job::Write
+                 : checked_                     ? SessionSummary::Job::Verify
+                                                : SessionSummary::Job::Read);
     bool started = false;
     if (job == link::SessionJob::Read) {
         pendingBackup_ = storage::BackupKind::Read;
@@ -76,7 +83,10 @@ void WindowSession::startTransfer(link::SessionJob job, Checked checked) {
 }
 
 bool WindowSession::changePassword(const std::string& oldPassword, const std::string& newPassword) {
+    const SessionSummary running = summary_;
+    beginSummary(SessionSummary::Job::PasswordChange);
     if (!driver_->startPasswordChange(oldPassword, newPassword)) {
+        summary_ = running;
         presenter_.refused();
         return false;
     }
@@ -113,11 +123,29 @@ void WindowSession::keepBackup() {
         storage::saveBackup(backupFolder_, image, *pendingBackup_);
     if (saved.ok()) {
         lastBackup_ = saved.value();
+        summary_.backup = fromPath(saved.value().filename());
         return;
     }
+    summary_.backupFailed = true;
     presenter_.showWhenIdle(
         ui::catalogText(i18n::MessageId::BackupFailed)
             .arg(fromPath(backupFolder_) + QStringLiteral(": ") + fileErrorReason(saved.error())));
+}
+
+void WindowSession::beginSummary(SessionSummary::Job job) {
+    summary_ = {};
+    summary_.job = job;
+    summary_.port = portName();
+    progress_ = {};
+}
+
+QString WindowSession::portName() const {
+    const int slot = link_.portNumber();
+    if (ports::isSlotNumber(slot) &&
+        link_.device() == QString::fromStdString(link_.slotMap().device(slot))) {
+        return QString::fromStdString(ports::slotName(slot));
+    }
+    return link_.device();
 }
 
 void WindowSession::stop() {
@@ -146,6 +174,13 @@ void WindowSession::sessionEnded(const link::SessionResult& result) {
         keepBackup();
     }
     pendingBackup_.reset();
+    // The answered steps are the radio's go-ahead and then each block.
+    summary_.outcome = result.outcome;
+    summary_.at = QTime::currentTime();
+    summary_.blocks = std::max(0, progress_.done - 1);
+    summary_.totalBlocks = std::max(0, progress_.total - 1);
+    summary_.breakOff = result.breakOff;
+    emit summarized(summary_);
     if (checked_) {
         // After the session's own handler has returned: the check may ask the user something.
         auto checked = std::move(checked_);

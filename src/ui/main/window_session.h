@@ -15,6 +15,7 @@
 #include "link/session_driver.h"
 #include "storage/backup_store.h"
 #include "ui/main/session_presenter.h"
+#include "ui/main/session_summary.h"
 #include "ui/main/session_window.h"
 
 namespace qm310::link {
@@ -66,6 +67,8 @@ class WindowSession : public QObject {
     void ended(link::SessionOutcome outcome);
     // A read has replaced the window's data with what the radio holds (not a verify).
     void profileRead();
+    // A session has ended: what the status line keeps of it until the next one.
+    void summarized(const SessionSummary& summary);
 
   private:
     using Checked = std::function<void(const std::vector<std::uint8_t>&)>;
@@ -77,8 +80,13 @@ class WindowSession : public QObject {
     std::optional<QString> breakOffReport(const link::SessionResult& result) const;
     // The backup of a session that has just succeeded; a failure is kept for the status line.
     void keepBackup();
+    // Before a session: what its summary will need to know.
+    void beginSummary(SessionSummary::Job job);
+    // The port the link is open on: its COM slot, or the device outside the slots.
+    QString portName() const;
 
     SessionWindow& window_;
+    link::SerialLink& link_;
     link::SessionDriver* driver_;  // a child
     SessionPresenter presenter_;
 
@@ -88,6 +96,8 @@ class WindowSession : public QObject {
     std::vector<std::uint8_t> readBytes_;               // what the last read gave
     Checked checked_;                                   // a running verify's
     std::optional<std::filesystem::path> lastBackup_;
+    SessionSummary summary_;          // of the running session, so far
+    link::SessionProgress progress_;  // the running session's last
 };
 
 }  // namespace qm310::ui

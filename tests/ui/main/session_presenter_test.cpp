@@ -124,16 +124,22 @@ TEST_P(SuccessDisplay, BlinksTenTicksThenGivesTheControlsBack) {
     presenter.statusChanged(c.success);
     presenter.ended({c.job, SessionOutcome::Succeeded, std::nullopt}, std::nullopt);
     EXPECT_EQ(window.statusText, text(c.text));
-    EXPECT_FALSE(window.progressVisible);
-    EXPECT_EQ(window.progressValue, c.progressValue) << "the bar keeps its last value";
+    if (transfer) {
+        // Full while the text blinks: the last step is the bar's end.
+        EXPECT_TRUE(window.progressVisible);
+        EXPECT_EQ(window.progressValue, c.progressValue) << "the bar keeps its last value";
+        EXPECT_EQ(window.progressMaximum, c.progressValue);
+    }
 
     const std::size_t controlsBefore = window.controlsCalls.size();
     ticks(9);
     EXPECT_EQ(window.controlsCalls.size(), controlsBefore);
     EXPECT_TRUE(displayRunning);
+    EXPECT_EQ(window.progressVisible, transfer);
     ticks(1);
     EXPECT_EQ(window.controlsEnabled(), true);
     EXPECT_FALSE(window.statusVisible);
+    EXPECT_FALSE(window.progressVisible) << "gone with the success text";
     EXPECT_EQ(displayEnds, 1);
     EXPECT_TRUE(boxes.empty());
 }

@@ -106,9 +106,10 @@ TEST_F(WindowRadioTest, ReadFromTheMenuShowsTheRadiosChannelsAndTheSuccessText) 
     EXPECT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
     EXPECT_EQ(window->statusLabel->text(), QStringLiteral("读频成功！"));
     EXPECT_TRUE(controlsDisabled()) << "during the success display";
-    EXPECT_FALSE(window->progressBar->isVisible());
-    EXPECT_EQ(window->progressBar->maximum(), 460);
+    // The bar has reached its end, and shows it while the success text blinks.
+    EXPECT_TRUE(window->progressBar->isVisible());
     EXPECT_EQ(window->progressBar->value(), 425);
+    EXPECT_EQ(window->progressBar->maximum(), 425);
     EXPECT_FALSE(timer("Timer1")->isActive());
 
     EXPECT_EQ(cell(1, Column::RxFrequency), QStringLiteral("145.50000"));
@@ -126,6 +127,7 @@ TEST_F(WindowRadioTest, ReadFromTheMenuShowsTheRadiosChannelsAndTheSuccessText) 
 
     finishSuccessDisplay();
     EXPECT_FALSE(window->statusLabel->isVisible());
+    EXPECT_FALSE(window->progressBar->isVisible()) << "gone with the success text";
     EXPECT_FALSE(timer("Timer2")->isActive());
     EXPECT_GE(blinks.shows, 1) << "the status text was shown";
     EXPECT_TRUE(boxes.empty());

@@ -205,7 +205,8 @@ TEST_F(ScreenTest, ALargerWindowKeepsTheLayoutsProportions) {
         sizes[control] = control->size();
     }
     const QSize grid = window->channelGrid->size();
-    const QSize larger = window->size() * 2;
+    // Half as large again as the whole content needs.
+    const QSize larger = window->sizeHint() * 3 / 2;
     window->resize(larger);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == larger; }));
     QApplication::processEvents();
