@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,10 +166,24 @@ void PasswordDialog::createPassword() {
 }
 
 void PasswordDialog::clearAndHide() {
-    oldPasswordBox->clear();
-    newPasswordBox->clear();
-    confirmationBox->clear();
+    clearBoxes();
     hide();
+}
+
+void PasswordDialog::clearBoxes() {
+    // setText, which forgets the box's undo history along with its text.
+    for (QLineEdit* box : {oldPasswordBox, newPasswordBox, confirmationBox}) {
+        box->setText(QString());
+    }
+}
+
+void PasswordDialog::hideEvent(QHideEvent* event) {
+    // However the dialog goes (a started session, Cancel, Escape, the close box, the program's
+    // end), no password stays behind in it; a window minimised by the desktop keeps them.
+    if (!event->spontaneous()) {
+        clearBoxes();
+    }
+    QDialog::hideEvent(event);
 }
 
 void PasswordDialog::reject() {

@@ -16,8 +16,9 @@ class QPushButton;
 namespace qm310::ui {
 
 // Shown modeless and without an owner. Unlike the other dialogs its close box destroys it
-// (the owner keeps a QPointer and makes a new one at the next opening, which then starts with
-// empty boxes); Cancel and a started session only hide it. Texts: i18n::passwordDialogTexts().
+// (the owner keeps a QPointer and makes a new one at the next opening); Cancel and a started
+// session only hide it. However it goes, its boxes are emptied: no password waits in it for the
+// next opening. Texts: i18n::passwordDialogTexts().
 class PasswordDialog : public QDialog {
     Q_OBJECT
 
@@ -58,11 +59,13 @@ class PasswordDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Escape cancels, like the cancel button.
     void reject() override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     QLineEdit* passwordBox(const char* name);
     void createPassword();
     void clearAndHide();
+    void clearBoxes();
 
     model::RadioProfile& profile_;
     StoreHook storeHook_;

@@ -1,10 +1,12 @@
 // The communication-password dialog: its key filter and length, the two messages of create, the
-// session started with both values in place, the closed link, cancel, and the close box.
+// session started with both values in place, the closed link, cancel, the close box, and the
+// boxes emptied however it goes.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <functional>
 
 #include "i18n/language_mode.h"
 #include "ui/dialogs/dialog_harness.h"
@@ -46,6 +48,12 @@ class PasswordDialogTest : public DialogTest {
         type(dialog->oldPasswordBox, old);
         type(dialog->newPasswordBox, fresh);
         type(dialog->confirmationBox, confirm);
+    }
+    void expectEmptyBoxes() {
+        for (QLineEdit* box :
+             {dialog->oldPasswordBox, dialog->newPasswordBox, dialog->confirmationBox}) {
+            EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+        }
     }
 
     QPointer<PasswordDialog> dialog;
@@ -141,10 +149,9 @@ TEST_F(PasswordDialogTest, CreateSetsBothPasswordsThenStartsTheSessionAndHides) 
     EXPECT_EQ(sessionSaw[0].second, "New2");
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_FALSE(dialog.isNull());
-    // The hidden dialog keeps the texts for the next opening.
+    // No password waits in the hidden dialog for the next opening.
     dialog->open();
-    EXPECT_EQ(dialog->oldPasswordBox->text(), QStringLiteral("old.1"));
-    EXPECT_EQ(dialog->confirmationBox->text(), QStringLiteral("New2"));
+    expectEmptyBoxes();
 }
 
 TEST_F(PasswordDialogTest, WithTheLinkClosedBothValuesAreSetAndTheDialogStaysOpen) {
@@ -155,7 +162,51 @@ TEST_F(PasswordDialogTest, WithTheLinkClosedBothValuesAreSetAndTheDialogStaysOpe
     EXPECT_EQ(sessionSaw[0].first, QStringLiteral("123"));
     EXPECT_EQ(profile.commPassword, "456");
     EXPECT_TRUE(dialog->isVisible());
+    // Still open: the boxes keep what was typed, for another try.
+    EXPECT_EQ(dialog->oldPasswordBox->text(), QStringLiteral("123"));
+    EXPECT_EQ(dialog->confirmationBox->text(), QStringLiteral("456"));
 }
+
+// However the dialog goes, it keeps no password for the next opening, not even in a box's undo
+// history.
+struct ClosingCase {
+    const char* name;
+    std::function<void(PasswordDialog&)> close;
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Closing : public PasswordDialogTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(Closing, EmptiesEveryBoxAndLeavesNothingToUndo) {
+    fill(QStringLiteral("old1"), QStringLiteral("new2"), QStringLiteral("new2"));
+    GetParam().close(*dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_FALSE(dialog.isNull());
+    dialog->open();
+    expectEmptyBoxes();
+    for (QLineEdit* box :
+         {dialog->oldPasswordBox, dialog->newPasswordBox, dialog->confirmationBox}) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Closing,
+    ::testing::Values(
+        ClosingCase{"SessionStarted",
+                    [](PasswordDialog& d) { QTest::mouseClick(d.createButton, Qt::LeftButton); }},
+        ClosingCase{"EnterStartsTheSession",
+                    [](PasswordDialog& d) { QTest::keyClick(d.confirmationBox, Qt::Key_Return); }},
+        ClosingCase{"Cancel",
+                    [](PasswordDialog& d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); }},
+        ClosingCase{"Escape",
+                    [](PasswordDialog& d) { QTest::keyClick(d.oldPasswordBox, Qt::Key_Escape); }},
+        ClosingCase{"HiddenByTheProgram", [](PasswordDialog& d) { d.hide(); }}),
+    [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PasswordDialogTest, EnterInTheConfirmationBoxCreatesAndAddsNothing) {
     fill(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b"));
@@ -165,7 +216,7 @@ TEST_F(PasswordDialogTest, EnterInTheConfirmationBoxCreatesAndAddsNothing) {
 
     QTest::keyClick(dialog->confirmationBox, Qt::Key_Return);
     ASSERT_EQ(sessionSaw.size(), 1U);
-    EXPECT_EQ(dialog->confirmationBox->text(), QStringLiteral("b"));
+    EXPECT_EQ(sessionSaw[0].second, "b") << "the Enter added nothing";
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -198,7 +249,7 @@ TEST_F(PasswordDialogTest, TheCloseBoxDestroysTheDialog) {
 
     // The next opening makes a new one, which starts empty.
     create();
-    EXPECT_EQ(dialog->oldPasswordBox->text(), QString());
+    expectEmptyBoxes();
 }
 
 }  // namespace

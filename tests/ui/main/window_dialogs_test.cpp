@@ -212,8 +212,8 @@ TEST_F(WindowDialogsTest, LanguageRoundTripOverEveryWindowKeepsChoicesAndTypedTe
     ASSERT_EQ(testFrequencies.cellText(2, 1), QStringLiteral("438.12000"));
     choose(window->settingsMenu, window->passwordAction);
     activate(window->passwordDialog());
+    // Left open: a hidden one keeps no password.
     QTest::keyClicks(window->passwordDialog()->oldPasswordBox, "abc");
-    window->passwordDialog()->hide();
 
     choose(window->languageMenu, window->englishAction);
     ASSERT_EQ(i18n::languageMode(), i18n::Language::English);
@@ -238,7 +238,7 @@ TEST_F(WindowDialogsTest, LanguageRoundTripOverEveryWindowKeepsChoicesAndTypedTe
     // Only texts change: what was shown is shown, what was hidden is hidden.
     EXPECT_TRUE(optionalFunctions.isVisible());
     EXPECT_TRUE(testFrequencies.isVisible());
-    EXPECT_FALSE(window->passwordDialog()->isVisible());
+    EXPECT_TRUE(window->passwordDialog()->isVisible());
     EXPECT_FALSE(window->aboutDialog()->isVisible());
     EXPECT_TRUE(boxes.empty());
 }

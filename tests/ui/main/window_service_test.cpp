@@ -244,8 +244,10 @@ TEST_P(PasswordChangeTest, CreateStartsThePasswordSessionWithTheRadio) {
         EXPECT_EQ(window->statusLabel->text(),
                   catalogText(MessageId::PasswordChanged, i18n::Language::Chinese));
     }
-    // The dialog kept what was typed for the next opening.
-    EXPECT_EQ(window->passwordDialog()->newPasswordBox->text(), QStringLiteral("abcd"));
+    // No password waits in the dialog for the next opening, whether the radio took it or not.
+    for (QLineEdit* box : {dialog.oldPasswordBox, dialog.newPasswordBox, dialog.confirmationBox}) {
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    }
 
     model::RadioProfile radioProfile;
     model::DecodeImage(radioMemory(), radioProfile);
