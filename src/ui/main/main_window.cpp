@@ -54,6 +54,15 @@ class ContentArea : public QScrollArea {
         return content != nullptr ? content->sizeHint() + QSize(frame, frame)
                                   : QScrollArea::sizeHint();
     }
+
+  protected:
+    // The content sits in no layout of the area's: its new size is told to the window here.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::Resize) {
+            updateGeometry();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
 };
 
 }  // namespace
@@ -192,6 +201,7 @@ QSize MainWindow::wholeContentSize() {
     // After new texts the sizes are asked afresh: the groups lay out their new texts now, then
     // every level up to the window forgets the sizes it kept.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    contentArea->widget()->layout()->activate();
     for (QWidget* part :
          {static_cast<QWidget*>(bandGroup), static_cast<QWidget*>(functionSettingsGroup),
           contentArea->widget(), static_cast<QWidget*>(contentArea), centralWidget()}) {

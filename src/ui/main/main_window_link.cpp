@@ -49,15 +49,6 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
     sessionLine = new QLabel(statusBar());
     sessionLine->setObjectName(QStringLiteral("sessionLine"));
     sessionLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // As high empty as with a text in either language (the Chinese font's lines are taller), so
-    // that the first one takes no room from the window's content.
-    int lineHeight = 0;
-    for (i18n::Language language : {i18n::Language::Chinese, i18n::Language::English}) {
-        sessionLine->setText(ui::catalogText(i18n::MessageId::SummaryReadDone, language));
-        lineHeight = std::max(lineHeight, sessionLine->sizeHint().height());
-    }
-    sessionLine->clear();
-    sessionLine->setMinimumHeight(lineHeight);
     statusBar()->addWidget(sessionLine, 1);
     connect(windowSession_, &WindowSession::summarized, this,
             [this](const SessionSummary& summary) {
@@ -94,6 +85,11 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
 }
 
 void MainWindow::showSessionSummary() {
+    // As high empty as with a text of the language (the Chinese font's lines are taller), so
+    // that the first one takes no room from the window's content; a switch grows it once.
+    sessionLine->setText(ui::catalogText(i18n::MessageId::SummaryReadDone));
+    sessionLine->setMinimumHeight(
+        std::max(sessionLine->minimumHeight(), sessionLine->sizeHint().height()));
     sessionLine->setText(lastSession_ ? summaryText(*lastSession_, i18n::currentLanguage())
                                       : QString());
 }

@@ -3,6 +3,8 @@
 // the backup it left, or why it failed; in the language in force, and across a switch.
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include "ui/main/app_paths.h"
@@ -52,6 +54,9 @@ TEST_F(SessionLineTest, AReadAndAWriteStayOnTheLineWithTheirPortTimeBlocksAndBac
     ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
     finishSuccessDisplay();
     EXPECT_FALSE(window->statusLabel->isVisible()) << "the blinking text has gone";
+    QApplication::processEvents();
+    EXPECT_FALSE(window->contentArea->verticalScrollBar()->isVisible())
+        << "the line took no room from the table";
     ASSERT_TRUE(backupName().endsWith(QStringLiteral("-read.DAT")));
     EXPECT_EQ(parts(2), (QStringList{QString::fromUtf8("读频成功"), QStringLiteral("COM1"),
                                      QStringLiteral("HH:MM"), QString::fromUtf8("16个数据块"),
@@ -69,6 +74,25 @@ TEST_F(SessionLineTest, AReadAndAWriteStayOnTheLineWithTheirPortTimeBlocksAndBac
     EXPECT_EQ(englishParts(),
               (QStringList{QStringLiteral("Written to COM1 at HH:MM"), QStringLiteral("29 blocks"),
                            QStringLiteral("backup ") + backupName()}));
+}
+
+TEST_F(SessionLineTest, TheLineTakesNoRoomFromTheTableInEitherLanguage) {
+    startOnRadio(model::RadioProfile{}, {}, 0, /*language=*/1);
+    // Started in English, the window takes the width of the English texts at once.
+    EXPECT_EQ(window->contentArea->widget()->width(), window->contentArea->viewport()->width());
+    const auto wholeTableShows = [this] {
+        QApplication::processEvents();
+        return !window->contentArea->verticalScrollBar()->isVisible();
+    };
+    EXPECT_TRUE(wholeTableShows());
+    // The Chinese line is taller than the English one.
+    trigger(window->chineseAction);
+    window->readAction->trigger();
+    ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
+    finishSuccessDisplay();
+    EXPECT_TRUE(wholeTableShows());
+    trigger(window->englishAction);
+    EXPECT_TRUE(wholeTableShows());
 }
 
 TEST_F(SessionLineTest, ARadioThatNeverAnswersLeavesTheReasonOnTheLine) {
