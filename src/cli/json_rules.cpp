@@ -32,8 +32,8 @@ constexpr std::string_view kCtcssRange =
     "radio reads those back as DCS codes), written as digits, a point and one digit, e.g. \"67.0\"";
 
 // Digits, ".", one digit: the form in which the radio's CTCSS words read back.
-bool isCtcssForm(std::string_view t, const model::ToneText& read) {
-    return read.hertz && read.hertz->length == t.size() && read.hertz->separator &&
+bool isCtcssForm(const model::ToneText& read) {
+    return read.hertz && read.hertz->length == read.text.size() && read.hertz->separator &&
            read.hertz->fractionDigits == 1;
 }
 
@@ -45,6 +45,25 @@ bool ctcssWordFits(const model::ToneCode& tone) {
 bool isDcs(const model::ToneText& read) {
     return read.form == model::ToneCode::Form::DcsNormal ||
            read.form == model::ToneCode::Form::DcsInverted;
+}
+
+// A tone text other than "" and "off", already read: the forms the radio's tone words read back
+// as, and a CTCSS word that does not read back as a DCS code.
+RuleMessage checkTone(const model::ToneText& read, model::ToneCode& out) {
+    const std::string_view text = read.text;
+    if (text.front() == 'D') {
+        if (!isDcs(read) || text.size() < 3 || text.size() > 5 || !read.digits.octal) {
+            return std::string(kDcsForm);
+        }
+    } else if (!isCtcssForm(read)) {
+        return std::string(kToneForms);
+    }
+    const model::ToneCode tone = model::ToneCode::fromReading(read);
+    if (tone.form() == model::ToneCode::Form::Ctcss && !ctcssWordFits(tone)) {
+        return std::string(kCtcssRange);
+    }
+    out = tone;
+    return std::nullopt;
 }
 
 RuleMessage checkSeconds(std::string_view text, int most) {
@@ -156,20 +175,7 @@ RuleMessage readTone(std::string_view text, model::ToneCode& out) {
         out = text.empty() ? model::ToneCode() : model::ToneCode::off();
         return std::nullopt;
     }
-    const model::ToneText read = model::readToneText(text);
-    if (text.front() == 'D') {
-        if (!isDcs(read) || text.size() < 3 || text.size() > 5 || !read.digits.octal) {
-            return std::string(kDcsForm);
-        }
-    } else if (!isCtcssForm(text, read)) {
-        return std::string(kToneForms);
-    }
-    const model::ToneCode tone = model::ToneCode::fromText(std::string(text));
-    if (tone.form() == model::ToneCode::Form::Ctcss && !ctcssWordFits(tone)) {
-        return std::string(kCtcssRange);
-    }
-    out = tone;
-    return std::nullopt;
+    return checkTone(model::readToneText(text), out);
 }
 
 RuleMessage readWindowTone(std::string_view text, model::ToneCode& out) {
@@ -177,7 +183,8 @@ RuleMessage readWindowTone(std::string_view text, model::ToneCode& out) {
         out = model::ToneCode::off();
         return std::nullopt;
     }
-    const model::ToneEntry entry = model::readToneEntry(text, kToneOff);
+    const model::ToneText read = model::readToneText(text);
+    const model::ToneEntry entry = model::readToneEntry(read);
     if (entry.kind != model::ToneEntryKind::Store) {
         return std::string(kWindowToneForms);
     }
@@ -185,7 +192,7 @@ RuleMessage readWindowTone(std::string_view text, model::ToneCode& out) {
         return "expected \"" + entry.tone.text() +
                "\", the form in which the window stores this tone";
     }
-    return readTone(text, out);
+    return checkTone(read, out);
 }
 
 std::string describeFilledMember(std::string_view accepted) {

@@ -24,19 +24,32 @@ std::string_view trimmed(std::string_view s) {
 
 constexpr int kHighestDcsCode = 777;  // written as decimal digits, as typed
 
+// The decimal digits of a code as typed, read as octal places (23 is 023); nothing when one of
+// them is 8 or 9.
+std::optional<int> octalPlaces(long long typedDigits) {
+    int code = 0;
+    for (int place = 1; typedDigits > 0; place *= 8, typedDigits /= 10) {
+        const int digit = static_cast<int>(typedDigits % 10);
+        if (digit > 7) {
+            return std::nullopt;
+        }
+        code += digit * place;
+    }
+    return code;
+}
+
 // "D" + digits + "N" or "I": a value above 777 becomes 777, a shorter code gets leading zeros and
 // a longer one loses them; a code that is not three octal digits after that is refused.
-ToneEntry readDcs(std::string_view typed, const ToneText& read) {
-    if (typed.size() < 3 || !read.digits.digitsOnly) {
+ToneEntry readDcs(const ToneText& read) {
+    if (read.text.size() < 3 || !read.digits.digitsOnly) {
         return {};
     }
-    std::string code = read.digits.decimal > kHighestDcsCode ? std::to_string(kHighestDcsCode)
-                                                             : std::to_string(read.digits.decimal);
-    code.insert(0, 3 - std::min<std::size_t>(code.size(), 3), '0');
-    if (!readDcsDigits(code).octal) {
+    const std::optional<int> code =
+        octalPlaces(std::min<long long>(read.digits.decimal, kHighestDcsCode));
+    if (!code) {
         return {};
     }
-    return {ToneEntryKind::Store, ToneCode::fromText("D" + code + typed.back())};
+    return {ToneEntryKind::Store, ToneCode::dcs(*code, read.text.back() == 'I')};
 }
 
 constexpr long long kLowestCtcss = 67'000'000'000;    // 67.0 Hz in 10^-9 Hz
@@ -104,10 +117,13 @@ ToneEntry readToneEntry(std::string_view typed, std::string_view offText) {
     if (typed == offText) {
         return {};
     }
-    const ToneText read = readToneText(typed);
+    return readToneEntry(readToneText(typed));
+}
+
+ToneEntry readToneEntry(const ToneText& read) {
     // A text starting with "D" is a DCS code or nothing, whatever its last letter.
-    if (!typed.empty() && typed.front() == 'D') {
-        return read.form == ToneCode::Form::Ctcss ? ToneEntry{} : readDcs(typed, read);
+    if (read.text.starts_with('D')) {
+        return read.form == ToneCode::Form::Ctcss ? ToneEntry{} : readDcs(read);
     }
     return readCtcss(read);
 }

@@ -62,6 +62,8 @@ struct ToneEntry {
 // read other digits than the cell shows. Any other text is a CTCSS tone: the number it starts
 // with, kept with one decimal when it lies within 67.0 .. 254.1 Hz.
 ToneEntry readToneEntry(std::string_view typed, std::string_view offText);
+// The same rules for a text already read, which is not the off entry.
+ToneEntry readToneEntry(const ToneText& read);
 
 // A channel whose RX frequency has just been given and which has no TX frequency: TX the same,
 // both tones off, high power, lockout off, wide, scanned; the list positions to match.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace qm310::model {
 
@@ -101,17 +100,13 @@ ToneCode decodeTone(std::uint16_t word, bool sideHasFrequency) {
     }
     const unsigned top = word >> 12;
     if (top == 0x2 || top == 0xA) {
-        char octal[8];
-        std::snprintf(octal, sizeof octal, "%o", word & 0xFFFU);
-        std::string code(octal);
-        if (code.size() > 3) {
-            code = code.substr(code.size() - 3);
-        }
-        return ToneCode::fromText("D" + code + (top == 0x2 ? "N" : "I"));
+        // The code's field holds twelve bits, the code the low nine; a field whose high bits are
+        // clear reads back without leading zeros ("D23N" for 0x2013).
+        const unsigned field = word & 0xFFFU;
+        return ToneCode::dcs(static_cast<int>(field & 0777U), top == 0xA, field > 0777U ? 3 : 1);
     }
     // Tenths of a hertz: the point goes in front of the last digit (670 -> "67.0", 5 -> ".5").
-    const std::string whole = word < 10U ? std::string() : std::to_string(word / 10U);
-    return ToneCode::fromText(whole + "." + std::to_string(word % 10U));
+    return ToneCode::ctcss(word);
 }
 
 std::u32string utf8ToCodePoints(std::string_view utf8) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace qm310::model {
@@ -37,6 +38,7 @@ DcsDigits readDcsDigits(std::string_view code) {
 
 ToneText readToneText(std::string_view text) {
     ToneText read;
+    read.text = text;
     if (text.empty()) {
         return read;
     }
@@ -56,8 +58,7 @@ ToneCode ToneCode::off() {
     return tone;
 }
 
-ToneCode ToneCode::fromText(std::string text) {
-    const ToneText read = readToneText(text);
+ToneCode ToneCode::heldBy(const ToneText& read) {
     ToneCode tone;
     tone.form_ = read.form;
     if (read.form == Form::Ctcss) {
@@ -66,18 +67,40 @@ ToneCode ToneCode::fromText(std::string text) {
     } else if (read.form != Form::Empty) {
         tone.number_ = read.digits.radioCode;
     }
+    return tone;
+}
+
+ToneCode ToneCode::fromText(std::string text) {
+    ToneCode tone = heldBy(readToneText(text));
     tone.text_ = std::move(text);
     return tone;
 }
 
-ToneCode ToneCode::ctcss(int tenthsOfHertz) {
-    return fromText(std::to_string(tenthsOfHertz / 10) + "." + std::to_string(tenthsOfHertz % 10));
+ToneCode ToneCode::fromReading(const ToneText& read) {
+    ToneCode tone = heldBy(read);
+    tone.text_ = read.text;
+    return tone;
 }
 
-ToneCode ToneCode::dcs(int code, bool inverted) {
+ToneCode ToneCode::ctcss(int tenthsOfHertz) {
+    tenthsOfHertz = std::max(tenthsOfHertz, 0);
+    ToneCode tone;
+    tone.form_ = Form::Ctcss;
+    tone.number_ = static_cast<int>(saturated(tenthsOfHertz));
+    tone.text_ = (tenthsOfHertz < 10 ? std::string() : std::to_string(tenthsOfHertz / 10)) + "." +
+                 std::to_string(tenthsOfHertz % 10);
+    return tone;
+}
+
+ToneCode ToneCode::dcs(int code, bool inverted, int places) {
+    ToneCode tone;
+    tone.form_ = inverted ? Form::DcsInverted : Form::DcsNormal;
+    tone.number_ = static_cast<int>(static_cast<unsigned>(code) & 0777U);
     char digits[8];
-    std::snprintf(digits, sizeof digits, "%03o", static_cast<unsigned>(code) & 0777U);
-    return fromText(std::string("D") + digits + (inverted ? "I" : "N"));
+    std::snprintf(digits, sizeof digits, "%0*o", std::clamp(places, 1, 3),
+                  static_cast<unsigned>(tone.number_));
+    tone.text_ = std::string("D") + digits + (inverted ? "I" : "N");
+    return tone;
 }
 
 std::optional<int> ToneCode::ctcssTenths() const {

@@ -1,6 +1,8 @@
 // One CTCSS/DCS selection of a channel side, as its cell shows it: empty, the off entry, a CTCSS
 // tone such as "67.0" or a DCS code such as "D023N" / "D754I". A tone text is read once, by
-// readToneText; the rules of typed tones, the JSON form and the channel lists all start there.
+// readToneText; the rules of typed tones, the JSON form and the channel lists all start there,
+// and make the tone from that reading. A tone made from its number (a list entry, an image's tone
+// word, a rule's result) gets its text written from the number and is not read back.
 #pragma once
 
 #include <optional>
@@ -11,6 +13,8 @@
 
 namespace qm310::model {
 
+struct ToneText;
+
 class ToneCode {
   public:
     enum class Form { Empty, Off, Ctcss, DcsNormal, DcsInverted };
@@ -20,8 +24,15 @@ class ToneCode {
     // A CTCSS or DCS cell text, read with readToneText. The off entry is not a text (its words
     // depend on the language); an empty text gives an empty tone.
     static ToneCode fromText(std::string text);
-    static ToneCode ctcss(int tenthsOfHertz);      // 670 -> "67.0"
-    static ToneCode dcs(int code, bool inverted);  // 19, false -> "D023N"
+    // The tone of a text already read with readToneText, for a checker that has looked at the
+    // reading: the same tone as fromText(read.text), without reading the text again.
+    static ToneCode fromReading(const ToneText& read);
+    // A CTCSS tone of 0 or more tenths of a hertz, written as the radio's tone word reads back:
+    // the point in front of the last digit, 670 -> "67.0", 5 -> ".5".
+    static ToneCode ctcss(int tenthsOfHertz);
+    // A DCS code (its low nine bits) written as at least `places` octal digits, leading zeros
+    // added: 19, false -> "D023N"; with one place 19 is "D23N" and 0 is "D0N".
+    static ToneCode dcs(int code, bool inverted, int places = 3);
 
     // The form by the rule the radio's encoder uses: "D...N" normal DCS, "D...I" inverted DCS,
     // any other text CTCSS.
@@ -41,6 +52,8 @@ class ToneCode {
     bool operator==(const ToneCode&) const = default;
 
   private:
+    static ToneCode heldBy(const ToneText& read);  // the form and number, no text
+
     Form form_ = Form::Empty;
     int number_ = -1;  // CTCSS: tenths of a hertz, -1 for none; DCS: the code
     std::string text_;
@@ -60,6 +73,7 @@ DcsDigits readDcsDigits(std::string_view code);
 // What a tone text holds, read by the radio's rule: "D", a code and "N" or "I" is a DCS code
 // (at least the two letters), any other text a CTCSS tone.
 struct ToneText {
+    std::string_view text;                        // the text read, which outlives the reading
     ToneCode::Form form = ToneCode::Form::Empty;  // Empty for "" only; never Off
     // DCS: the characters between "D" and the polarity letter, read as digits.
     DcsDigits digits;

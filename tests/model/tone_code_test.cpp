@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "model/codecs.h"
 
@@ -41,6 +42,7 @@ TEST_P(ToneReader, ReadsFormNumberAndWord) {
         EXPECT_EQ(read.digits.octal, c.octal);
     }
     const ToneCode tone = ToneCode::fromText(c.text);
+    EXPECT_EQ(ToneCode::fromReading(read), tone);
     EXPECT_EQ(tone.form(), c.form);
     EXPECT_EQ(tone.text(), c.text);
     EXPECT_EQ(encodeTone(tone), c.word);
@@ -66,6 +68,31 @@ INSTANTIATE_TEST_SUITE_P(
         ToneCase{"D089N", Form::DcsNormal, 89, false, 0x2800 + 0111},  // 8 and 9 as places
         ToneCase{"D1.5N", Form::DcsNormal, std::nullopt, false, 0x2800 + 0105},
         ToneCase{"D1234N", Form::DcsNormal, 1234, true, 0x2800 + 0234}));  // low nine bits
+
+// A tone made from its number is the tone its text reads as: form, number and text.
+TEST(ToneFromNumber, IsTheToneItsTextReadsAs) {
+    const std::pair<ToneCode, const char*> cases[] = {
+        {ToneCode::ctcss(670), "67.0"},
+        {ToneCode::ctcss(1000), "100.0"},
+        {ToneCode::ctcss(2541), "254.1"},
+        {ToneCode::ctcss(12288), "1228.8"},
+        {ToneCode::ctcss(65535), "6553.5"},
+        {ToneCode::ctcss(5), ".5"},  // as a radio's word 5 reads back
+        {ToneCode::ctcss(0), ".0"},
+        {ToneCode::dcs(023, false), "D023N"},
+        {ToneCode::dcs(0754, true), "D754I"},
+        {ToneCode::dcs(0777, false), "D777N"},
+        {ToneCode::dcs(0, true), "D000I"},
+        {ToneCode::dcs(01023, false), "D023N"},  // the low nine bits
+        {ToneCode::dcs(023, false, 1), "D23N"},  // as the word 0x2013 reads back
+        {ToneCode::dcs(0, false, 1), "D0N"},
+        {ToneCode::dcs(0754, true, 1), "D754I"},
+    };
+    for (const auto& [built, text] : cases) {
+        EXPECT_EQ(built.text(), text);
+        EXPECT_EQ(built, ToneCode::fromText(text)) << text;
+    }
+}
 
 TEST(ToneReader, DcsDigitsOfAListColumn) {
     const DcsDigits code = readDcsDigits("023");

@@ -170,21 +170,16 @@ class ChannelPaste {
     }
 
     // A list entry (the off entry in either language, a tone of the table) is taken as chosen
-    // from the list, position and all; any other text as typed.
+    // from the list, position and all; any other text as typed, through the tone editor's key
+    // filter. The table's texts all pass the filter unchanged, so a text the filter changes is
+    // none of them.
     CellResult pasteTone(Column column, const std::string& text) {
-        std::optional<model::ToneCode> chosen;
         for (i18n::Language mode : kLanguages) {
             if (interchange::sameWord(text, i18n::toneOffText(mode))) {
-                chosen = model::ToneCode::off();
+                toneOf(channel_, column) = model::ToneCode::off();
+                positionOf(positions_, column) = 0;
+                return CellResult::Done;
             }
-        }
-        if (!chosen) {
-            chosen = model::ToneCode::fromText(text);
-        }
-        if (const std::optional<int> position = model::tonePosition(*chosen)) {
-            toneOf(channel_, column) = *chosen;
-            positionOf(positions_, column) = static_cast<std::int16_t>(*position);
-            return CellResult::Done;
         }
         std::string typed;
         for (unsigned char c : text) {
@@ -194,8 +189,16 @@ class ChannelPaste {
             }
             typed += static_cast<char>(*passed);
         }
-        const model::ToneEntry entry =
-            model::readToneEntry(typed, i18n::toneOffText(i18n::Language::Chinese));
+        const model::ToneText read = model::readToneText(typed);
+        if (typed == text) {
+            const model::ToneCode listed = model::ToneCode::fromReading(read);
+            if (const std::optional<int> position = model::tonePosition(listed)) {
+                toneOf(channel_, column) = listed;
+                positionOf(positions_, column) = static_cast<std::int16_t>(*position);
+                return CellResult::Done;
+            }
+        }
+        const model::ToneEntry entry = model::readToneEntry(read);
         if (entry.kind != model::ToneEntryKind::Store) {
             return CellResult::Refused;
         }
