@@ -18,6 +18,7 @@ class Frequency {
     static constexpr long long kUnitsPerMHz = 100'000;      // 10 Hz units
     static constexpr long long kHighestUnits = 99'999'999;  // 999.99999 MHz, eight digits
     static constexpr std::size_t kTextLength = 9;           // "ddd.ddddd"
+    static constexpr int kDigits = 8;
 
     constexpr Frequency() = default;  // none: an empty cell, FF FF FF FF in the image
 
@@ -41,6 +42,11 @@ class Frequency {
     constexpr bool isDecimal() const;
     // In 10 Hz units; nothing for none and for a frequency with hex letters.
     constexpr std::optional<long long> units() const;
+    // Digit k, 0 the hundreds of megahertz .. 7 the tens of hertz: 0-9, or 10-15 for a hex
+    // letter. None has the digits of "FFF.FFFFF".
+    constexpr int digit(int k) const {
+        return static_cast<int>((digits_ >> (4 * (kDigits - 1 - k))) & 0xFU);
+    }
 
     // "" for none, else the nine characters "ddd.ddddd" (hex letters as upper case).
     std::string text() const;
@@ -54,7 +60,6 @@ class Frequency {
 
   private:
     static constexpr std::uint32_t kNone = 0xFFFF'FFFF;
-    static constexpr int kDigits = 8;
 
     explicit constexpr Frequency(std::uint32_t digits) : digits_(digits) {}
     static constexpr int nibble(char c);

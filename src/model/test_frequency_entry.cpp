@@ -36,58 +36,51 @@ CellNumber cellNumber(std::string_view text) {
     return {read->units, read->exact, minus && (read->units != 0 || !read->exact)};
 }
 
-// Whether the frequency lies on the 6.25 kHz raster exactly; zero does.
-bool onRaster6k25(const CellNumber& f) {
-    return !f.negative && f.exact && StepRemainder(f.units, kStep6k25Hz) == 0;
-}
-
-std::string cellText(long long units) {
-    return decimalText(units, kDecimals);
-}
-
 }  // namespace
 
-TestRowTexts afterReceiveEdit(std::string_view typed) {
+TestCell::TestCell(const Frequency& frequency)
+    : text_(frequency.text()), stored_(frequency), number_(frequency.units().value_or(0)) {
+    if (!frequency.isEmpty() && !frequency.isDecimal()) {
+        // What the cell's text starts with, as far as the raster goes: a number cut at the first
+        // hex letter ("4A8.1B500" starts with 4) differs from this one only by whole megahertz,
+        // which lie on both rasters.
+        long long units = 0;
+        bool letter = false;
+        for (int k = 0; k < Frequency::kDigits; ++k) {
+            letter = letter || frequency.digit(k) > 9;
+            units = units * 10 + (letter ? 0 : frequency.digit(k));
+        }
+        number_ = units;
+    }
+}
+
+TestCell TestCell::fromUnits(long long units) {
+    TestCell cell;
+    cell.text_ = decimalText(units, kDecimals);
+    cell.stored_ = Frequency::fromUnits(units);
+    cell.number_ = units;
+    return cell;
+}
+
+TestRow afterReceiveEdit(std::string_view typed) {
     if (typed.empty()) {
         return {};
     }
     const CellNumber f = cellNumber(typed);
     // A frequency below one step moves down to zero; so does one below zero.
-    const std::string text = cellText(f.negative ? 0 : SnapToChannelStep(f.units));
-    return {text, text};
+    const TestCell cell = TestCell::fromUnits(f.negative ? 0 : SnapToChannelStep(f.units));
+    return {cell, cell};
 }
 
-std::string afterTransmitEdit(std::string_view typed, std::string_view receiveText) {
+TestCell afterTransmitEdit(std::string_view typed, const TestCell& receive) {
     if (typed.empty()) {
-        return std::string(receiveText);
+        return receive;
     }
-    const long long raster = onRaster6k25(cellNumber(receiveText)) ? kStep6k25Hz : kStep5kHz;
+    // Zero lies on the 6.25 kHz raster.
+    const long long raster =
+        StepRemainder(receive.number(), kStep6k25Hz) == 0 ? kStep6k25Hz : kStep5kHz;
     const CellNumber f = cellNumber(typed);
-    return cellText(f.negative ? 0 : f.units - StepRemainder(f.units, raster));
-}
-
-std::optional<Frequency> storableTestFrequency(std::string_view cellText) {
-    if (cellText.empty()) {
-        return Frequency();
-    }
-    // Decoded frequencies keep the hex letters of nibbles that were not decimal.
-    const auto isHexDigit = [](char c) { return isDecimalDigit(c) || (c >= 'A' && c <= 'F'); };
-    const std::size_t point = cellText.find('.');
-    std::string_view integer = cellText.substr(0, point);
-    std::string fraction(point == std::string_view::npos ? std::string_view()
-                                                         : cellText.substr(point + 1));
-    if (!std::all_of(integer.begin(), integer.end(), isHexDigit) ||
-        !std::all_of(fraction.begin(), fraction.end(), isHexDigit)) {
-        return std::nullopt;
-    }
-    const std::size_t significant = std::min(integer.find_first_not_of('0'), integer.size());
-    integer.remove_prefix(significant);
-    if (integer.size() > 3) {
-        return std::nullopt;  // 1000 MHz or more
-    }
-    fraction.resize(kDecimals, '0');
-    return Frequency::fromText(std::string(3 - integer.size(), '0') + std::string(integer) + "." +
-                               fraction);
+    return TestCell::fromUnits(f.negative ? 0 : f.units - StepRemainder(f.units, raster));
 }
 
 }  // namespace qm310::model

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "model/test_frequency_entry.h"
@@ -18,9 +19,9 @@ struct ReceiveCase {
 class ReceiveEdit : public ::testing::TestWithParam<ReceiveCase> {};
 
 TEST_P(ReceiveEdit, MovesDownOntoTheRasterWithTheSmallerRemainder) {
-    const TestRowTexts row = afterReceiveEdit(GetParam().typed);
-    EXPECT_EQ(row.receive, GetParam().cell);
-    EXPECT_EQ(row.transmit, GetParam().cell);
+    const TestRow row = afterReceiveEdit(GetParam().typed);
+    EXPECT_EQ(row.receive.text(), GetParam().cell);
+    EXPECT_EQ(row.transmit.text(), GetParam().cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,14 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TransmitCase {
     const char* typed;
-    const char* receive;
+    Frequency receive;  // as the profile holds it
     const char* cell;
 };
 
 class TransmitEdit : public ::testing::TestWithParam<TransmitCase> {};
 
 TEST_P(TransmitEdit, FollowsTheRasterOfTheReceiveFrequency) {
-    EXPECT_EQ(afterTransmitEdit(GetParam().typed, GetParam().receive), GetParam().cell);
+    EXPECT_EQ(afterTransmitEdit(GetParam().typed, TestCell(GetParam().receive)).text(),
+              GetParam().cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,38 +68,56 @@ INSTANTIATE_TEST_SUITE_P(
                       TransmitCase{"", "", ""},
                       // the receive cell of a radio with hex letters reads up to its first one
                       TransmitCase{"438.124", "4A8.1B500", "438.11875"},
-                      TransmitCase{"438.124", "0.00001", "438.12000"},
+                      TransmitCase{"438.124", "000.00001", "438.12000"},
                       TransmitCase{"-438.124", "438.12500", "0.00000"}));
 
 TEST(ReceiveEdit, ANumberTooLongForAnyFieldIsRefusedAtOk) {
-    const TestRowTexts row = afterReceiveEdit(std::string(400, '9'));
-    EXPECT_GT(row.receive.size(), 9U);
-    EXPECT_EQ(storableTestFrequency(row.receive), std::nullopt);
+    const TestRow row = afterReceiveEdit(std::string(400, '9'));
+    EXPECT_GT(row.receive.text().size(), 9U);
+    EXPECT_EQ(row.receive.stored(), std::nullopt);
+}
+
+// A receive cell after an edit: the transmit rule takes its raster from the frequency the edit
+// gave, which may be 1000 MHz or more.
+TEST(TransmitEdit, FollowsTheRasterOfAnEditedReceiveCell) {
+    EXPECT_EQ(afterTransmitEdit("438.124", afterReceiveEdit("438.125").receive).text(),
+              "438.11875");
+    EXPECT_EQ(afterTransmitEdit("438.124", afterReceiveEdit("1000").receive).text(), "438.11875");
+    EXPECT_EQ(afterTransmitEdit("438.124", afterReceiveEdit("1000.005").receive).text(),
+              "438.12000");
+    // An emptied transmit cell takes the receive cell, a frequency OK refuses and all.
+    const TestCell tooHigh = afterReceiveEdit("1000").receive;
+    EXPECT_EQ(afterTransmitEdit("", tooHigh), tooHigh);
+    EXPECT_EQ(afterTransmitEdit("1000", TestCell(Frequency("438.12500"))).stored(), std::nullopt);
 }
 
 struct StoredCase {
-    const char* cell;
+    TestCell cell;
     std::optional<std::string> stored;
 };
+void PrintTo(const StoredCase& c, std::ostream* out) {
+    *out << '"' << c.cell.text() << '"';
+}
 
 class StoredForm : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredForm, HasThreeIntegerDigitsOrIsRefused) {
-    const std::optional<Frequency> stored = storableTestFrequency(GetParam().cell);
+    const std::optional<Frequency>& stored = GetParam().cell.stored();
     EXPECT_EQ(stored ? std::optional(stored->text()) : std::nullopt, GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredForm,
-    ::testing::Values(StoredCase{"", std::string()},
-                      StoredCase{"438.12500", std::string("438.12500")},
-                      StoredCase{"0.00000", std::string("000.00000")},
-                      StoredCase{"12.00000", std::string("012.00000")},
-                      StoredCase{"999.99999", std::string("999.99999")},
-                      StoredCase{"4A8.1B500", std::string("4A8.1B500")},  // read from a radio
-                      StoredCase{"1000.00000", std::nullopt},
-                      StoredCase{"123456.00000", std::nullopt}, StoredCase{"inf", std::nullopt},
-                      StoredCase{"-1.00000", std::nullopt}));
+    ::testing::Values(StoredCase{TestCell(), std::string()},
+                      StoredCase{TestCell(Frequency("438.12500")), std::string("438.12500")},
+                      StoredCase{afterReceiveEdit("abc").receive, std::string("000.00000")},
+                      StoredCase{afterReceiveEdit("12").transmit, std::string("012.00000")},
+                      StoredCase{TestCell(Frequency("999.99999")), std::string("999.99999")},
+                      StoredCase{TestCell(Frequency("4A8.1B500")),  // read from a radio
+                                 std::string("4A8.1B500")},
+                      StoredCase{afterReceiveEdit("999.99999").receive, std::string("999.99500")},
+                      StoredCase{afterReceiveEdit("1000").receive, std::nullopt},
+                      StoredCase{afterReceiveEdit("123456").receive, std::nullopt}));
 
 }  // namespace
 }  // namespace qm310::model

@@ -129,8 +129,8 @@ void TestFrequencyDialog::refreshFromProfile() {
     delegate_->dropEdit();
     for (int row = 1; row < kRows; ++row) {
         const model::TestFrequencyPair& pair = profile_.testFrequencies[testRow(row)];
-        setCellText(row, kReceiveColumn, QString::fromStdString(pair.rxFrequency.text()));
-        setCellText(row, kTransmitColumn, QString::fromStdString(pair.txFrequency.text()));
+        setCell(row, kReceiveColumn, model::TestCell(pair.rxFrequency));
+        setCell(row, kTransmitColumn, model::TestCell(pair.txFrequency));
     }
 }
 
@@ -139,10 +139,13 @@ QString TestFrequencyDialog::cellText(int row, int column) const {
     return item == nullptr ? QString() : item->text();
 }
 
-void TestFrequencyDialog::setCellText(int row, int column, const QString& text) {
-    if (QTableWidgetItem* item = frequencyGrid->item(row, column)) {
-        item->setText(text);
-    }
+const model::TestCell& TestFrequencyDialog::cell(int row, int column) const {
+    return cells_[testRow(row)][static_cast<std::size_t>(column - kReceiveColumn)];
+}
+
+void TestFrequencyDialog::setCell(int row, int column, const model::TestCell& cell) {
+    cells_[testRow(row)][static_cast<std::size_t>(column - kReceiveColumn)] = cell;
+    frequencyGrid->item(row, column)->setText(QString::fromStdString(cell.text()));
 }
 
 bool TestFrequencyDialog::mayEditCell(int row, int column) const {
@@ -150,19 +153,17 @@ bool TestFrequencyDialog::mayEditCell(int row, int column) const {
         return false;
     }
     // A transmit frequency needs the receive frequency it is rastered against.
-    return column != kTransmitColumn || !cellText(row, kReceiveColumn).isEmpty();
+    return column != kTransmitColumn || !cell(row, kReceiveColumn).isEmpty();
 }
 
 void TestFrequencyDialog::cellEdited(int row, int column, const QString& typed) {
     const std::string text = typed.toStdString();
     if (column == kReceiveColumn) {
-        const model::TestRowTexts texts = model::afterReceiveEdit(text);
-        setCellText(row, kReceiveColumn, QString::fromStdString(texts.receive));
-        setCellText(row, kTransmitColumn, QString::fromStdString(texts.transmit));
+        const model::TestRow edited = model::afterReceiveEdit(text);
+        setCell(row, kReceiveColumn, edited.receive);
+        setCell(row, kTransmitColumn, edited.transmit);
     } else if (column == kTransmitColumn) {
-        const std::string receive = cellText(row, kReceiveColumn).toStdString();
-        setCellText(row, kTransmitColumn,
-                    QString::fromStdString(model::afterTransmitEdit(text, receive)));
+        setCell(row, kTransmitColumn, model::afterTransmitEdit(text, cell(row, kReceiveColumn)));
     }
 }
 
@@ -171,8 +172,7 @@ void TestFrequencyDialog::storeFrequencies() {
     model::TestFrequencyTable table = profile_.testFrequencies;
     for (int row = 1; row < kRows; ++row) {
         for (int column : {kReceiveColumn, kTransmitColumn}) {
-            const std::optional<model::Frequency> stored =
-                model::storableTestFrequency(cellText(row, column).toStdString());
+            const std::optional<model::Frequency>& stored = cell(row, column).stored();
             if (!stored) {
                 // The radio's four bytes cannot hold it: nothing is stored, and the cell waits
                 // for a better value.

@@ -2,7 +2,10 @@
 // test table, edited in a grid and moved onto the channel raster as they are typed.
 #pragma once
 
+#include <array>
+
 #include "model/radio_profile.h"
+#include "model/test_frequency_entry.h"
 #include "ui/dialogs/hiding_dialog.h"
 
 class QPushButton;
@@ -49,13 +52,16 @@ class TestFrequencyDialog : public HidingDialog {
 
   private:
     void buildGrid();
-    void setCellText(int row, int column, const QString& text);
+    const model::TestCell& cell(int row, int column) const;
+    void setCell(int row, int column, const model::TestCell& cell);
     bool mayEditCell(int row, int column) const;
     void cellEdited(int row, int column, const QString& typed);
     void storeFrequencies();
 
     model::RadioProfile& profile_;
     TestFrequencyDelegate* delegate_ = nullptr;
+    // What grid rows 1..16 hold, receive and transmit; each item shows its cell's text.
+    std::array<std::array<model::TestCell, 2>, model::kTestFrequencyCount> cells_;
 };
 
 }  // namespace qm310::ui

@@ -162,6 +162,26 @@ TEST_F(TestFrequencyDialogTest, OkStoresEveryRowWithThreeIntegerDigits) {
     EXPECT_EQ(others, before);
 }
 
+// Test rows read from a radio with hex letters in place of digits go back as they came, left
+// alone or copied into the transmit cell; a typed transmit frequency takes its raster from them.
+TEST_F(TestFrequencyDialogTest, OkStoresARadiosHexLettersAsTheyCame) {
+    profile.testFrequencies[4] = {"4A8.1B500", "43F.0000C"};
+    profile.testFrequencies[5] = {"438.12A00", "438.00000"};
+    profile.testFrequencies[6] = {"438.1A500", "438.00000"};
+    dialog->refreshFromProfile();
+    typeIntoCell(grid, 6, kTx, QString());
+    typeIntoCell(grid, 7, kTx, QStringLiteral("438.124"));
+    EXPECT_EQ(cell(6, kTx), QStringLiteral("438.12A00"));
+    EXPECT_EQ(cell(7, kTx), QStringLiteral("438.11875"));  // 438.1 lies on the 6.25 kHz raster
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+
+    EXPECT_TRUE(boxes.empty());
+    const model::TestFrequencyTable& stored = profile.testFrequencies;
+    EXPECT_EQ(stored[4], (model::TestFrequencyPair{"4A8.1B500", "43F.0000C"}));
+    EXPECT_EQ(stored[5], (model::TestFrequencyPair{"438.12A00", "438.12A00"}));
+    EXPECT_EQ(stored[6], (model::TestFrequencyPair{"438.1A500", "438.11875"}));
+}
+
 TEST_F(TestFrequencyDialogTest, OkRefusesAThousandMegahertzNamingTheRowAndStoresNothing) {
     const model::TestFrequencyTable before = profile.testFrequencies;
     typeIntoCell(grid, 2, kRx, QStringLiteral("438.125"));
