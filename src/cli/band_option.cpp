@@ -1,13 +1,18 @@
 #include "cli/band_option.h"
 
 #include "interchange/csv_values.h"
+#include "model/decimal_number.h"
 #include "model/value_tables.h"
 
 namespace qm310::cli {
 
 std::optional<int> bandOfOption(std::string_view text) {
-    if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + model::kBandCount) {
-        return text[0] - '0';
+    // A band's number is one digit.
+    if (text.size() == 1) {
+        const std::optional<long long> number = model::readWholeNumber(text);
+        if (number && *number < model::kBandCount) {
+            return static_cast<int>(*number);
+        }
     }
     if (text.size() > 3 && interchange::sameWord(text.substr(text.size() - 3), "MHz")) {
         text.remove_suffix(3);

@@ -283,12 +283,11 @@ std::uint8_t RowReader::bands() const {
 
 // The Location cell as a whole number; nothing for any other text.
 std::optional<int> readLocation(std::string_view text) {
-    const auto value = model::readDecimal(text, 0, false);
-    if (!value || !value->exact || text.find_first_of(".,") != std::string_view::npos ||
-        value->units > 1'000'000) {
+    const std::optional<long long> value = model::readWholeNumber(text);
+    if (!value || *value > 1'000'000) {
         return std::nullopt;
     }
-    return static_cast<int>(value->units);
+    return static_cast<int>(*value);
 }
 
 bool allCellsEmpty(const CsvRecord& record) {

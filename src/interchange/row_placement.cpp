@@ -218,11 +218,11 @@ std::optional<std::vector<NumberRange>> readNumberList(std::string_view text) {
     std::vector<NumberRange> ranges;
     const auto number = [](std::string_view digits) -> std::optional<int> {
         digits = trimmedCell(digits);
-        const std::optional<model::FixedPoint> read = model::readDecimal(digits, 0);
-        if (!read || read->separator || digits.size() > 7) {
+        const std::optional<long long> read = model::readWholeNumber(digits);
+        if (!read || digits.size() > 7) {
             return std::nullopt;
         }
-        return static_cast<int>(read->units);
+        return static_cast<int>(*read);
     };
     while (true) {
         const std::size_t comma = text.find(',');

@@ -62,6 +62,11 @@ std::optional<FixedPoint> readDecimal(std::string_view text, int decimals, bool 
     return scan(text, decimals, commaToo, Extent::WholeText);
 }
 
+std::optional<long long> readWholeNumber(std::string_view text) {
+    const std::optional<FixedPoint> read = readDecimal(text, 0);
+    return read && !read->separator ? std::optional(read->units) : std::nullopt;
+}
+
 std::optional<FixedPoint> readLeadingDecimal(std::string_view text, int decimals) {
     return scan(text, decimals, false, Extent::Leading);
 }

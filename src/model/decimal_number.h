@@ -1,6 +1,8 @@
 // Decimal numbers without a sign as users type them and files hold them ("446.00625", "88,5" in
 // a semicolon file, "5" seconds), read into whole units of a fixed number of decimals and written
-// back. Every number the program reads from a text is read here.
+// back. Every decimal number that users and files give the program is read here, but for the
+// number in a COM slot's name, which ports/ reads itself as it does not use the model; the
+// system's own numbers (process ids and the umask in /proc) are read where they are found.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +30,10 @@ struct FixedPoint {
 // The value is cut (not rounded) to the given decimals (0 to 9); digits far beyond any field's
 // size saturate.
 std::optional<FixedPoint> readDecimal(std::string_view text, int decimals, bool commaToo = false);
+
+// The whole text as a whole number: digits only, at least one; nothing for any other text (a sign,
+// a separator). Digits far beyond any field's size saturate.
+std::optional<long long> readWholeNumber(std::string_view text);
 
 // The number a text starts with, read the same way (the point is its separator); the rest of the
 // text is not read. Nothing when the text does not start with a digit or a point and a digit.

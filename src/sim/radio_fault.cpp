@@ -2,7 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
+
+#include "model/decimal_number.h"
 
 namespace qm310::sim {
 namespace {
@@ -52,18 +55,19 @@ constexpr long kLastAddress = 0x040F;
 
 // "0x012F", "0X12f" or "303".
 std::optional<std::uint16_t> parseAddress(std::string_view text) {
-    int base = 10;
+    std::optional<long long> value;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        base = 16;
+        long hex = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data() + 2, end, hex, 16);
+        value = ec == std::errc{} && ptr == end && hex >= 0 ? std::optional(hex) : std::nullopt;
+    } else {
+        value = model::readWholeNumber(text);
     }
-    long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || ec != std::errc{} || ptr != end || value < 0 || value > kLastAddress) {
+    if (!value || *value > kLastAddress) {
         return std::nullopt;
     }
-    return static_cast<std::uint16_t>(value);
+    return static_cast<std::uint16_t>(*value);
 }
 
 std::string hexAddress(std::uint16_t address) {
@@ -114,13 +118,13 @@ FaultParseResult parseFault(std::string_view text) {
             return {std::nullopt, "the fault " + std::string(name) + " takes no block count"};
         }
         const std::string_view number = text.substr(colon + 1);
-        const char* end = number.data() + number.size();
-        const auto [ptr, ec] = std::from_chars(number.data(), end, fault.blocks);
-        if (number.empty() || ec != std::errc{} || ptr != end || fault.blocks < 0) {
+        const std::optional<long long> blocks = model::readWholeNumber(number);
+        if (!blocks || *blocks > std::numeric_limits<int>::max()) {
             return {std::nullopt, "the block count of " + std::string(name) +
                                       " must be a whole number from 0 up, not \"" +
                                       std::string(number) + "\""};
         }
+        fault.blocks = static_cast<int>(*blocks);
         return {fault, {}};
     }
     return {std::nullopt, "unknown fault \"" + std::string(text) + "\"; see --help"};

@@ -1,6 +1,8 @@
 #include "sim/sim_options.h"
 
-#include <charconv>
+#include <optional>
+
+#include "model/decimal_number.h"
 
 namespace qm310::sim {
 namespace {
@@ -11,13 +13,11 @@ bool takesValue(const std::string& name) {
 }
 
 std::optional<int> parseBaud(const std::string& text) {
-    int baud = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, baud);
-    if (text.empty() || ec != std::errc{} || ptr != end || baud < 0 || baud > kMaxBaud) {
+    const std::optional<long long> baud = model::readWholeNumber(text);
+    if (!baud || *baud > kMaxBaud) {
         return std::nullopt;
     }
-    return baud;
+    return static_cast<int>(*baud);
 }
 
 }  // namespace

@@ -77,12 +77,12 @@ std::optional<BackupName> readBackupName(std::string_view name) {
         std::string_view number = rest.substr(word.size());
         if (!number.empty()) {
             // "-2" to "-1000", as saveBackup numbers them.
-            const std::optional<model::FixedPoint> read =
-                number.starts_with('-') ? model::readDecimal(number.substr(1), 0) : std::nullopt;
-            if (!read || read->separator || number[1] == '0' || number.size() > 5) {
+            const std::optional<long long> read =
+                number.starts_with('-') ? model::readWholeNumber(number.substr(1)) : std::nullopt;
+            if (!read || number[1] == '0' || number.size() > 5) {
                 return std::nullopt;
             }
-            parts.number = static_cast<int>(read->units);
+            parts.number = static_cast<int>(*read);
             if (parts.number < 2 || parts.number > kMostPerSecond) {
                 return std::nullopt;
             }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace qm310::model {
 namespace {
@@ -49,6 +51,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeText,
                                            DecimalCase{" 438", 5, false, std::nullopt, true},
                                            DecimalCase{".", 5, false, std::nullopt, true},
                                            DecimalCase{"", 0, false, std::nullopt, true}));
+
+TEST(WholeNumber, IsDigitsOnly) {
+    const std::pair<std::string, std::optional<long long>> cases[] = {
+        {"5", 5},
+        {"0040", 40},
+        {"5.", std::nullopt},
+        {".5", std::nullopt},
+        {"1.0", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(readWholeNumber(text), number) << '"' << text << '"';
+    }
+    EXPECT_GT(readWholeNumber(std::string(400, '9')), 1'000'000'000'000LL);  // saturates
+}
 
 TEST(LeadingNumber, IsTheNumberATextStartsWith) {
     const auto read = readLeadingDecimal("438.1234 MHz", 5);

@@ -74,11 +74,11 @@ std::optional<std::vector<Column>> headerColumns(const std::vector<std::string>&
 
 bool isChannelNumber(const std::string& cell) {
     const std::string text = trimmed(cell);
-    const std::optional<model::FixedPoint> number = model::readDecimal(text, 0);
-    if (!number || number->separator || text.size() > 2) {
+    const std::optional<long long> number = model::readWholeNumber(text);
+    if (!number || text.size() > 2) {
         return text.empty();
     }
-    return number->units >= 1 && number->units <= model::kChannelCount;
+    return *number >= 1 && *number <= model::kChannelCount;
 }
 
 // Cells in column order from first on; Column::Channel marks a cell that is not pasted.
