@@ -3,11 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/frequency.h"
 #include "model/radio_profile.h"
@@ -16,9 +14,8 @@
 namespace qm310::model {
 
 // --- hex texts -------------------------------------------------------------------------------
-// Two upper-case hex digits per byte, and back; hexToBytes refuses odd lengths and non-hex digits.
+// Two upper-case hex digits per byte.
 std::string bytesToHex(std::span<const std::uint8_t> bytes);
-std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view hex);
 
 // --- frequencies -----------------------------------------------------------------------------
 // 4 bytes of packed decimal, low-order digit pair first: 462.56250 -> 50 62 25 46; none -> FF

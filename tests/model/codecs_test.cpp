@@ -9,6 +9,7 @@
 namespace qm310::model {
 namespace {
 
+using qm310::testing::hexToBytes;
 using testing::hexBytes;
 
 TEST(HexCodecs, BytesAndHexText) {

@@ -9,6 +9,7 @@
 
 #include "model/codecs.h"
 #include "model/memory_image.h"
+#include "support/hex_bytes.h"
 
 namespace qm310::model::testing {
 
@@ -20,7 +21,7 @@ inline std::vector<std::uint8_t> hexBytes(std::string_view spaced) {
             compact.push_back(c);
         }
     }
-    return hexToBytes(compact).value();
+    return qm310::testing::hexToBytes(compact).value();
 }
 
 // The image bytes from radio address `address` on, `count` of them, as spaced hex.
