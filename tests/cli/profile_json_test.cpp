@@ -125,10 +125,10 @@ TEST(ProfileJson, ExportWritesEveryMemberInTheProfilesOrder) {
     EXPECT_EQ(j["functionSettings"].size(), 11u);
     EXPECT_EQ(j["optionalFunctions"].size(), 15u);
     EXPECT_EQ(j["optionalFunctions"]["dtmfSettings"].size(), 8u);
-    EXPECT_EQ(j["optionalFunctions"]["dtmfMemories"],
+    EXPECT_EQ(json(j["optionalFunctions"]["dtmfMemories"]),
               json({"1", "2", "3", "4", "5", "6", "7", "8"}));
-    EXPECT_EQ(j["keyAssignments"], json({{"pf1Function", 10}, {"pf2Function", 0}}));
-    EXPECT_EQ(j["powerCalibration"], json({{"highPowerLevel", 208}, {"lowPowerLevel", 92}}));
+    EXPECT_EQ(json(j["keyAssignments"]), json({{"pf1Function", 10}, {"pf2Function", 0}}));
+    EXPECT_EQ(json(j["powerCalibration"]), json({{"highPowerLevel", 208}, {"lowPowerLevel", 92}}));
     EXPECT_EQ(j["testFrequencies"].size(), 16u);
     EXPECT_EQ(j["functionSettings"]["txTimeout"], 11);
 }

@@ -19,8 +19,9 @@ class HidingDialog : public QDialog {
     using StoreHook = std::function<void(const std::function<void()>& change)>;
     void setStoreHook(StoreHook hook) { storeHook_ = std::move(hook); }
 
-    // Shows the dialog modeless and brings it to the front.
-    void open();
+    // Shows the dialog modeless and brings it to the front, in place of QDialog's window-modal
+    // open(), wherever the dialog is opened from.
+    void open() override;
 
   protected:
     void reject() override;

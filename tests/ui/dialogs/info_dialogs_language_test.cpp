@@ -47,14 +47,15 @@ class InfoDialogsLanguageTest : public DialogTest {
             {[this] { return make(embeddedInfo, [&] { return new EmbeddedInfoDialog(profile); }); },
              &i18n::embeddedInfoTexts(),
              {}});
-        languages.addWindow({[this] {
-                                 return make(passwords, [&] {
-                                     return new PasswordDialog(
-                                         profile, [](const std::string&, const std::string&) { return true; });
-                                 });
-                             },
-                             &i18n::passwordDialogTexts(),
-                             {}});
+        languages.addWindow(
+            {[this] {
+                 return make(passwords, [&] {
+                     return new PasswordDialog(
+                         profile, [](const std::string&, const std::string&) { return true; });
+                 });
+             },
+             &i18n::passwordDialogTexts(),
+             {}});
         languages.addWindow(
             {[this] { return make(aboutBox, [&] { return new AboutDialog(owner.get()); }); },
              &i18n::aboutBoxTexts(),
