@@ -1,8 +1,9 @@
 // One CTCSS/DCS selection of a channel side, as its cell shows it: empty, the off entry, a CTCSS
 // tone such as "67.0" or a DCS code such as "D023N" / "D754I". A tone text is read once, by
-// readToneText; the rules of typed tones, the JSON form and the channel lists all start there,
-// and make the tone from that reading. A tone made from its number (a list entry, an image's tone
-// word, a rule's result) gets its text written from the number and is not read back.
+// readToneText; the rules of typed tones, the JSON form and the paste into a tone cell start
+// there and make the tone from that reading. A tone made from its number (an entry of the tone
+// table, an image's tone word, a rule's result, a channel list's tone column) gets its text
+// written from the number and is not read back.
 #pragma once
 
 #include <optional>
