@@ -1,8 +1,8 @@
 #include "link/serial_link.h"
 
 #include <QSerialPort>
-#include <QTimer>
 #include <QtGlobal>
+#include <utility>
 
 #include "ports/system_ports.h"
 
@@ -56,14 +56,7 @@ ports::OpenRefusal refusalOf(QSerialPort::SerialPortError error) {
     }
 }
 
-// Qt clears the line's break flags, so the driver turns a break into a plain null byte that the
-// protocol cannot tell from data. Asking the driver to mark line events makes the break visible;
-// the decoder undoes the marking. Qt puts the original settings back when it closes the port.
-// Wine's serial driver completes no WaitCommEvent, on which QSerialPort waits before it reads;
-// an overlapped read, which any readAll() starts, does complete. So under wine the port is
-// asked for its bytes on this short timer as well as on readyRead.
-constexpr int kWinePollMs = 5;
-
+// Wine's ntdll has an export of its own.
 bool runsUnderWine() {
 #ifdef Q_OS_WIN
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -73,6 +66,9 @@ bool runsUnderWine() {
 #endif
 }
 
+// Qt clears the line's break flags, so the driver turns a break into a plain null byte that the
+// protocol cannot tell from data. Asking the driver to mark line events makes the break visible;
+// the decoder undoes the marking. Qt puts the original settings back when it closes the port.
 bool markBreaks(QSerialPort& port) {
 #ifdef Q_OS_UNIX
     termios settings{};
@@ -96,10 +92,14 @@ SerialLink::SerialLink(QObject* parent)
     connect(port_, &QSerialPort::errorOccurred, this,
             [this](QSerialPort::SerialPortError error) { handleError(error); });
     if (runsUnderWine()) {
-        winePoll_ = new QTimer(this);
-        winePoll_->setTimerType(Qt::PreciseTimer);
-        winePoll_->setInterval(kWinePollMs);
-        connect(winePoll_, &QTimer::timeout, this, &SerialLink::pollUnderWine);
+        WinePortReader::Handlers handlers;
+        handlers.bytes = [this](const QByteArray& bytes) {
+            if (port_->isOpen()) {
+                deliver(bytes);
+            }
+        };
+        handlers.failed = [this] { handleError(QSerialPort::ResourceError); };
+        wineReader_ = std::make_unique<WinePortReader>(*this, std::move(handlers));
     }
 }
 
@@ -171,16 +171,21 @@ bool SerialLink::openPort(const QString& device) {
     decoder_.reset();
     port_->clearError();
     device_ = device;
-    lastStatus_ = ports::PortStatus{ports::PortProblem::None, deviceName, {}, {}};
-    if (winePoll_ != nullptr) {
-        winePoll_->start();
+    if (wineReader_ && !wineReader_->start(port_->handle())) {
+        close();
+        lastStatus_ = ports::PortStatus{ports::PortProblem::Other,
+                                        deviceName,
+                                        {},
+                                        "the system gave no thread to read the port"};
+        return false;
     }
+    lastStatus_ = ports::PortStatus{ports::PortProblem::None, deviceName, {}, {}};
     return true;
 }
 
 void SerialLink::close() {
-    if (winePoll_ != nullptr) {
-        winePoll_->stop();
+    if (wineReader_) {
+        wineReader_->stop();
     }
     if (!port_->isOpen()) {
         return;
@@ -229,6 +234,9 @@ void SerialLink::discardInput() {
         return;
     }
     port_->clear(QSerialPort::Input);
+    if (wineReader_) {
+        wineReader_->dropUndelivered();
+    }
     // A half-read break mark belongs to what has just been dropped.
     decoder_.reset();
 }
@@ -238,17 +246,6 @@ void SerialLink::readWaiting() {
     // what came in meanwhile is fetched here instead of waiting for the next byte.
     while (port_->isOpen() && port_->bytesAvailable() > 0) {
         deliver(port_->readAll());
-    }
-}
-
-void SerialLink::pollUnderWine() {
-    if (!port_->isOpen()) {
-        return;
-    }
-    // Starts the next read when none is under way; what came meanwhile is delivered as well.
-    const QByteArray bytes = port_->readAll();
-    if (!bytes.isEmpty()) {
-        deliver(bytes);
     }
 }
 

@@ -12,11 +12,11 @@
 
 #include "link/marked_input_decoder.h"
 #include "link/output_queue.h"
+#include "link/wine_port_reader.h"
 #include "ports/com_slot_map.h"
 #include "ports/port_status.h"
 
 class QSerialPort;
-class QTimer;
 
 namespace qm310::link {
 
@@ -77,7 +77,6 @@ class SerialLink : public QObject {
   private:
     bool openPort(const QString& device);
     void readWaiting();
-    void pollUnderWine();
     void handleError(int error);
     bool lineStillUsable() const;
     void deliver(const QByteArray& bytes);
@@ -92,8 +91,9 @@ class SerialLink : public QObject {
     bool marksBreaks_ = false;
     // Closing after a loss does not wait for output that can no longer go out.
     bool lineLost_ = false;
-    // Only under wine, whose serial driver never says that bytes came in.
-    QTimer* winePoll_ = nullptr;
+    // Only under wine, whose serial driver never says that bytes came in: the link reads there
+    // itself.
+    std::unique_ptr<WinePortReader> wineReader_;
 };
 
 }  // namespace qm310::link
