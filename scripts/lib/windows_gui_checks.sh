@@ -123,9 +123,17 @@ check_window() {
     local dir="$checks/gui" prefix="$checks/gui/wine"
     start_display
     make_cli_inputs "$dir/in"
+    # The window asks before it writes channels that the channel check finds something in, as it
+    # does the demo's FRS channel (a repeater's split, wide): the radio's profile here is the demo
+    # with that channel simplex and narrow, which the check has nothing against.
+    sed '/"rxFrequency": "462.56250"/,/"scanAdd"/{s/"467.56250"/"462.56250"/; s/"wide"/"narrow"/}' \
+        resources/demo-radio.json >"$dir/in/radio.json"
+    "$host/bin/qm310-cli" import "$dir/in/radio.json" "$dir/in/radio.DAT" >/dev/null
+    "$host/bin/qm310-cli" check "$dir/in/radio.DAT" >/dev/null ||
+        check_fail "the channel check finds something in the window's profile ($dir/in/radio.DAT)"
 
     # The Linux window first, with a scratch settings folder whose COM1 is the simulator.
-    start_sim "$dir/linux" --image "$dir/in/demo.DAT" --transcript "$dir/linux/transcript"
+    start_sim "$dir/linux" --image "$dir/in/radio.DAT" --transcript "$dir/linux/transcript"
     mkdir -p "$dir/linux/config" "$dir/linux/data"
     printf '[ports]\nCOM1=%s\n' "$sim_device" >"$dir/linux/config/qm310.ini"
     printf '\000\001\000' >"$dir/linux/config/parameter"
@@ -142,7 +150,7 @@ check_window() {
     (cd "$prefix/drive_c" && cmake -E tar xf "$QM310_ROOT/$gui/packages/$package_name.zip")
     printf '\000\001\000' >"$folder/parameter"
     map_com_ports "$prefix" "$(realpath -m "$dir/com1")"
-    start_sim "$dir/windows" --image "$dir/in/demo.DAT" --transcript "$dir/windows/transcript"
+    start_sim "$dir/windows" --image "$dir/in/radio.DAT" --transcript "$dir/windows/transcript"
     ln -sfn "$sim_device" "$dir/com1"
     wine_in "$prefix" "C:\\$package_name\\qm310.exe" >"$dir/windows/qm310.log" 2>&1 &
     wait_for find_window 60 "the window under wine" || return 1
