@@ -77,10 +77,20 @@ map_com_ports() {
     local prefix="$1" n
     shift
     local links=("$@")
-    for n in $(seq 1 20); do
-        wine_in "$prefix" reg add 'HKLM\Software\Wine\Ports' /v "COM$n" /t REG_SZ \
-            /d "${links[n - 1]:-}" /f >/dev/null
-    done
+    # One import of all twenty slots: a single start of wine, and a failure that says so
+    # instead of ending the checks without a word under set -e.
+    local reg="$prefix/com-ports.reg" out
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+        printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
+        for n in $(seq 1 20); do
+            printf '"COM%d"="%s"\r\n' "$n" "${links[n - 1]:-}"
+        done
+    } >"$reg"
+    if ! out="$(wine_in "$prefix" reg import "$(windows_path "$reg")" 2>&1)"; then
+        echo "could not map the COM ports in $prefix: $out" >&2
+        return 1
+    fi
     # Wine takes the mapping when its server starts.
     stop_wine_prefix "$prefix"
     with_wine_prefix "$prefix" "$QM310_WINESERVER" -w
