@@ -50,16 +50,46 @@ std::optional<std::string_view> captionText(const WindowTexts& texts, std::strin
     return std::nullopt;
 }
 
+namespace {
+
+// "(&F)" at k: the access key alone, written in brackets beside the words.
+bool bracketedKeyAt(std::string_view caption, std::size_t k) {
+    return k + 3 < caption.size() && caption.substr(k, 2) == "(&" && caption[k + 2] != '&' &&
+           caption[k + 3] == ')';
+}
+
+}  // namespace
+
+bool hasBracketedAccessKey(std::string_view caption) {
+    for (std::size_t k = 0; k < caption.size(); ++k) {
+        if (bracketedKeyAt(caption, k)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string nameFromCaption(std::string_view caption) {
+    constexpr std::string_view kWideColon = "：";  // the Chinese captions' colon
     std::string name;
     for (std::size_t k = 0; k < caption.size(); ++k) {
+        if (bracketedKeyAt(caption, k)) {
+            k += 3;  // the name has no place for the key's letter
+            continue;
+        }
         if (caption[k] == '&' && k + 1 < caption.size()) {
             ++k;  // the next character is kept: the key's letter, or the "&" of "&&"
         }
         name += caption[k];
     }
-    while (!name.empty() && (name.back() == ' ' || name.back() == ':')) {
-        name.pop_back();
+    while (!name.empty()) {
+        if (name.back() == ' ' || name.back() == ':') {
+            name.pop_back();
+        } else if (name.ends_with(kWideColon)) {
+            name.resize(name.size() - kWideColon.size());
+        } else {
+            break;
+        }
     }
     return name;
 }

@@ -105,12 +105,15 @@ std::optional<std::string_view> captionText(const WindowTexts& texts, std::strin
                                             CaptionTarget target, Language language);
 
 // The name assistive technology reads for a control of the table: its AccessibleName caption,
-// else the text of the label that names it (NamedBy) as a name: without the "&" of an access key
-// ("&&" is one "&") and without a closing colon or spaces. Nothing when the table names neither.
+// else the text of the label that names it (NamedBy) as a name (nameFromCaption). Nothing when the
+// table names neither.
 std::optional<std::string> accessibleNameText(const WindowTexts& texts, std::string_view objectName,
                                               Language language);
 
-// A caption as a name: the access-key marks taken out, a closing colon and spaces too.
+// A caption as a name: the access-key marks taken out ("(&F)" whole, as the key stands beside
+// the words there), a closing colon (":" or "：") and spaces too.
 std::string nameFromCaption(std::string_view caption);
+// Whether the caption writes its access key in brackets after the words: "查找(&F)：".
+bool hasBracketedAccessKey(std::string_view caption);
 
 }  // namespace qm310::i18n

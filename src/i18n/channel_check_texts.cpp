@@ -12,10 +12,11 @@ constexpr std::array kCaptions{
             "Double-click a finding or press Enter on it to select its channel in the table. "
             "The check changes nothing."},
     Caption{"closeButton", "关闭", "Close"},
-    Caption{"findingsList", "发现的问题", "Findings", CaptionTarget::AccessibleName},
 };
 
-constexpr WindowTexts kTexts{kCaptions, {}, {}};
+constexpr std::array kNamedBy{NamedBy{"findingsList", "findingsLabel"}};
+
+constexpr WindowTexts kTexts{kCaptions, {}, {}, {}, {}, kNamedBy};
 
 }  // namespace
 

@@ -19,18 +19,21 @@ constexpr std::array kCaptions{
             "imported."},
     Caption{"okButton", "确定", "OK"},
     Caption{"cancelButton", "取消", "Cancel"},
-    // What assistive technology calls the controls: the lists and the box by their labels
-    // without the access key (which the labels give them), the table and its headings.
-    Caption{"planList", "方案", "Plan", CaptionTarget::AccessibleName},
-    Caption{"toneList", "所有信道的亚音频", "Tone for all channels", CaptionTarget::AccessibleName},
-    Caption{"targetList", "放入信道", "Into channels", CaptionTarget::AccessibleName},
-    Caption{"bandFilterList", "频段", "Band", CaptionTarget::AccessibleName},
-    Caption{"textFilterBox", "查找", "Find", CaptionTarget::AccessibleName},
+    // What assistive technology calls the table and its headings; the lists and the box are
+    // named by their labels (below).
     Caption{"rowTable", "文件中的行", "Rows of the file", CaptionTarget::AccessibleName},
     Caption{"rowHeadings", "列标题", "Column headings", CaptionTarget::AccessibleName},
 };
 
-constexpr WindowTexts kTexts{kCaptions, {}, {}};
+constexpr std::array kNamedBy{
+    NamedBy{"planList", "planLabel"},
+    NamedBy{"toneList", "toneLabel"},
+    NamedBy{"targetList", "targetLabel"},
+    NamedBy{"bandFilterList", "bandFilterLabel"},
+    NamedBy{"textFilterBox", "textFilterLabel"},
+};
+
+constexpr WindowTexts kTexts{kCaptions, {}, {}, {}, {}, kNamedBy};
 
 }  // namespace
 

@@ -15,7 +15,11 @@ TEST(CaptionNames, ACaptionLosesItsAccessKeyMarksAndItsClosingColon) {
         {"原始通讯密码:", "原始通讯密码"},
         {"Confirm Password:", "Confirm Password"},
         {"Keys set ", "Keys set"},
-        {"File(&F)", "File(F)"},
+        {"File(&F)", "File"},
+        {"放入信道(&T)：", "放入信道"},
+        {"Into channels(&T):", "Into channels"},
+        {"导入信道(CSV)(&I)…", "导入信道(CSV)…"},
+        {"名称：对讲机不保存名称。", "名称：对讲机不保存名称。"},
         {"Open &backup", "Open backup"},
         {"Scan && Delete", "Scan & Delete"},
         {"Scan receive delay time(S)", "Scan receive delay time(S)"},
@@ -24,7 +28,12 @@ TEST(CaptionNames, ACaptionLosesItsAccessKeyMarksAndItsClosingColon) {
     };
     for (const auto& [caption, name] : kCases) {
         EXPECT_EQ(nameFromCaption(caption), name) << caption;
+        // A bracketed key is the one mark that Qt's own reading of a caption leaves in.
+        EXPECT_EQ(hasBracketedAccessKey(caption), caption.find("(&") != std::string_view::npos)
+            << caption;
     }
+    EXPECT_FALSE(hasBracketedAccessKey("a(&&)"));
+    EXPECT_FALSE(hasBracketedAccessKey("a(&F"));
 }
 
 TEST(CaptionNames, EveryNamedControlHasOneNameInEachLanguage) {

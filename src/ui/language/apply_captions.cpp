@@ -95,6 +95,23 @@ void setAccessibleName(QObject* control, const QString& name) {
     }
 }
 
+// A button or label whose caption writes its access key in brackets ("全不选(&N)") would be
+// read with the key's letter ("全不选(N)"): it is named by the words alone, unless the table
+// names it itself.
+void nameWithoutKey(const WindowTexts& texts, const Caption& caption, QObject* control,
+                    Language language) {
+    const std::string_view text = caption.in(language);
+    if (!i18n::hasBracketedAccessKey(text) ||
+        i18n::captionText(texts, caption.objectName, CaptionTarget::AccessibleName, language)) {
+        return;
+    }
+    if (qobject_cast<QAbstractButton*>(control) != nullptr ||
+        qobject_cast<QLabel*>(control) != nullptr) {
+        static_cast<QWidget*>(control)->setAccessibleName(
+            QString::fromStdString(i18n::nameFromCaption(text)));
+    }
+}
+
 // The label names the control, and its access key, if it has one, moves the focus there.
 void nameByLabel(QWidget* window, const i18n::NamedBy& named, const QString& name) {
     QObject* control = findControl(window, named.control);
@@ -144,6 +161,7 @@ void applyWindowTexts(QWidget* window, const WindowTexts& texts, Language langua
                 break;
             case CaptionTarget::Text:
                 setText(window, control, text);
+                nameWithoutKey(texts, caption, control, language);
                 break;
         }
     }

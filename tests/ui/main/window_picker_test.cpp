@@ -394,6 +394,7 @@ TEST_F(WindowPickerTest, EveryControlIsNamedAndTheNamesFollowASwitch) {
     EXPECT_EQ(nameOf(picker->bandFilterList), QStringLiteral("频段"));
     EXPECT_EQ(nameOf(picker->textFilterBox), QStringLiteral("查找"));
     EXPECT_EQ(nameOf(picker->rowTable), QStringLiteral("文件中的行"));
+    EXPECT_EQ(nameOf(picker->selectNoneButton), QStringLiteral("全不选")) << "without its (N)";
     // The picker is modal to the window: the switch comes through the command.
     trigger(window->englishAction);
     expectEveryControlNamed(picker);
@@ -401,6 +402,7 @@ TEST_F(WindowPickerTest, EveryControlIsNamedAndTheNamesFollowASwitch) {
     EXPECT_EQ(valueOf(picker->targetList), QStringLiteral("from channel 1 on"));
     EXPECT_EQ(nameOf(picker->textFilterBox), QStringLiteral("Find"));
     EXPECT_EQ(nameOf(picker->rowTable), QStringLiteral("Rows of the file"));
+    EXPECT_EQ(nameOf(picker->selectUsableButton), QStringLiteral("Select all usable"));
     EXPECT_EQ(picker->summaryLabel->text(),
               QStringLiteral("16 channels taken from 40 rows into channels 1–16; 0 skipped; 24 "
                              "not chosen"));

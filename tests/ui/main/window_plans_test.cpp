@@ -6,6 +6,7 @@
 #include "model/value_tables.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/main/picker_harness.h"
+#include "ui/support/accessible_names.h"
 
 namespace qm310::ui::test {
 namespace {
@@ -54,6 +55,10 @@ TEST_F(WindowPlansTest, ThePickerOpensOnThePlanTheWindowsBandHolds) {
     EXPECT_EQ(columnOf(*picker, Model::NameColumn).first(), QStringLiteral("PMR 1"));
     EXPECT_EQ(columnOf(*picker, Model::RxColumn).last(), QStringLiteral("446.19375"));
     EXPECT_EQ(picker->toneList->currentText(), QStringLiteral("按方案"));
+    // The plan's lists are named by their labels' words, without the access key's "(P)".
+    expectEveryControlNamed(picker);
+    EXPECT_EQ(nameOf(picker->planList), QStringLiteral("方案"));
+    EXPECT_EQ(nameOf(picker->toneList), QStringLiteral("所有信道的亚音频"));
     QTest::keyClick(picker->rowTable, Qt::Key_Escape);
 
     // A window on 136-174MHz starts on the weather channels.

@@ -10,8 +10,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -50,6 +52,35 @@ inline bool isControl(const QWidget* widget) {
            qobject_cast<const QProgressBar*>(widget) != nullptr;
 }
 
+// What an access key in brackets leaves of a caption when only its "&" goes: "(F)" of
+// "Find(&F):"; empty for a caption without one.
+inline QString bracketedKey(const QString& caption) {
+    static const QRegularExpression key(QStringLiteral("\\(&([^&])\\)"));
+    const QRegularExpressionMatch match = key.match(caption);
+    return match.hasMatch() ? u'(' + match.captured(1) + u')' : QString();
+}
+
+// A control's name reads as a name: no closing colon of its label, and no "(F)" left of an
+// access key, whether the name comes from the control's own text or from its label's.
+inline void expectNameWithoutMarks(QWidget* window, QWidget* control, const std::string& where) {
+    const QString name = nameOf(control);
+    EXPECT_FALSE(name.endsWith(u':') || name.endsWith(u'\uFF1A'))
+        << where << ": " << name.toStdString();
+    QStringList captions;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        captions << button->text();
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() == control) {
+            captions << label->text();
+        }
+    }
+    for (const QString& caption : captions) {
+        const QString key = bracketedKey(caption);
+        EXPECT_TRUE(key.isEmpty() || !name.contains(key)) << where << ": " << name.toStdString();
+    }
+}
+
 // Every control shown in the window has a name, and no list is named by its chosen entry.
 inline void expectEveryControlNamed(QWidget* window) {
     int controls = 0;
@@ -62,6 +93,7 @@ inline void expectEveryControlNamed(QWidget* window) {
                                   widget->objectName().toStdString() + " (" +
                                   widget->metaObject()->className() + ")";
         EXPECT_FALSE(nameOf(widget).isEmpty()) << where;
+        expectNameWithoutMarks(window, widget, where);
         if (auto* list = qobject_cast<QComboBox*>(widget)) {
             EXPECT_NE(nameOf(list), list->currentText()) << where;
             EXPECT_EQ(valueOf(list), list->currentText()) << where;
