@@ -2,7 +2,6 @@
 // report on standard error, the exit codes, and the files they write or leave alone.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -17,26 +16,14 @@ namespace fs = std::filesystem;
 using storage::test::TempFolder;
 using test::CliRun;
 using test::readDat;
+using test::readText;
 using test::runProgram;
+using test::writeDat;
 using test::writeText;
 
 const std::string kHeader =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
     "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
-
-std::string writeDat(const TempFolder& folder, const std::string& name,
-                     const model::RadioProfile& profile) {
-    const std::string path = (folder / name).string();
-    EXPECT_EQ(storage::writeProfileFile(path, model::EncodeImage(profile)), std::nullopt);
-    return path;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 model::ChannelRecord channel(const char* rx, const char* tx, model::BusyLockout lockout) {
     return {*model::Frequency::fromText(rx),
@@ -159,10 +146,10 @@ TEST(CliExchange, TheFormatFollowsTheExtensionUnlessFormatSaysOtherwise) {
 
     const std::string file = (folder / "radio.CSV").string();
     ASSERT_EQ(runProgram(folder, {"export", dat, file}).code, 0);
-    EXPECT_EQ(readAll(file), csvOut.out);
+    EXPECT_EQ(readText(file), csvOut.out);
     const std::string asText = (folder / "radio.txt").string();
     ASSERT_EQ(runProgram(folder, {"export", "--format=csv", dat, asText}).code, 0);
-    EXPECT_EQ(readAll(asText), csvOut.out);
+    EXPECT_EQ(readText(asText), csvOut.out);
     // Without an extension or a --format, JSON as always.
     EXPECT_EQ(runProgram(folder, {"export", dat}).out.rfind("{\n", 0), 0U);
 
@@ -200,11 +187,11 @@ TEST(CliExchange, TheBaseMayBeTheOutputButNoInputIsWrittenOver) {
     EXPECT_EQ(readDat(dat).channels[0].rxFrequency.text(), "439.00000");
     EXPECT_EQ(readDat(dat).channels[1], base().channels[1]);
 
-    const std::string before = readAll(csv);
+    const std::string before = readText(csv);
     EXPECT_EQ(runProgram(folder, {"import", csv, csv}).code, 3);
     EXPECT_EQ(runProgram(folder, {"export", dat, dat, "--format", "csv"}).code, 3);
     EXPECT_EQ(runProgram(folder, {"card", dat, dat, "--format", "html"}).code, 3);
-    EXPECT_EQ(readAll(csv), before);
+    EXPECT_EQ(readText(csv), before);
     EXPECT_EQ(readDat(dat).channels[0].rxFrequency.text(), "439.00000");
 }
 
@@ -277,7 +264,7 @@ TEST(CliExchange, TheCardIsOnePdfPageOnA4AndOnLetter) {
                 runProgram(folder, {"card", dat, pdf, "--paper", paper, "--language", language});
             ASSERT_EQ(r.code, 0) << r.err;
             EXPECT_EQ(r.err, "");
-            const std::string bytes = readAll(pdf);
+            const std::string bytes = readText(pdf);
             EXPECT_EQ(bytes.rfind("%PDF-", 0), 0U);
             EXPECT_EQ(pageCount(bytes), 1);
             // The page box: A4 is 595 x 842 points, Letter 612 x 792.
@@ -293,7 +280,7 @@ TEST(CliExchange, TheHtmlCardHoldsTheTable) {
     const std::string html = (folder / "card.html").string();
     const CliRun r = runProgram(folder, {"card", dat, html});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::string text = readAll(html);
+    const std::string text = readText(html);
     EXPECT_NE(text.find("<td>club radio.DAT</td>"), std::string::npos);
     EXPECT_NE(text.find("<td>400-480MHz</td>"), std::string::npos);
     EXPECT_TRUE(std::regex_search(text, std::regex("<td>\\d{4}-\\d{2}-\\d{2}</td>")));
@@ -305,7 +292,7 @@ TEST(CliExchange, TheHtmlCardHoldsTheTable) {
     EXPECT_NE(text.find("<tr><td>16</td><td></td>"), std::string::npos);
     const std::string zh = (folder / "card-zh.htm").string();
     ASSERT_EQ(runProgram(folder, {"card", "--language=zh", dat, zh}).code, 0);
-    EXPECT_NE(readAll(zh).find("<th>接收频率</th>"), std::string::npos);
+    EXPECT_NE(readText(zh).find("<th>接收频率</th>"), std::string::npos);
 }
 
 }  // namespace

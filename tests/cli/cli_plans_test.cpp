@@ -3,7 +3,6 @@
 // a profile made by hand and on profiles made from the plans.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "cli/program_run.h"
@@ -15,21 +14,9 @@ namespace fs = std::filesystem;
 using storage::test::TempFolder;
 using test::CliRun;
 using test::readDat;
+using test::readText;
 using test::runProgram;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string writeDat(const TempFolder& folder, const std::string& name,
-                     const model::RadioProfile& profile) {
-    const std::string path = (folder / name).string();
-    EXPECT_EQ(storage::writeProfileFile(path, model::EncodeImage(profile)), std::nullopt);
-    return path;
-}
+using test::writeDat;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -64,7 +51,7 @@ TEST(CliPlans, PlansListsThemAndPlanWritesOneOut) {
     EXPECT_EQ(linesOf(shown.out).size(), 31u);
     const std::string out = (folder / "gmrs.csv").string();
     ASSERT_EQ(runProgram(folder, {"plan", "gmrs", out}).code, 0);
-    EXPECT_EQ(readAll(out), shown.out);
+    EXPECT_EQ(readText(out), shown.out);
 
     // The file written out imports as the plan does.
     const std::string fromFile = (folder / "file.DAT").string();
@@ -72,7 +59,7 @@ TEST(CliPlans, PlansListsThemAndPlanWritesOneOut) {
     ASSERT_EQ(runProgram(folder, {"import", out, fromFile, "--locations", "15-30"}).code, 0);
     ASSERT_EQ(
         runProgram(folder, {"import", "--plan", "gmrs", fromPlan, "--locations", "15-30"}).code, 0);
-    EXPECT_EQ(readAll(fromFile), readAll(fromPlan));
+    EXPECT_EQ(readText(fromFile), readText(fromPlan));
 
     const CliRun unknown = runProgram(folder, {"plan", "cb27"});
     EXPECT_EQ(unknown.code, 2);

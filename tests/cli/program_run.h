@@ -66,6 +66,20 @@ inline std::string writeText(const TempFolder& folder, const std::string& name,
     return path.string();
 }
 
+// A file a command wrote, as it is.
+inline std::string readText(const std::string& path) {
+    const storage::test::Bytes bytes = storage::test::readBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A profile file for a command to read.
+inline std::string writeDat(const TempFolder& folder, const std::string& name,
+                            const model::RadioProfile& profile) {
+    const std::string path = (folder / name).string();
+    EXPECT_EQ(storage::writeProfileFile(path, model::EncodeImage(profile)), std::nullopt);
+    return path;
+}
+
 // The profile a command wrote, decoded onto the start-up values.
 inline model::RadioProfile readDat(const std::string& path) {
     const auto read = storage::readProfileFile(path);
