@@ -313,7 +313,7 @@ constexpr std::array<MessageText, static_cast<std::size_t>(MessageId::Count)> kC
     MessageText{MessageId::PickerAllBands, "所有频段", "all bands"},
     MessageText{MessageId::PickerBandEntry, "%1（%2）", "%1 (%2)"},
     MessageText{MessageId::PickerNoRoom, "从信道%1起只有%2个信道，不能再勾选更多的行。",
-                "Channels %1 to 16 are %2: no more rows can be ticked."},
+                "From channel %1 on there are only %2 channels: no more rows can be ticked."},
     MessageText{MessageId::PickerTooMany,
                 "已勾选%1行，但从信道%2起只有%3个信道：请取消%4行或选择更前的信道。",
                 "%1 rows are ticked, but from channel %2 on there are %3 channels: untick %4 "

@@ -33,8 +33,8 @@ std::size_t indexOf(PlanId id) {
     return static_cast<std::size_t>(id);
 }
 
-// The files and the plans are built in the same order; a plan without its file is a fault of
-// the build, which the plans' tests catch.
+// The plan's file, found by its key; a plan without its file is a fault of the build, which
+// the plans' tests catch.
 std::string_view fileOf(PlanId id) {
     const std::span<const EmbeddedFile> files = planFiles();
     const std::string_view key = model::planDescription(id).key;
