@@ -37,7 +37,7 @@ int twipsToPixels(int twips, int logicalDpi) {
 }  // namespace
 
 ChannelGrid::ChannelGrid(model::RadioProfile& profile, QWidget* parent)
-    : QTableWidget(kRowCount, kColumnCount, parent), profile_(profile) {
+    : QTableWidget(parent), profile_(profile) {
     setObjectName(QStringLiteral("Grid1"));
     setUpTable();
     applyLanguage();
@@ -52,8 +52,12 @@ ChannelGrid::ChannelGrid(model::RadioProfile& profile, QWidget* parent)
 }
 
 void ChannelGrid::setUpTable() {
+    // The rows and columns come once Qt's headers are hidden: a shown header would work out its
+    // size from every section's text first.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setColumnCount(kColumnCount);
+    setRowCount(kRowCount);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -25,10 +26,14 @@ namespace {
 
 // Dialogs are children of the main window too, and reuse control names ("Combo4"), so the search
 // stops at every window except the menus, which are popup windows of this one.
+bool searchedInto(QObject* child) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    return widget == nullptr || !widget->isWindow() || qobject_cast<QMenu*>(widget) != nullptr;
+}
+
 QObject* findIn(QObject* parent, const QString& name) {
     for (QObject* child : parent->children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child);
-            widget != nullptr && widget->isWindow() && qobject_cast<QMenu*>(widget) == nullptr) {
+        if (!searchedInto(child)) {
             continue;
         }
         if (child->objectName() == name) {
@@ -40,6 +45,35 @@ QObject* findIn(QObject* parent, const QString& name) {
     }
     return nullptr;
 }
+
+// The window's controls by name, found in one walk in findIn's order: a name that two controls
+// share stands for the one findIn finds first.
+class Controls {
+  public:
+    explicit Controls(QWidget* window) {
+        byName_.insert(window->objectName(), window);
+        collect(window);
+    }
+
+    QObject* find(std::string_view objectName) const {
+        return byName_.value(toQString(objectName), nullptr);
+    }
+
+  private:
+    void collect(QObject* parent) {
+        for (QObject* child : parent->children()) {
+            if (searchedInto(child)) {
+                if (const QString name = child->objectName();
+                    !name.isEmpty() && !byName_.contains(name)) {
+                    byName_.insert(name, child);
+                }
+                collect(child);
+            }
+        }
+    }
+
+    QHash<QString, QObject*> byName_;
+};
 
 void setText(QWidget* window, QObject* control, const QString& text) {
     if (control == window) {
@@ -113,12 +147,12 @@ void nameWithoutKey(const WindowTexts& texts, const Caption& caption, QObject* c
 }
 
 // The label names the control, and its access key, if it has one, moves the focus there.
-void nameByLabel(QWidget* window, const i18n::NamedBy& named, const QString& name) {
-    QObject* control = findControl(window, named.control);
+void nameByLabel(const Controls& controls, const i18n::NamedBy& named, const QString& name) {
+    QObject* control = controls.find(named.control);
     if (control == nullptr) {
         return;
     }
-    auto* label = qobject_cast<QLabel*>(findControl(window, named.label));
+    auto* label = qobject_cast<QLabel*>(controls.find(named.label));
     if (auto* widget = qobject_cast<QWidget*>(control); label != nullptr && widget != nullptr) {
         label->setBuddy(widget);
     }
@@ -131,8 +165,8 @@ void setEntry(QComboBox* list, int position, const QString& text) {
     }
 }
 
-QComboBox* findList(QWidget* window, std::string_view listName) {
-    return qobject_cast<QComboBox*>(findControl(window, listName));
+QComboBox* findList(const Controls& controls, std::string_view listName) {
+    return qobject_cast<QComboBox*>(controls.find(listName));
 }
 
 }  // namespace
@@ -146,8 +180,9 @@ QObject* findControl(QWidget* window, std::string_view objectName) {
 }
 
 void applyWindowTexts(QWidget* window, const WindowTexts& texts, Language language) {
+    const Controls controls(window);
     for (const Caption& caption : texts.captions) {
-        QObject* control = findControl(window, caption.objectName);
+        QObject* control = controls.find(caption.objectName);
         if (control == nullptr) {
             continue;
         }
@@ -167,21 +202,21 @@ void applyWindowTexts(QWidget* window, const WindowTexts& texts, Language langua
     }
     for (const i18n::NamedBy& named : texts.namedBy) {
         if (const auto name = i18n::accessibleNameText(texts, named.control, language)) {
-            nameByLabel(window, named, QString::fromStdString(*name));
+            nameByLabel(controls, named, QString::fromStdString(*name));
         }
     }
     for (const ListEntry& entry : texts.entries) {
-        setEntry(findList(window, entry.objectName), entry.position,
+        setEntry(findList(controls, entry.objectName), entry.position,
                  toQString(textIn(language, entry.chinese, entry.english)));
     }
     for (const NumberedEntries& run : texts.numbered) {
-        QComboBox* list = findList(window, run.objectName);
+        QComboBox* list = findList(controls, run.objectName);
         for (int position = run.first; position <= run.last; ++position) {
             setEntry(list, position, listEntry(texts, run.objectName, position, language));
         }
     }
     for (const MadeEntries& run : texts.made) {
-        QComboBox* list = findList(window, run.objectName);
+        QComboBox* list = findList(controls, run.objectName);
         for (int position = run.first; position <= run.last; ++position) {
             setEntry(list, position, QString::fromStdString(run.text(position)));
         }

@@ -58,30 +58,47 @@ const model::Setting& shownSetting(const char* listName) {
 // A list at least as wide as its widest entry in the language shown, and never narrower than
 // the classic layout's lists. QComboBox works its width out once, from its first texts, which
 // would cut the longer English ones after a language switch; asked to follow its entries
-// (AdjustToContents) it resizes itself a moment later behind the layout's back.
+// (AdjustToContents) it resizes itself a moment later behind the layout's back. The layouts ask
+// for the size many times while the window is built: the entries are measured once, again only
+// when they, the font or the screen's resolution change.
 class FittedList : public QComboBox {
   public:
     explicit FittedList(QWidget* parent) : QComboBox(parent) {
         // New entries, or new words for them, change the width the list needs.
-        connect(model(), &QAbstractItemModel::dataChanged, this, [this] { updateGeometry(); });
-        connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { updateGeometry(); });
-        connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { updateGeometry(); });
+        connect(model(), &QAbstractItemModel::dataChanged, this, &FittedList::entriesChanged);
+        connect(model(), &QAbstractItemModel::rowsInserted, this, &FittedList::entriesChanged);
+        connect(model(), &QAbstractItemModel::rowsRemoved, this, &FittedList::entriesChanged);
     }
 
     QSize sizeHint() const override {
         const QFontMetrics metrics = fontMetrics();
-        int widest = 0;
-        for (int k = 0; k < count(); ++k) {
-            widest = std::max(widest, metrics.horizontalAdvance(itemText(k)));
+        if (widest_ < 0 || measuredFont_ != font() || measuredDpi_ != logicalDpiX()) {
+            measuredFont_ = font();
+            measuredDpi_ = logicalDpiX();
+            widest_ = 0;
+            for (int k = 0; k < count(); ++k) {
+                widest_ = std::max(widest_, metrics.horizontalAdvance(itemText(k)));
+            }
         }
         QStyleOptionComboBox option;
         initStyleOption(&option);
         return style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                         QSize(widest, std::max(metrics.height(), 14) + 2), this);
+                                         QSize(widest_, std::max(metrics.height(), 14) + 2), this);
     }
     QSize minimumSizeHint() const override {
         return sizeHint().expandedTo(QSize(twips(this, 1095), 0));
     }
+
+  private:
+    void entriesChanged() {
+        widest_ = -1;
+        updateGeometry();
+    }
+
+    // The widest entry's width, -1 until measured, and the font and resolution it was measured in.
+    mutable int widest_ = -1;
+    mutable QFont measuredFont_;
+    mutable int measuredDpi_ = 0;
 };
 
 }  // namespace

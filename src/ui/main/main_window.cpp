@@ -302,6 +302,7 @@ void MainWindow::finishStartUp() {
     }
     startUpFinished_ = true;
     loadPortDialog();
+    drawHiddenToolbarIcons();
     channelGrid->prepareEditors();
     // Now the language visit makes every dialog that is not there yet, in its order, each filled
     // from the profile as it is now, and gives it its texts.

@@ -247,6 +247,8 @@ class MainWindow : public QMainWindow, private SessionWindow {
     void showProfileParts(unsigned parts);
     void showGridMenu(const QPoint& position);
     void buildToolbar();
+    // The pictures of the buttons that are hidden at start (the service mode's).
+    void drawHiddenToolbarIcons();
     void buildCentralArea();
     void connectCommands();
     void registerLanguageWindows();

@@ -106,13 +106,24 @@ void MainWindow::buildToolbar() {
             toolbar->addSeparator();
         }
         QAction* action = makeAction(this, button.key);
-        if (button.icon[0] != '\0') {
+        // A hidden button's picture is drawn once the window is on the screen.
+        if (button.visible && button.icon[0] != '\0') {
             action->setIcon(svgIcon(QString::fromLatin1(button.icon), iconSize));
         }
         action->setVisible(button.visible);
         toolbar->addAction(action);
         const QString key = action->objectName();
         connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
+    }
+}
+
+void MainWindow::drawHiddenToolbarIcons() {
+    for (const ToolbarButton& button : kToolbarButtons) {
+        QAction* action = toolbarButton(QString::fromLatin1(button.key));
+        if (!button.visible && button.icon[0] != '\0' && action != nullptr &&
+            action->icon().isNull()) {
+            action->setIcon(svgIcon(QString::fromLatin1(button.icon), toolbar->iconSize()));
+        }
     }
 }
 

@@ -200,8 +200,10 @@ void MainWindow::connectDialogCommands() {
     // The calibration dialog follows the service mode itself; the window shows the leaving
     // button while service mode is on and passes its presses on.
     QAction* leaving = toolbarButton(QStringLiteral("TAnMa"));
-    connect(&serviceMode_, &ServiceMode::unlocked, leaving,
-            [leaving] { leaving->setVisible(true); });
+    connect(&serviceMode_, &ServiceMode::unlocked, leaving, [this, leaving] {
+        drawHiddenToolbarIcons();
+        leaving->setVisible(true);
+    });
     connect(&serviceMode_, &ServiceMode::left, leaving, [leaving] { leaving->setVisible(false); });
     connect(this, &MainWindow::serviceButtonPressed, &serviceMode_,
             &ServiceMode::leavingButtonPressed);
