@@ -69,6 +69,8 @@ constexpr std::array kCaptions{
     // What assistive technology calls the controls that show no caption of their own.
     Caption{"Grid1", "信道表", "Channel table", T::AccessibleName},
     Caption{"ProgressBar1", "通信进度", "Communication progress", T::AccessibleName},
+    Caption{"sessionLine", "上次通信", "Last session", T::AccessibleName},
+    Caption{"contentArea", "窗口内容", "Window content", T::AccessibleName},
     Caption{"Frame1", "机型选择", "Type selection"},
     Caption{"Frame2", "功能设置", "Function Set"},
     Caption{"Label3", "频段", "Channel"},

@@ -92,6 +92,8 @@ void MainWindow::showSessionSummary() {
         std::max(sessionLine->minimumHeight(), sessionLine->sizeHint().height()));
     sessionLine->setText(lastSession_ ? summaryText(*lastSession_, i18n::currentLanguage())
                                       : QString());
+    // The line's name says what it is; what it says is read as its description.
+    sessionLine->setAccessibleDescription(sessionLine->text());
 }
 
 void MainWindow::loadPortDialog() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -115,6 +116,8 @@ TEST_F(AccessibilityTest, EveryControlIsNamedInTheWindowsLanguageAndFollowsASwit
     EXPECT_EQ(nameOf(password.oldPasswordBox), QStringLiteral("原始通讯密码"));
     EXPECT_EQ(nameOf(window->channelGrid), QStringLiteral("信道表"));
     EXPECT_EQ(nameOf(toolButton("read")), QStringLiteral("读频"));
+    EXPECT_EQ(nameOf(window->sessionLine), QStringLiteral("上次通信"));
+    EXPECT_EQ(nameOf(window->contentArea), QStringLiteral("窗口内容"));
 
     choose(window->languageMenu, window->englishAction);
     expectEveryWindowNamed(Language::English);
@@ -132,10 +135,13 @@ TEST_F(AccessibilityTest, EveryControlIsNamedInTheWindowsLanguageAndFollowsASwit
     EXPECT_EQ(nameOf(window->channelGrid), QStringLiteral("Channel table"));
     EXPECT_EQ(nameOf(window->progressBar), QStringLiteral("Communication progress"));
     EXPECT_EQ(nameOf(toolButton("read")), QStringLiteral("Read frequency"));
+    EXPECT_EQ(nameOf(window->sessionLine), QStringLiteral("Last session"));
+    EXPECT_EQ(nameOf(window->contentArea), QStringLiteral("Window content"));
 
     choose(window->languageMenu, window->chineseAction);
     expectEveryWindowNamed(Language::Chinese);
     EXPECT_EQ(nameOf(settings.batterySaveList), QStringLiteral("省电"));
+    EXPECT_EQ(nameOf(window->sessionLine), QStringLiteral("上次通信"));
 }
 
 TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByWhatTheyDo) {

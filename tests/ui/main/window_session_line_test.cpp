@@ -9,6 +9,7 @@
 
 #include "ui/main/app_paths.h"
 #include "ui/main/sim_radio_window_harness.h"
+#include "ui/support/accessible_names.h"
 
 namespace qm310::ui::test {
 namespace {
@@ -49,6 +50,7 @@ TEST_F(SessionLineTest, AReadAndAWriteStayOnTheLineWithTheirPortTimeBlocksAndBac
     startOnRadio(model::RadioProfile{});
     EXPECT_TRUE(window->statusBar()->isVisible());
     EXPECT_TRUE(line().isEmpty()) << "nothing before the first session";
+    EXPECT_EQ(descriptionOf(window->sessionLine), QString());
 
     window->readAction->trigger();
     ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);
@@ -61,11 +63,16 @@ TEST_F(SessionLineTest, AReadAndAWriteStayOnTheLineWithTheirPortTimeBlocksAndBac
     EXPECT_EQ(parts(2), (QStringList{QString::fromUtf8("读频成功"), QStringLiteral("COM1"),
                                      QStringLiteral("HH:MM"), QString::fromUtf8("16个数据块"),
                                      QString::fromUtf8("备份: ") + backupName()}));
+    // Assistive technology reads the line by its name, and what it says as its description.
+    EXPECT_EQ(nameOf(window->sessionLine), QString::fromUtf8("上次通信"));
+    EXPECT_EQ(descriptionOf(window->sessionLine), line());
     // Reworded on a switch, the same session.
     const QString time = line().split(QStringLiteral(" · "))[2];
     trigger(window->englishAction);
     EXPECT_EQ(line(), QStringLiteral("Read from COM1 at ") + time +
                           QStringLiteral(" · 16 blocks · backup ") + backupName());
+    EXPECT_EQ(nameOf(window->sessionLine), QStringLiteral("Last session"));
+    EXPECT_EQ(descriptionOf(window->sessionLine), line());
 
     window->writeAction->trigger();
     ASSERT_EQ(waitForEnd(), link::SessionOutcome::Succeeded);

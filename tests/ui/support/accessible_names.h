@@ -33,6 +33,12 @@ inline QString valueOf(QObject* object) {
     return face == nullptr ? QStringLiteral("<no interface>") : face->text(QAccessible::Value);
 }
 
+inline QString descriptionOf(QObject* object) {
+    QAccessibleInterface* face = accessible(object);
+    return face == nullptr ? QStringLiteral("<no interface>")
+                           : face->text(QAccessible::Description);
+}
+
 // A control a user works: buttons, lists, boxes, sliders, tables, the progress bar. The scroll
 // bars of a scrolled view belong to it.
 inline bool isControl(const QWidget* widget) {
