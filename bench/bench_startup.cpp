@@ -82,7 +82,7 @@ Run startChild(const std::string& program, std::string_view variant, const fs::p
     std::error_code error;
     fs::create_directories(folder, error);
     int pipeEnds[2];
-    if (error || ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    if (error || !prepareStartupFolder(variant, folder) || ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
         std::fprintf(stderr, "bench_startup: cannot prepare %s\n", folder.c_str());
         return run;
     }

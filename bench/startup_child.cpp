@@ -160,13 +160,18 @@ std::unique_ptr<QMainWindow> bareWindow() {
     return window;
 }
 
+std::filesystem::path parameterFileIn(const std::filesystem::path& folder) {
+    return folder / "parameter";
+}
+
 // The window as the program starts it, on the scratch folder: its own parameter file, which
-// names COM1 as the saved port, no instruction in the settings, and one serial port in the slot
-// map, the pseudo-terminal at port as COM1; the other slots have no device.
+// names COM1 as the saved port (written by prepareStartupFolder), no instruction in the
+// settings, and one serial port in the slot map, the pseudo-terminal at port as COM1; the other
+// slots have no device.
 std::unique_ptr<ui::MainWindow> mainWindow(const std::filesystem::path& folder,
                                            const std::string& port) {
-    const std::filesystem::path parameterFile = folder / "parameter";
-    if (storage::writeParameterFile(parameterFile, {false, 1, 0})) {
+    const std::filesystem::path parameterFile = parameterFileIn(folder);
+    if (std::error_code error; !std::filesystem::is_regular_file(parameterFile, error)) {
         return nullptr;
     }
     ui::MainWindowSetup setup;
@@ -214,6 +219,11 @@ void reportDialogs(const StartupWatch& watch, const ui::MainWindow* window,
 
 }  // namespace
 
+bool prepareStartupFolder(std::string_view variant, const std::filesystem::path& folder) {
+    return variant != kMainVariant ||
+           !storage::writeParameterFile(parameterFileIn(folder), {false, 1, 0});
+}
+
 int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
                     std::string_view variant, const std::filesystem::path& folder) {
     const bool bare = variant == kBareVariant;
@@ -250,8 +260,7 @@ int runStartupChild(int& argc, char** argv, StartupClock::time_point entered,
         window = std::move(built);
     }
     if (window == nullptr) {
-        std::fprintf(stderr, "bench_startup: cannot write the parameter file in %s\n",
-                     folder.c_str());
+        std::fprintf(stderr, "bench_startup: no parameter file in %s\n", folder.c_str());
         return 1;
     }
     const StartupClock::time_point built = StartupClock::now();

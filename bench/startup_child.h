@@ -14,6 +14,11 @@ inline constexpr std::string_view kChildFlag = "--child";
 inline constexpr std::string_view kBareVariant = "bare";
 inline constexpr std::string_view kMainVariant = "main";
 
+// Writes into folder what the variant's window reads as it starts (the main window's parameter
+// file), before the child is spawned: the child's clock counts the program's start, not the
+// set-up of its files. False when the folder cannot take them.
+bool prepareStartupFolder(std::string_view variant, const std::filesystem::path& folder);
+
 // Starts the variant with folder as its scratch folder and prints, on standard output:
 //   shown <ms from entered>                          as soon as the first paint has finished
 //   figures app=<ms> build=<ms> show=<ms> peak=<KiB> heap=<KiB> forced=<0|1> boxes=<n>
