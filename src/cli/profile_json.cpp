@@ -79,44 +79,40 @@ Json groupJson(const model::RadioProfile& p, model::SettingGroup group) {
 // Thrown by the watcher to stop the parser at an array or object nested deeper than a profile's.
 struct NestedTooDeep {};
 
-// Watches the parser for a member name given twice in one object, and keeps the first such
-// member's path; nlohmann's parser keeps the last value silently, which would drop the first.
-// Stops it at nesting deeper than a profile has: what the parser builds and what is kept here
-// grows with the depth, and a file of a million "[" would take gigabytes. A path is only put
-// together when a member is repeated.
-class ParseWatch {
+// Reads the text once before it is parsed into values, for a member name given twice in one
+// object, and keeps the first such member's path; nlohmann's parser keeps the last value
+// silently, which would drop the first. Stops at nesting deeper than a profile has: what the
+// parser builds grows with the depth, and a file of a million "[" would take gigabytes. A path is
+// only put together when a member is repeated. (The parser's own callback is no way to watch: it
+// looks through every earlier member of an array or object whenever an object in it ends.)
+class ParseWatch : public nlohmann::json_sax<nlohmann::json> {
   public:
     explicit ParseWatch(std::size_t deepest) : deepest_(deepest) {}
 
-    bool see(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                if (frames_.size() == deepest_) {
-                    throw NestedTooDeep{};
-                }
-                frames_.push_back({event == Event::array_start, {}, {}, 0});
-                break;
-            case Event::object_end:
-            case Event::array_end:
-                frames_.pop_back();
-                advance();
-                break;
-            case Event::key: {
-                Frame& frame = frames_.back();
-                frame.key = parsed.get<std::string>();
-                if (!frame.keys.insert(frame.key).second && !first_) {
-                    first_ = currentPath();
-                }
-                break;
-            }
-            case Event::value:
-                advance();
-                break;
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& name) override {
+        Frame& frame = frames_.back();
+        frame.key = name;
+        if (!frame.keys.insert(frame.key).second && !first_) {
+            first_ = currentPath();
         }
         return true;
     }
+    // The parse that follows reports it.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
     const std::optional<std::string>& first() const { return first_; }
 
   private:
@@ -127,6 +123,24 @@ class ParseWatch {
         std::size_t index;
     };
 
+    bool open(bool array) {
+        if (frames_.size() == deepest_) {
+            throw NestedTooDeep{};
+        }
+        frames_.push_back({array, {}, {}, 0});
+        return true;
+    }
+    bool close() {
+        frames_.pop_back();
+        return value();
+    }
+    // An element of an array is done.
+    bool value() {
+        if (!frames_.empty() && frames_.back().array) {
+            ++frames_.back().index;
+        }
+        return true;
+    }
     // The path of the member or element being read: each object by its member, each array by
     // its element.
     std::string currentPath() const {
@@ -136,12 +150,6 @@ class ParseWatch {
                                : memberPath(path, printableName(frame.key));
         }
         return path;
-    }
-    // An element of an array is done.
-    void advance() {
-        if (!frames_.empty() && frames_.back().array) {
-            ++frames_.back().index;
-        }
     }
 
     std::size_t deepest_;
@@ -236,10 +244,8 @@ JsonReadResult profileFromJsonText(std::string_view text, ImportRules rules) {
     const std::size_t deepest = schema::deepestNesting();
     ParseWatch repeated(deepest);
     try {
-        json = nlohmann::json::parse(
-            text, [&repeated](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-                return repeated.see(event, parsed);
-            });
+        nlohmann::json::sax_parse(text, &repeated);
+        json = nlohmann::json::parse(text);
     } catch (const NestedTooDeep&) {
         JsonReadResult result;
         result.error = "invalid JSON at " + placeText(text, firstTooDeep(text, deepest)) +

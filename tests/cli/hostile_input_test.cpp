@@ -138,6 +138,7 @@ struct BoundedCase {
     Reader reader;
     std::function<std::string()> text;
     std::string error;  // Json: the refusal; Csv: empty, the file is refused as too many rows
+    unsigned seconds = kSeconds;
 };
 
 void PrintTo(const BoundedCase& c, std::ostream* os) {
@@ -151,7 +152,7 @@ TEST_P(BoundedInput, IsRefusedWithinItsBounds) {
     const std::string text = c.text();
     EXPECT_EQ(
         test::reportFromBoundedChild(
-            kHeadroom, kSeconds,
+            kHeadroom, c.seconds,
             [&]() -> std::string {
                 if (c.reader == Reader::Csv) {
                     const auto read = interchange::importChannelsCsv(text, model::RadioProfile{});
@@ -187,6 +188,11 @@ const BoundedCase kBoundedCases[] = {
     {"JsonWithBracketsInAStringIsNotTooDeep", Reader::Json,
      [] { return "{\"commPassword\": \"" + std::string(100, '[') + "\"}"; },
      "commPassword: expected at most 16 characters, got 100"},
+    // Each object that ends was once followed by a search through all that came before it in its
+    // array: a mebibyte of "{}," took a quarter of a minute.
+    {"JsonOfAMebibyteOfEmptyObjectsInAnArray", Reader::Json,
+     [] { return "{\"channels\": [" + times("{}, ", 262'000) + "{}]}"; },
+     "channels: expected an array of at most 16 channels", 5},
     {"CsvOfFourMebibytesOfOneCharacterRows", Reader::Csv,
      [] { return "Location,Frequency\n" + times("a\n", (interchange::kMaxCsvBytes - 20) / 2); },
      ""},
