@@ -25,8 +25,8 @@ using ColumnPlaces = std::array<int, kCsvColumnCount>;
 ColumnPlaces placeColumns(const CsvRecord& header) {
     ColumnPlaces places;
     places.fill(-1);
-    for (std::size_t k = 0; k < header.fields.size(); ++k) {
-        const std::string_view name = trimmedCell(header.fields[k]);
+    for (std::size_t k = 0; k < header.fieldCount(); ++k) {
+        const std::string_view name = trimmedCell(header.field(k));
         for (int c = 0; c < kCsvColumnCount; ++c) {
             // The first of two equal names wins.
             if (places[static_cast<std::size_t>(c)] < 0 &&
@@ -61,7 +61,7 @@ class RowReader final : public ToneCells {
         }
         // A short record has empty cells at its end.
         const auto at = static_cast<std::size_t>(place);
-        return at < record_.fields.size() ? trimmedCell(record_.fields[at]) : std::string_view();
+        return at < record_.fieldCount() ? trimmedCell(record_.field(at)) : std::string_view();
     }
     std::string_view text(CsvColumn column) const { return cell(column).value_or(""); }
     bool commaDecimals() const override { return file_.commaDecimals; }
@@ -291,8 +291,8 @@ std::optional<int> readLocation(std::string_view text) {
 }
 
 bool allCellsEmpty(const CsvRecord& record) {
-    for (const std::string& field : record.fields) {
-        if (!trimmedCell(field).empty()) {
+    for (std::size_t k = 0; k < record.fieldCount(); ++k) {
+        if (!trimmedCell(record.field(k)).empty()) {
             return false;
         }
     }

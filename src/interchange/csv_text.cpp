@@ -48,7 +48,7 @@ bool takeSeparatorLine(std::string_view& text, char& delimiter, int& row) {
 }
 
 bool isBlank(const CsvRecord& record) {
-    return record.fields.size() == 1 && record.fields[0].empty() && !record.unclosedQuote;
+    return record.fieldCount() == 1 && record.field(0).empty() && !record.unclosedQuote;
 }
 
 class Reader {
@@ -60,25 +60,23 @@ class Reader {
     CsvRecord next(int row) {
         CsvRecord record;
         record.row = row;
-        std::string field;
         bool quoted = false;
         bool wasQuoted = false;
         while (at_ < text_.size()) {
             const char c = text_[at_++];
             if (quoted) {
                 if (c != '"') {
-                    field += c;
+                    record.append(c);
                 } else if (at_ < text_.size() && text_[at_] == '"') {
-                    field += '"';
+                    record.append('"');
                     ++at_;
                 } else {
                     quoted = false;
                 }
-            } else if (c == '"' && !wasQuoted && field.empty()) {
+            } else if (c == '"' && !wasQuoted && record.fieldEmpty()) {
                 quoted = wasQuoted = true;
             } else if (c == delimiter_) {
-                record.fields.push_back(std::move(field));
-                field.clear();
+                record.endField();
                 wasQuoted = false;
             } else if (c == '\n' || c == '\r') {
                 if (c == '\r' && at_ < text_.size() && text_[at_] == '\n') {
@@ -87,11 +85,11 @@ class Reader {
                 break;
             } else {
                 // Text after a closing quote is kept, as spreadsheets keep it.
-                field += c;
+                record.append(c);
             }
         }
         record.unclosedQuote = quoted;
-        record.fields.push_back(std::move(field));
+        record.endField();
         return record;
     }
 
@@ -107,6 +105,14 @@ bool needsQuotes(std::string_view field) {
 }
 
 }  // namespace
+
+std::vector<std::string> CsvRecord::fields() const {
+    std::vector<std::string> all;
+    for (std::size_t k = 0; k < fieldCount(); ++k) {
+        all.emplace_back(field(k));
+    }
+    return all;
+}
 
 CsvText readCsv(std::string_view text, std::size_t maxRecords) {
     if (text.starts_with(kByteOrderMark)) {

@@ -10,10 +10,28 @@
 
 namespace qm310::interchange {
 
-struct CsvRecord {
+// One record's fields, kept one after the other in one text: an empty field costs the few bytes
+// of its end, as a file of nothing but delimiters may hold millions of them.
+class CsvRecord {
+  public:
     int row = 0;  // 1 for the file's first record: the row number a spreadsheet shows
-    std::vector<std::string> fields;
     bool unclosedQuote = false;  // the file ended inside a quoted field of this record
+
+    std::size_t fieldCount() const { return ends_.size(); }
+    std::string_view field(std::size_t k) const {
+        const std::size_t start = k == 0 ? 0 : ends_[k - 1];
+        return std::string_view(text_).substr(start, ends_[k] - start);
+    }
+    std::vector<std::string> fields() const;
+
+    // The field being read grows by a character; endField ends it.
+    void append(char c) { text_ += c; }
+    bool fieldEmpty() const { return text_.size() == (ends_.empty() ? 0 : ends_.back()); }
+    void endField() { ends_.push_back(static_cast<std::uint32_t>(text_.size())); }
+
+  private:
+    std::string text_;
+    std::vector<std::uint32_t> ends_;
 };
 
 struct CsvText {

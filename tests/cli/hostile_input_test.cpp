@@ -137,7 +137,7 @@ struct BoundedCase {
     const char* name;
     Reader reader;
     std::function<std::string()> text;
-    std::string error;  // Json: the refusal; Csv: empty, the file is refused as too many rows
+    std::string error;  // Json: the refusal; Csv: its outcome, empty for too many rows
     unsigned seconds = kSeconds;
 };
 
@@ -145,24 +145,35 @@ void PrintTo(const BoundedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// Empty for a list refused as too many rows without a report, else what was taken.
+std::string csvOutcome(const interchange::CsvImportResult& read) {
+    if (read.tooManyRows) {
+        return read.report.empty() ? "" : "too many rows, and a report";
+    }
+    if (!read.channelList) {
+        return "not a channel list";
+    }
+    return std::to_string(read.channelsTaken) + " taken, " + std::to_string(read.rowsSkipped) +
+           " skipped";
+}
+
 class BoundedInput : public testing::TestWithParam<BoundedCase> {};
 
 TEST_P(BoundedInput, IsRefusedWithinItsBounds) {
     const BoundedCase& c = GetParam();
     const std::string text = c.text();
-    EXPECT_EQ(
-        test::reportFromBoundedChild(
-            kHeadroom, c.seconds,
-            [&]() -> std::string {
-                if (c.reader == Reader::Csv) {
-                    const auto read = interchange::importChannelsCsv(text, model::RadioProfile{});
-                    return read.tooManyRows && read.report.empty() ? ""
-                                                                   : "not refused as too many rows";
-                }
-                const JsonReadResult read = profileFromJsonText(text, ImportRules::Raw);
-                return read.error == c.error ? "" : "refused as: " + read.error;
-            }),
-        "");
+    EXPECT_EQ(test::reportFromBoundedChild(
+                  kHeadroom, c.seconds,
+                  [&]() -> std::string {
+                      if (c.reader == Reader::Csv) {
+                          const std::string outcome = csvOutcome(
+                              interchange::importChannelsCsv(text, model::RadioProfile{}));
+                          return outcome == c.error ? "" : "read as: " + outcome;
+                      }
+                      const JsonReadResult read = profileFromJsonText(text, ImportRules::Raw);
+                      return read.error == c.error ? "" : "refused as: " + read.error;
+                  }),
+              "");
 }
 
 std::string times(const std::string& piece, std::size_t count) {
@@ -196,6 +207,20 @@ const BoundedCase kBoundedCases[] = {
     {"CsvOfFourMebibytesOfOneCharacterRows", Reader::Csv,
      [] { return "Location,Frequency\n" + times("a\n", (interchange::kMaxCsvBytes - 20) / 2); },
      ""},
+    // Every cell was once a text of its own, some forty bytes even when empty.
+    {"CsvOfFourMebibytesOfEmptyCellsInOneRow", Reader::Csv,
+     [] {
+         return "Location,Frequency\n1,438.125" + std::string(interchange::kMaxCsvBytes - 40, ',');
+     },
+     "1 taken, 0 skipped"},
+    {"CsvOfEmptyCellsInEveryRow", Reader::Csv,
+     [] {
+         return "Location,Frequency\n" + times("1,438.125" + std::string(450, ',') + "\n", 9000);
+     },
+     "1 taken, 8999 skipped"},
+    {"CsvOfAHeaderOfFourMebibytesOfEmptyCells", Reader::Csv,
+     [] { return std::string(interchange::kMaxCsvBytes - 40, ',') + "\n1,438.125\n"; },
+     "not a channel list"},
     {"CsvOfOneRowMoreThanAChannelListHas", Reader::Csv,
      [] { return "Location,Frequency\n" + times("1,438\n", interchange::kMaxCsvRows); }, ""},
 };
