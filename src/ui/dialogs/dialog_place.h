@@ -2,9 +2,11 @@
 // window flags they share (title and close box only, no help, minimise or maximise button).
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <type_traits>
 
 #include "ui/common/twips.h"
 
@@ -13,11 +15,16 @@ namespace qm310::ui {
 inline constexpr Qt::WindowFlags kDialogWindowFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// A control with its object name, as captions, tests and readers find it.
+// A control with its object name, as captions, tests and readers find it. A label shows its
+// text as it stands: the program writes no markup, and a file's name or a cell that looks like
+// some ("<img src=...>") stays text.
 template <typename Control>
 Control* makeControl(QWidget* parent, const char* objectName) {
     auto* control = new Control(parent);
     control->setObjectName(QString::fromLatin1(objectName));
+    if constexpr (std::is_base_of_v<QLabel, Control>) {
+        control->setTextFormat(Qt::PlainText);
+    }
     return control;
 }
 

@@ -102,6 +102,8 @@ QMessageBox::Icon iconOf(int style) {
 int showBox(const MsgBoxRequest& request) {
     QMessageBox box(gOwner.data());
     box.setWindowTitle(request.title);
+    // Messages quote files' names and cells; none is markup, whatever it looks like.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     box.setIcon(iconOf(request.style));
     box.setWindowModality(Qt::ApplicationModal);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocument>
 #include <string_view>
 
 #include "i18n/language_mode.h"
@@ -16,6 +17,13 @@ inline QString toQString(std::string_view text) {
 
 inline QString catalogText(i18n::MessageId id, i18n::Language language = i18n::currentLanguage()) {
     return toQString(i18n::messageText(id, language));
+}
+
+// A tooltip's text shown as it stands. Qt takes a text whose first line holds something like a
+// tag for markup, and a file's name, a CSV cell or a device's name may: "<img src=...>" would
+// load that file as a picture. Such a text goes as markup that shows it; others as they are.
+inline QString tooltipText(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
 }
 
 }  // namespace qm310::ui

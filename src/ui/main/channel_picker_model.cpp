@@ -151,7 +151,8 @@ QVariant ChannelPickerModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             // The note may be longer than its column; a row that cannot be taken says why
             // wherever the pointer is.
-            return index.column() == NoteColumn || !tickable(row) ? noteText(row) : QVariant();
+            return index.column() == NoteColumn || !tickable(row) ? tooltipText(noteText(row))
+                                                                  : QVariant();
         case Qt::CheckStateRole:
             if (index.column() == RowColumn && tickable(row)) {
                 return isTicked(row) ? Qt::Checked : Qt::Unchecked;

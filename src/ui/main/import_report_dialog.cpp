@@ -63,6 +63,7 @@ ImportReportDialog::ImportReportDialog(const interchange::CsvImportResult& resul
     summaryLine->setFont(bold);
 
     summary = new QLabel(this);
+    summary->setTextFormat(Qt::PlainText);  // it names a file
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
 

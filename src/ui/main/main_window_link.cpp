@@ -48,6 +48,7 @@ void MainWindow::setUpLink(std::optional<ports::ComSlotMap> slotMap) {
     windowSession_ = new WindowSession(*this, *link_, this);
     sessionLine = new QLabel(statusBar());
     sessionLine->setObjectName(QStringLiteral("sessionLine"));
+    sessionLine->setTextFormat(Qt::PlainText);  // it names ports and files
     sessionLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(sessionLine, 1);
     connect(windowSession_, &WindowSession::summarized, this,

@@ -128,7 +128,7 @@ void PortDialog::applyLanguage() {
         const link::SlotReport& report = reports_[k];
         if (ports::isSlotNumber(report.slot)) {
             portOptions[static_cast<std::size_t>(report.slot - ports::kFirstSlot)]->setToolTip(
-                portOptionTip(report, diagnoses_[k], unported_, language));
+                tooltipText(portOptionTip(report, diagnoses_[k], unported_, language)));
         }
     }
 }

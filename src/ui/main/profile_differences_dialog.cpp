@@ -33,6 +33,7 @@ ProfileDifferencesDialog::ProfileDifferencesDialog(ProfileDifferences difference
     setObjectName(QStringLiteral("FormDifferences"));
 
     summary = new QLabel(this);
+    summary->setTextFormat(Qt::PlainText);  // it names a file
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
 

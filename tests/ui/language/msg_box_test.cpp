@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +131,28 @@ TEST(MsgBoxReal, ClickedButtonsGiveTheirIds) {
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(title, QStringLiteral("QM310 Radio Software"));
     }
+}
+
+// A message quotes files' names and cells that someone else chose: one that looks like markup on
+// the first line is shown as it stands, never as markup (an <img> would load that file).
+TEST(MsgBoxReal, ShowsATextThatLooksLikeMarkupAsItStands) {
+    const QString text = QStringLiteral("文件 /tmp/<b>x</b>.DAT 中的数据与窗口显示的一致。");
+    bool shownAsText = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            ADD_FAILURE() << "no box shown";
+            return;
+        }
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                shownAsText = label->textFormat() == Qt::PlainText;
+            }
+        }
+        box->accept();
+    });
+    ui::LocalisedMsgBox(text, 0);
+    EXPECT_TRUE(shownAsText);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <fstream>
 #include <functional>
 
@@ -149,6 +150,23 @@ const HostileInput kHostileInputs[] = {
              ASSERT_FALSE(rows.tickable(row)) << row;
          }
          EXPECT_FALSE(dialog.okButton->isEnabled());
+     }},
+    {"ImportOfACellThatLooksLikeMarkupShowsItAsText", Way::Import,
+     [] { return kListHeader + "1,438.125,<b>AM</b>,High\n"; }, nullptr, true,
+     [](ChannelPickerDialog& dialog) {
+         const ChannelPickerModel& rows = dialog.rows();
+         const QString note = rows.text(0, ChannelPickerModel::NoteColumn);
+         ASSERT_TRUE(note.contains(QStringLiteral("<b>AM</b>"))) << note.toStdString();
+         // The tooltip as Qt shows it: a text that looks like markup is taken for markup.
+         const QString tip =
+             rows.data(rows.index(0, ChannelPickerModel::NoteColumn), Qt::ToolTipRole).toString();
+         QTextDocument shown;
+         if (Qt::mightBeRichText(tip)) {
+             shown.setHtml(tip);
+         } else {
+             shown.setPlainText(tip);
+         }
+         EXPECT_EQ(shown.toPlainText(), note);
      }},
     {"ImportOfAHugeCellQuotesItShort", Way::Import,
      [] { return kListHeader + "1,438.125," + std::string(3'000'000, 'M') + "\n"; }, nullptr, true,
