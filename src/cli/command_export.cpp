@@ -1,9 +1,12 @@
 // export FILE.DAT [OUT.json|OUT.csv] [--format json|csv]: a profile file as JSON, or its channels
 // as a CSV channel list.
+#include <algorithm>
+
 #include "cli/channel_exchange.h"
 #include "cli/cli_files.h"
 #include "cli/command.h"
 #include "cli/profile_json.h"
+#include "i18n/control_characters.h"
 #include "interchange/channel_csv.h"
 
 namespace qm310::cli {
@@ -16,6 +19,20 @@ constexpr Option kExportOptions[] = {
      .value = "json|csv",
      .description = "the output's format, whatever its extension says"},
 };
+
+// The JSON as standard output takes it: the DEL and C1 characters of a text, which the dump keeps
+// as they are and a terminal would act on, as \u escapes, which JSON reads as the same text. The
+// dump has no other control characters than its line ends.
+std::string printableJson(std::string_view json) {
+    std::string printable;
+    for (std::size_t start = 0; start < json.size();) {
+        const std::size_t end = std::min(json.find('\n', start), json.size());
+        printable += i18n::escapeControlCharacters(json.substr(start, end - start));
+        printable += end < json.size() ? "\n" : "";
+        start = end + 1;
+    }
+    return printable;
+}
 
 int runExport(const CommandIo& io) {
     const CommandLine& options = io.line;
@@ -41,7 +58,7 @@ int runExport(const CommandIo& io) {
         text = profileJsonText(*profile);
     }
     if (out.empty()) {
-        io.out << text;
+        io.out << (*format == ExchangeFormat::Json ? printableJson(text) : text);
         return kExitSuccess;
     }
     // Only the JSON holds the password.

@@ -8,12 +8,16 @@
 #include <sstream>
 
 #include "cli/channel_exchange.h"
+#include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/fleet_log.h"
 #include "cli/port_report.h"
 #include "cli/profile_json.h"
 #include "interchange/channel_csv.h"
+#include "model/memory_image.h"
 #include "ports/com_slot_map.h"
+#include "storage/profile_file.h"
+#include "storage/temp_folder.h"
 #include "support/fake_device_tree.h"
 #include "support/resource_limits.h"
 
@@ -64,6 +68,26 @@ std::string mappedDevice(const std::string& device) {
     return ports::buildComSlotMap({{1, device, {}}}, {{"/dev/ttyUSB0", true}}).device(1);
 }
 
+// The embedded information's first line of the JSON that export prints on standard output for a
+// profile whose line holds text.
+std::string exportedLine(const std::string& text) {
+    model::RadioProfile profile;
+    profile.embeddedInfo.line1 = text;
+    const storage::test::TempFolder folder;
+    std::string file = (folder / "p.DAT").string();
+    storage::writeProfileFile(file, model::EncodeImage(profile));
+    std::string program = "qm310-cli";
+    std::string command = "export";
+    char* argv[] = {program.data(), command.data(), file.data()};
+    std::ostringstream out;
+    std::ostringstream err;
+    runCli(3, argv, out, err);
+    const std::string json = out.str();
+    const std::size_t start = json.find("\"line1\"");
+    return start == std::string::npos ? err.str()
+                                      : json.substr(start, json.find('\n', start) - start);
+}
+
 const std::string kForged = "/dev/ttyS9\nCOM9=/dev/ttyS0 does not exist";
 
 const TextCase kTextCases[] = {
@@ -108,6 +132,14 @@ const TextCase kTextCases[] = {
          return err.str().substr(0, err.str().find('\n') + 1);
      },
      "qm310-cli: unknown option \"--\\u001b]0;owned\\u0007\"\n"},
+    // Still JSON of the same text: a reader takes "\u009b" for the character itself.
+    {"ExportedJsonOfATextWithC1AndDelCharacters",
+     [] {
+         return exportedLine(
+             "A\xC2\x9B"
+             "1m\x7F\x1B");
+     },
+     "\"line1\": \"A\\u009b1m\\u007f\\u001b\","},
     {"LogCellsThatWouldBeFormulas",
      [] { return logLine("=HYPERLINK(1)", "=1+2.DAT", "failed: the same port as @SUM(A1)"); },
      "'=HYPERLINK(1),'=1+2.DAT,failed: the same port as @SUM(A1),not verified\n"},
