@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "ui/language/list_accessibility.h"
+#include "ui/language/menu_accessibility.h"
 
 namespace qm310::ui {
 
@@ -80,8 +81,10 @@ void setText(QWidget* window, QObject* control, const QString& text) {
         window->setWindowTitle(text);
     } else if (auto* menu = qobject_cast<QMenu*>(control)) {
         menu->setTitle(text);
+        useNamedMenuItemAccessibility(menu->menuAction());
     } else if (auto* action = qobject_cast<QAction*>(control)) {
         action->setText(text);
+        useNamedMenuItemAccessibility(action);
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         group->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {

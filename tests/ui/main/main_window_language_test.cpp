@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, EnglishAndBackRestoresEveryChineseText) {
     // an unsaved change, which the title marks.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("*QM310 Radio Software V1.00"));
     EXPECT_EQ(window->englishAction->text(), QStringLiteral("Englist"));
-    EXPECT_EQ(window->optionalFunctionsAction->text(), QStringLiteral("Optional function "));
+    EXPECT_EQ(window->optionalFunctionsAction->text(), QStringLiteral("Optional function (&O)"));
     EXPECT_EQ(group.txTimeoutList->itemText(39), QStringLiteral("600 S"));
     EXPECT_EQ(group.squelchLevelList->itemText(0), QStringLiteral("0 Group"));
     EXPECT_EQ(group.txTimeoutList->currentIndex(), 5) << "the selection stays";

@@ -253,10 +253,9 @@ TEST_F(AccessibilityTest, CellEditorsAreNamedByWhatTheirCellHolds) {
     EXPECT_EQ(nameOf(editor), QStringLiteral("RX Frequency"));
 }
 
-// The items that have had no access key since the program began keep their captions as they
-// were: a keyboard reaches them with the menu's key and the arrows.
-const std::set<QString> kItemsWithoutKey{"mnudtmf", "Key_enactment", "mnusetin",   "mnutestfre",
-                                         "mnuPass", "mnuChinese",    "mnuEnglish", "mnuabout"};
+// The language items and About have never had an access key: a keyboard reaches them with the
+// menu's key and the arrows.
+const std::set<QString> kItemsWithoutKey{"mnuChinese", "mnuEnglish", "mnuabout"};
 
 void expectOwnAccessKeys(const QString& where, const QList<QAction*>& items) {
     std::map<QKeySequence, QString> taken;
@@ -279,7 +278,7 @@ void expectOwnAccessKeys(const QString& where, const QList<QAction*>& items) {
     }
 }
 
-TEST_F(AccessibilityTest, EveryAddedMenuItemHasAnAccessKeyOfItsOwnInEitherLanguage) {
+TEST_F(AccessibilityTest, MenuItemsHaveAccessKeysOfTheirOwnInEitherLanguage) {
     start();
     for (QAction* language : {window->englishAction, window->chineseAction}) {
         expectOwnAccessKeys(QStringLiteral("menu bar"), window->menuBar()->actions());
@@ -289,33 +288,135 @@ TEST_F(AccessibilityTest, EveryAddedMenuItemHasAnAccessKeyOfItsOwnInEitherLangua
         expectOwnAccessKeys(QStringLiteral("grid menu"), window->gridMenu->actions());
         trigger(language);
     }
-    EXPECT_EQ(window->optionalFunctionsAction->text(), QStringLiteral("可选功能"));
-    EXPECT_EQ(window->passwordAction->text(), QStringLiteral("密码设置"));
+    // The items' own words stay as they were, the trailing space included; the key follows them.
+    EXPECT_EQ(window->optionalFunctionsAction->text(), QStringLiteral("可选功能(&O)"));
+    EXPECT_EQ(window->passwordAction->text(), QStringLiteral("密码设置(&P)"));
+    trigger(window->englishAction);
+    EXPECT_EQ(window->keySettingAction->text(), QStringLiteral("Keys set (&K)"));
+    EXPECT_EQ(window->testFrequencyAction->text(), QStringLiteral("Debug frequency(&F)"));
 }
 
-// The File menu dropped down, then one key: the item of that access key runs.
-void pressInFileMenu(MainWindow& window, Qt::Key key) {
+// What a screen reader reads of the items of a menu or of the menu bar, by item.
+std::map<QString, QAccessibleInterface*> itemsOf(QWidget* menu) {
+    std::map<QString, QAccessibleInterface*> items;
+    QAccessibleInterface* face = accessible(menu);
+    for (int i = 0; face != nullptr && i < face->childCount(); ++i) {
+        QAccessibleInterface* item = face->child(i);
+        auto* action = item != nullptr ? qobject_cast<QAction*>(item->object()) : nullptr;
+        if (action != nullptr && !action->isSeparator()) {
+            // A menu's title on the menu bar stands for its menu.
+            items[action->menu() != nullptr ? action->menu()->objectName() : action->objectName()] =
+                item;
+        }
+    }
+    return items;
+}
+
+TEST_F(AccessibilityTest, MenuItemsAreReadByTheirWordsWithoutTheAccessKey) {
+    start();
+    for (QAction* language : {window->chineseAction, window->englishAction}) {
+        trigger(language);
+        SCOPED_TRACE(language->objectName().toStdString());
+        std::vector<QWidget*> menus{window->menuBar(), window->gridMenu};
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+            menus.push_back(menu);
+        }
+        for (QWidget* menu : menus) {
+            for (const auto& [name, item] : itemsOf(menu)) {
+                const QString caption = qobject_cast<QAction*>(item->object())->text();
+                const QString read = item->text(QAccessible::Name);
+                EXPECT_EQ(read, toQString(i18n::nameFromCaption(caption.toStdString())))
+                    << name.toStdString();
+                EXPECT_FALSE(read.contains(u'&') || read.endsWith(u' ')) << read.toStdString();
+                const QString key = bracketedKey(caption);
+                EXPECT_TRUE(key.isEmpty() || !read.contains(key)) << read.toStdString();
+                EXPECT_EQ(item->role(), QAccessible::MenuItem) << name.toStdString();
+            }
+        }
+    }
+    // A few spelt out, with the key left to the accelerator.
+    std::map<QString, QAccessibleInterface*> programming = itemsOf(window->programmingMenu);
+    ASSERT_EQ(programming.count(QStringLiteral("Key_enactment")), 1u);
+    EXPECT_EQ(programming["Key_enactment"]->text(QAccessible::Name), QStringLiteral("Keys set"));
+    EXPECT_EQ(programming["Key_enactment"]->text(QAccessible::Accelerator),
+              QKeySequence(Qt::ALT | Qt::Key_K).toString(QKeySequence::NativeText));
+    EXPECT_EQ(programming["mnureadFre"]->text(QAccessible::Accelerator),
+              QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText));
+    trigger(window->chineseAction);
+    EXPECT_EQ(itemsOf(window->programmingMenu)["mnudtmf"]->text(QAccessible::Name),
+              QStringLiteral("可选功能"));
+    EXPECT_EQ(itemsOf(window->menuBar())["mnupro"]->text(QAccessible::Name),
+              QStringLiteral("编程"));
+
+    // The item still does what a screen reader asks of it.
+    QAccessibleActionInterface* press =
+        itemsOf(window->programmingMenu)["mnudtmf"]->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->optionalFunctionsDialog()->isVisible(); }));
+}
+
+// A menu dropped down, then one key: the item of that access key runs.
+void pressInMenu(MainWindow& window, QMenu* menu, Qt::Key key) {
     QMenuBar* bar = window.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                      bar->actionGeometry(window.fileMenu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.fileMenu->isVisible(); }));
-    QTest::keyClick(window.fileMenu, key);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.fileMenu->isVisible(); }));
+                      bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    QTest::keyClick(menu, key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
 }
+
+struct DialogKey {
+    const char* item;
+    QMenu* MainWindow::*menu;
+    Qt::Key key;
+    QWidget* (*dialog)(const MainWindow&);
+};
+
+const DialogKey kDialogKeys[] = {
+    {"mnudtmf", &MainWindow::programmingMenu, Qt::Key_O,
+     [](const MainWindow& w) -> QWidget* { return w.optionalFunctionsDialog(); }},
+    {"Key_enactment", &MainWindow::programmingMenu, Qt::Key_K,
+     [](const MainWindow& w) -> QWidget* { return w.keySettingDialog(); }},
+    {"mnusetin", &MainWindow::programmingMenu, Qt::Key_E,
+     [](const MainWindow& w) -> QWidget* { return w.embeddedInfoDialog(); }},
+    {"mnutestfre", &MainWindow::programmingMenu, Qt::Key_F,
+     [](const MainWindow& w) -> QWidget* { return w.testFrequencyDialog(); }},
+    {"mnuPass", &MainWindow::settingsMenu, Qt::Key_P,
+     [](const MainWindow& w) -> QWidget* { return w.passwordDialog(); }},
+};
 
 TEST_F(AccessibilityTest, TheAccessKeysRunTheirItems) {
     start();
     fileAnswers = {QString()};  // the dialog is cancelled
-    pressInFileMenu(*window, Qt::Key_B);
+    pressInMenu(*window, window->fileMenu, Qt::Key_B);
     ASSERT_EQ(dialogs.size(), 1u) << "Open backup asks for a backup";
     EXPECT_EQ(dialogs[0].folder, fromPath(backupFolder()));
 
     trigger(window->englishAction);
     fileAnswers = {QString()};
-    pressInFileMenu(*window, Qt::Key_E);
+    pressInMenu(*window, window->fileMenu, Qt::Key_E);
     ASSERT_EQ(dialogs.size(), 2u) << "Export channels asks where to";
     EXPECT_EQ(dialogs[1].kind, FileDialogKind::Save);
     EXPECT_EQ(dialogs[1].filter, csvFileFilter());
+
+    for (QAction* language : {window->chineseAction, window->englishAction}) {
+        trigger(language);
+        for (const DialogKey& c : kDialogKeys) {
+            SCOPED_TRACE(std::string(c.item) + " in " + language->objectName().toStdString());
+            QWidget* dialog = c.dialog(*window);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_FALSE(dialog->isVisible());
+            pressInMenu(*window, (*window).*c.menu, c.key);
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isVisible(); }));
+            // A dialog's title is its own, never the menu item's caption with its key.
+            EXPECT_FALSE(dialog->windowTitle().contains(u'&'))
+                << dialog->windowTitle().toStdString();
+            dialog->close();
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
+        }
+    }
+    EXPECT_EQ(window->testFrequencyDialog()->windowTitle(), QStringLiteral("测试频率"));
 }
 
 }  // namespace
