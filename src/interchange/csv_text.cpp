@@ -106,14 +106,6 @@ bool needsQuotes(std::string_view field) {
 
 }  // namespace
 
-std::vector<std::string> CsvRecord::fields() const {
-    std::vector<std::string> all;
-    for (std::size_t k = 0; k < fieldCount(); ++k) {
-        all.emplace_back(field(k));
-    }
-    return all;
-}
-
 CsvText readCsv(std::string_view text, std::size_t maxRecords) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());

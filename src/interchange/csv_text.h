@@ -22,7 +22,6 @@ class CsvRecord {
         const std::size_t start = k == 0 ? 0 : ends_[k - 1];
         return std::string_view(text_).substr(start, ends_[k] - start);
     }
-    std::vector<std::string> fields() const;
 
     // The field being read grows by a character; endField ends it.
     void append(char c) { text_ += c; }

@@ -8,10 +8,18 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
+Fields fieldsOf(const CsvRecord& record) {
+    Fields fields;
+    for (std::size_t k = 0; k < record.fieldCount(); ++k) {
+        fields.emplace_back(record.field(k));
+    }
+    return fields;
+}
+
 std::vector<Fields> fieldsOf(const CsvText& csv) {
     std::vector<Fields> all;
     for (const CsvRecord& r : csv.records) {
-        all.push_back(r.fields());
+        all.push_back(fieldsOf(r));
     }
     return all;
 }
@@ -76,7 +84,7 @@ TEST(CsvText, AQuoteLeftOpenTakesTheRestOfTheFile) {
     const CsvText csv = readCsv("a,b\n1,\"open\n2,3\n");
     ASSERT_EQ(csv.records.size(), 2U);
     EXPECT_TRUE(csv.records[1].unclosedQuote);
-    EXPECT_EQ(csv.records[1].fields(), (Fields{"1", "open\n2,3\n"}));
+    EXPECT_EQ(fieldsOf(csv.records[1]), (Fields{"1", "open\n2,3\n"}));
 }
 
 TEST(CsvText, WritingQuotesOnlyWhatNeedsIt) {
